@@ -1,0 +1,4 @@
+// Brix's entry point; everything else lives in the windows library.
+#include "windows/program.h"
+
+int main(int argc, char** argv) { return brix::runProgram(argc, argv); }

@@ -1,0 +1,8 @@
+#!/usr/bin/env bash
+# Builds Brix and starts the game from its program folder.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+scripts/deps.sh
+cmake -S . -B build -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+cmake --build build --target program -j"$(nproc)"
+exec build/program/brix
