@@ -1,0 +1,22 @@
+// Placeholder for the frmMenu window until it is built.
+#pragma once
+
+#include <QWidget>
+
+namespace brix {
+
+class Forms;
+
+class frmMenu : public QWidget {
+    Q_OBJECT
+public:
+    explicit frmMenu(Forms& forms, QWidget* parent = nullptr) : QWidget(parent), forms_(forms) {
+        setAttribute(Qt::WA_DeleteOnClose);
+    }
+    void Form_Load() {}
+
+private:
+    Forms& forms_;
+};
+
+}  // namespace brix
