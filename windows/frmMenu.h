@@ -1,19 +1,90 @@
-// Placeholder for the frmMenu window until it is built.
+// The menu window: the first window shown and the one every game returns to.
 #pragma once
 
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStringList>
+#include <QTimer>
 #include <QWidget>
 
 namespace brix {
 
 class Forms;
 
+// A label that reports a left click (the menu's "Best Score" label and its two web labels).
+class ClickLabel : public QLabel {
+    Q_OBJECT
+public:
+    using QLabel::QLabel;
+signals:
+    void clicked();
+
+protected:
+    void mousePressEvent(QMouseEvent* event) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+
+private:
+    bool pressed_ = false;
+};
+
+// The pick-only drop-down of skin names. addSorted() puts a name where it belongs in the
+// order that ignores case (names equal but for case keep the order they came in), so the
+// list is always sorted however it is filled; clear() empties it as usual.
+class SortedComboBox : public QComboBox {
+    Q_OBJECT
+public:
+    using QComboBox::QComboBox;
+    void addSorted(const QString& text);
+};
+
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMenu(Forms& forms, QWidget* parent = nullptr) : QWidget(parent), forms_(forms) {
-        setAttribute(Qt::WA_DeleteOnClose);
-    }
-    void Form_Load() {}
+    explicit frmMenu(Forms& forms, QWidget* parent = nullptr);
+    ~frmMenu() override;
+
+    Forms& forms() { return forms_; }
+
+    // Load: the skin check, then the best score; a failing step is skipped silently.
+    void Form_Load();
+
+    // Reads bestscore.ini and shows its record (the empty text when there is none).
+    void ShowBestScore();
+
+    // The skin side (windows/frmMenu_skins.cpp).
+    void SkinCheck();
+    void SkinTimer_Timer();
+    void Command4_Click();
+
+    void Command1_Click();  // "Play Clean Style"
+    void Command3_Click();  // "Clear Score"
+    void Label2_Click();    // "Best Score": the help box
+    void Label4_Click();    // the web site
+    void Label6_Click();    // the forum page
+
+    // Controls, with their object names equal to the member names.
+    QLabel* Label1 = nullptr;
+    QPushButton* Command1 = nullptr;
+    SortedComboBox* SkinsList = nullptr;
+    QPushButton* Command4 = nullptr;
+    QLabel* Label7 = nullptr;
+    ClickLabel* Label6 = nullptr;
+    QLabel* Label3 = nullptr;
+    ClickLabel* Label4 = nullptr;
+    ClickLabel* Label2 = nullptr;
+    QPushButton* Command3 = nullptr;
+    QLineEdit* bestscore = nullptr;
+    QTimer* SkinTimer = nullptr;
+
+    // The window-level list of texts: the parts of the best-score record after each read,
+    // the lines of the skin listing during the skin timer's tick.
+    QStringList TextList;
+
+protected:
+    // Unload: closes both boards, deletes RunCheck.bat when present, ends the program.
+    void closeEvent(QCloseEvent* event) override;
 
 private:
     Forms& forms_;
