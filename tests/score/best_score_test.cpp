@@ -1,4 +1,177 @@
 // The best-score file: reading the first line, splitting, showing and rewriting it safely.
 #include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <string>
+#include <sys/wait.h>
+#include <unistd.h>
+
 #include "score/best_score.h"
-TEST(BestScore, Placeholder) { SUCCEED(); }
+
+namespace fs = std::filesystem;
+using namespace brix::score;
+
+namespace {
+
+class ScoreFile : public ::testing::Test {
+protected:
+    void SetUp() override {
+        std::random_device rd;
+        folder = fs::temp_directory_path() / ("brix-score-" + std::to_string(rd()));
+        fs::create_directories(folder);
+        file = bestScorePath(folder);
+    }
+    void TearDown() override {
+        std::error_code ec;
+        fs::permissions(folder, fs::perms::owner_all, ec);
+        fs::remove_all(folder, ec);
+    }
+    void put(const std::string& bytes) {
+        std::ofstream(file, std::ios::binary) << bytes;
+    }
+    std::string content() const {
+        std::ifstream in(file, std::ios::binary);
+        return {std::istreambuf_iterator<char>(in), {}};
+    }
+    fs::path folder;
+    fs::path file;
+};
+
+// Runs f in a child process that has given up root, and returns its result (0..255).
+template <typename F>
+int asOrdinaryUser(F f) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        ::_exit(f());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+}  // namespace
+
+TEST(ScoreRecord, SplitsAtEverySeparatorAndJoinsWithout) {
+    struct Case {
+        const char* line;
+        std::vector<std::string> parts;
+        const char* shown;
+    };
+    const Case cases[] = {
+        {"Bob Scored %~%5", {"Bob Scored ", "5"}, "Bob Scored 5"},
+        {"Nobody Scored %~%32", {"Nobody Scored ", "32"}, "Nobody Scored 32"},
+        {"%~%", {"", ""}, ""},
+        {"", {}, ""},
+        {"no separator", {"no separator"}, "no separator"},
+        {"a%~%b Scored %~%3", {"a", "b Scored ", "3"}, "ab Scored 3"},
+        {"%~%%~%", {"", "", ""}, ""},
+        {"x%~~%y", {"x%~~%y"}, "x%~~%y"},  // only the exact separator splits
+        {"%~%~%", {"", "~%"}, "~%"},
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(splitParts(c.line), c.parts) << c.line;
+        EXPECT_EQ(joinParts(splitParts(c.line)), c.shown) << c.line;
+    }
+}
+
+TEST(ScoreRecord, RecordAndMenuTextKeepTheNameExactly) {
+    struct Case { const char* name; const char* record; const char* menu; };
+    const Case cases[] = {
+        {"Bob", "Bob Scored %~%5", "Bob Scored 5"},
+        {"", " Scored %~%5", " Scored 5"},
+        {"a%~%b", "a%~%b Scored %~%5", "a%~%b Scored 5"},
+        {"Zoë Ñandú", "Zoë Ñandú Scored %~%5", "Zoë Ñandú Scored 5"},
+        {"two\r\nlines\n", "twolines Scored %~%5", "twolines Scored 5"},  // a record stays one line
+    };
+    for (const Case& c : cases) {
+        EXPECT_EQ(makeRecord(c.name, "5"), c.record);
+        EXPECT_EQ(makeMenuText(c.name, "5"), c.menu);
+    }
+}
+
+TEST_F(ScoreFile, OnlyTheFirstLineCountsWhateverEndsIt) {
+    struct Case { std::string bytes; std::optional<std::string> first; };
+    const Case cases[] = {
+        {"Bob Scored %~%5\r\nsecond\r\n", "Bob Scored %~%5"},
+        {"Bob Scored %~%5\rsecond", "Bob Scored %~%5"},
+        {"Bob Scored %~%5", "Bob Scored %~%5"},
+        {"", ""},
+        {"\r\n", ""},
+        {"lf\nonly", "lf\nonly"},  // a lone LF does not end a line in this file
+    };
+    for (const Case& c : cases) {
+        put(c.bytes);
+        EXPECT_EQ(readFirstLine(file), c.first) << c.bytes;
+    }
+    fs::remove(file);
+    EXPECT_FALSE(readFirstLine(file));
+    fs::create_directory(file);  // a folder of that name cannot be read as the file
+    EXPECT_FALSE(readFirstLine(file));
+}
+
+TEST_F(ScoreFile, AHugeLineIsReadOnlyUpToTheBound) {
+    put(std::string(3 * kMaxLineBytes, 'x') + "%~%1\r\n");
+    const auto line = readFirstLine(file);
+    ASSERT_TRUE(line);
+    EXPECT_EQ(line->size(), kMaxLineBytes);
+    EXPECT_FALSE(readBestCount(file));
+}
+
+TEST_F(ScoreFile, BestCountIsPartOneOrNothing) {
+    struct Case { std::string bytes; std::optional<std::string> best; const char* shown; };
+    const Case cases[] = {
+        {"Bob Scored %~%5\r\n", "5", "Bob Scored 5"},
+        {"%~%\r\n", "", ""},
+        {"a%~%b Scored %~%3\r\n", "b Scored ", "ab Scored 3"},
+        {"no separator\r\n", std::nullopt, "no separator"},
+        {"", std::nullopt, ""},
+    };
+    for (const Case& c : cases) {
+        put(c.bytes);
+        EXPECT_EQ(readBestCount(file), c.best) << c.bytes;
+        EXPECT_EQ(readShownText(file), c.shown) << c.bytes;
+    }
+    fs::remove(file);
+    EXPECT_FALSE(readBestCount(file));
+    EXPECT_EQ(readShownText(file), "");
+}
+
+TEST_F(ScoreFile, WritingReplacesEveryLineWithTheRecordAndCrLf) {
+    put("old record%~%9\r\nsecond line\r\n");
+    ASSERT_TRUE(writeRecord(file, kResetRecord));
+    EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
+    EXPECT_EQ(readShownText(file), "Nobody Scored 32");
+    fs::remove(file);
+    ASSERT_TRUE(writeRecord(file, makeRecord("", "1")));  // creates a missing file
+    EXPECT_EQ(content(), " Scored %~%1\r\n");
+    // Nothing is left behind beside the file.
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
+    put("Bob Scored %~%5\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    // Root writes into read-only folders, so the write is tried as an ordinary user.
+    const int wrote = asOrdinaryUser([&] { return writeRecord(file, "Eve Scored %~%1") ? 1 : 0; });
+    EXPECT_EQ(wrote, 0);
+    EXPECT_EQ(content(), "Bob Scored %~%5\r\n");
+}
+
+TEST_F(ScoreFile, AWriteThatCannotReplaceTheFileLeavesItAndNoLitter) {
+    // A folder standing where the file should be: the rename fails after the temporary
+    // file was written, which is the moment a half-done write would do harm.
+    fs::create_directory(file);
+    fs::create_directory(file / "keep");
+    EXPECT_FALSE(writeRecord(file, "Eve Scored %~%1"));
+    EXPECT_TRUE(fs::is_directory(file / "keep"));
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 1);
+}

@@ -1,0 +1,46 @@
+// Times the two ticks that run every few milliseconds: the move scan and the peg count.
+#include <benchmark/benchmark.h>
+
+#include "rules/game.h"
+#include "rules/memory_board.h"
+
+using namespace brix;
+
+namespace {
+
+// A position from the middle of a game, with a peg picked up, so every test in the scan
+// has to look at real states rather than falling out early.
+MemoryBoard midGame(GameValues& values) {
+    MemoryBoard board = MemoryBoard::starting();
+    const char* clicks[] = {"D2", "D4", "F3", "D3", "E1", "E3", "E4", "E2", "C1", "E1", "C4", "C2", "B3"};
+    for (const char* c : clicks) clickHole(board, values, *holeFromName(c));
+    return board;
+}
+
+void BM_ScanTick(benchmark::State& state) {
+    GameValues values;
+    MemoryBoard board = midGame(values);
+    values.HintsOff = static_cast<std::int16_t>(state.range(0));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(scanTick(board, values));
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(BM_ScanTick)->Arg(0)->Arg(1)->ArgName("HintsOff");
+
+void BM_CountTick(benchmark::State& state) {
+    GameValues values;
+    MemoryBoard board = midGame(values);
+    for (auto _ : state) {
+        countTick(board);
+        benchmark::DoNotOptimize(board.countText());
+    }
+}
+BENCHMARK(BM_CountTick);
+
+void BM_SplitCount(benchmark::State& state) {
+    for (auto _ : state) benchmark::DoNotOptimize(SplitCount("31"));
+}
+BENCHMARK(BM_SplitCount);
+
+}  // namespace
