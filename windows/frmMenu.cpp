@@ -1,14 +1,68 @@
 // The menu window: its controls, the best score it shows, and the hand-over to the boards.
 #include "windows/frmMenu.h"
 
+#include <QApplication>
 #include <QCloseEvent>
+#include <QDesktopServices>
+#include <QMessageBox>
 #include <QMouseEvent>
+#include <QUrl>
+#include <filesystem>
+#include <fstream>
 
+#include "score/best_score.h"
+#include "windows/fixed_window.h"
+#include "windows/fonts.h"
 #include "windows/forms.h"
 #include "windows/frmBoard1.h"
 #include "windows/frmBoardTemplate.h"
+#include "windows/game_end_box.h"
 
 namespace brix {
+namespace {
+
+const QString kResetQuestion = QStringLiteral("Are You Sure You Want To Reset The Scores?");
+const QString kResetTitle = QStringLiteral("Are You Sure?");
+const QString kHelpText = QStringLiteral(
+    "If the Scores are not saved then place a text file called bestscore.ini with %~% on the first line at the "
+    "folder location of this program.");
+const QString kResetFailedText = QStringLiteral(
+    "The scores could not be reset: bestscore.ini in the program folder cannot be written. "
+    "The best score stays as it was.");
+
+template <typename Control>
+Control* named(Control* control, const char* name) {
+    control->setObjectName(QString::fromLatin1(name));
+    return control;
+}
+
+// A label of the menu: white, at its place, in its font, centred unless told otherwise.
+void setUpLabel(QLabel& label, int left, int top, int width, int height, double pointSize,
+                Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop) {
+    placeTwips(label, left, top, width, height);
+    label.setFont(namedFont(kMsSansSerif, pointSize));
+    label.setAlignment(alignment);
+    label.setWordWrap(true);
+    label.setAutoFillBackground(true);
+}
+
+void setUpButton(QPushButton& button, int left, int top, int width, int height, const QString& tip) {
+    placeTwips(button, left, top, width, height);
+    button.setFont(namedFont(kMsSansSerif, 12));
+    button.setToolTip(tip);
+    // Enter presses the focused button, and no button is the window's default.
+    button.setAutoDefault(true);
+    button.setDefault(false);
+}
+
+bool canOpenForReading(const std::filesystem::path& file) {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file, ec)) return false;
+    std::ifstream in(file, std::ios::binary);
+    return static_cast<bool>(in);
+}
+
+}  // namespace
 
 void ClickLabel::mousePressEvent(QMouseEvent* event) {
     pressed_ = event->button() == Qt::LeftButton;
@@ -35,23 +89,74 @@ void SortedComboBox::addSorted(const QString& text) {
 
 frmMenu::frmMenu(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms) {
     setObjectName(QStringLiteral("frmMenu"));
-    Label1 = new QLabel(QStringLiteral("Brix"), this);
-    Command1 = new QPushButton(QStringLiteral("Play Clean Style"), this);
-    SkinsList = new SortedComboBox(this);
-    Command4 = new QPushButton(QStringLiteral("Play Skin Style"), this);
-    Label7 = new QLabel(QStringLiteral("Download Some Skins At"), this);
-    Label6 = new ClickLabel(this);
-    Label3 = new QLabel(this);
-    Label4 = new ClickLabel(this);
-    Label2 = new ClickLabel(QStringLiteral("Best Score"), this);
-    Command3 = new QPushButton(QStringLiteral("Clear Score"), this);
-    bestscore = new QLineEdit(this);
-    SkinTimer = new QTimer(this);
+    setAttribute(Qt::WA_DeleteOnClose);
+    setWindowTitle(QStringLiteral("Brix Menu"));
+    makeFixedWindow(*this, 9210, 2385, 5175, 5790);
+
+    Label1 = named(new QLabel(QStringLiteral("Brix"), this), "Label1");
+    Label1->move(px(1980), px(240));
+    Label1->setFont(namedFont(kMicrosoftSansSerif, 26.25, true));
+    Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    Label1->adjustSize();
+
+    Command1 = named(new QPushButton(QStringLiteral("Play Clean Style"), this), "Command1");
+    setUpButton(*Command1, 780, 1080, 3615, 615, QStringLiteral("Play The Boring Clean Version"));
+    connect(Command1, &QPushButton::clicked, this, &frmMenu::Command1_Click);
+
+    SkinsList = named(new SortedComboBox(this), "SkinsList");
+    placeTwips(*SkinsList, 780, 2160, 3615, 315);
+    SkinsList->setEditable(false);
+    SkinsList->setToolTip(QStringLiteral("Select A Skin To Play"));
     SkinsList->setEnabled(false);
+
+    Command4 = named(new QPushButton(QStringLiteral("Play Skin Style"), this), "Command4");
+    setUpButton(*Command4, 780, 2520, 3615, 615, QStringLiteral("Make Sure To First Select A Skin"));
     Command4->setEnabled(false);
+    connect(Command4, &QPushButton::clicked, this, &frmMenu::Command4_Click);
+
+    Label7 = named(new QLabel(QStringLiteral("Download Some Skins At"), this), "Label7");
+    setUpLabel(*Label7, 780, 3360, 3615, 255, 9.75);
+
+    Label6 = named(new ClickLabel(QString::fromLatin1(kForumAddress), this), "Label6");
+    setUpLabel(*Label6, 360, 3600, 4515, 255, 9.75);
+    Label6->setToolTip(QString::fromLatin1(kForumAddress));
+    Label6->setCursor(Qt::CrossCursor);
+    connect(Label6, &ClickLabel::clicked, this, &frmMenu::Label6_Click);
+
+    Label3 = named(new QLabel(QStringLiteral("Brix by the Brix team"), this), "Label3");
+    setUpLabel(*Label3, 780, 4080, 3615, 255, 9.75);
+
+    Label4 = named(new ClickLabel(QString::fromLatin1(kWebSiteAddress), this), "Label4");
+    setUpLabel(*Label4, 1380, 4320, 2415, 255, 9.75);
+    Label4->setToolTip(QString::fromLatin1(kWebSiteAddress));
+    Label4->setCursor(Qt::CrossCursor);
+    connect(Label4, &ClickLabel::clicked, this, &frmMenu::Label4_Click);
+
+    Label2 = named(new ClickLabel(QStringLiteral("Best Score"), this), "Label2");
+    setUpLabel(*Label2, 240, 4680, 1455, 495, 13.5, Qt::AlignLeft | Qt::AlignTop);
+    Label2->setToolTip(QStringLiteral("Click If Scores don't Show"));
+    connect(Label2, &ClickLabel::clicked, this, &frmMenu::Label2_Click);
+
+    Command3 = named(new QPushButton(QStringLiteral("Clear Score"), this), "Command3");
+    setUpButton(*Command3, 3240, 4680, 1695, 375, QStringLiteral("Reset The Score"));
+    connect(Command3, &QPushButton::clicked, this, &frmMenu::Command3_Click);
+
+    bestscore = named(new QLineEdit(QStringLiteral("No Scores Found"), this), "bestscore");
+    placeTwips(*bestscore, 240, 5160, 4695, 420);
+    bestscore->setFont(namedFont(kMsSansSerif, 12));
+    bestscore->setAlignment(Qt::AlignHCenter);
+    bestscore->setReadOnly(true);
+    bestscore->setEnabled(false);
+
+    SkinTimer = named(new QTimer(this), "SkinTimer");
     SkinTimer->setInterval(100);
     connect(SkinTimer, &QTimer::timeout, this, &frmMenu::SkinTimer_Timer);
-    connect(Command4, &QPushButton::clicked, this, &frmMenu::Command4_Click);
+
+    QWidget* const order[] = {Label1, bestscore, Label2, Label3, Label4, Command3,
+                              Command4, SkinsList, Label6, Label7, Command1};
+    for (std::size_t i = 0; i + 1 < std::size(order); ++i) setTabOrder(order[i], order[i + 1]);
+    // The first control in that order that can take the focus.
+    Command3->setFocus();
 }
 
 frmMenu::~frmMenu() = default;
@@ -61,13 +166,47 @@ void frmMenu::Form_Load() {
     ShowBestScore();
 }
 
-void frmMenu::ShowBestScore() {}
-void frmMenu::Command1_Click() {}
-void frmMenu::Command3_Click() {}
-void frmMenu::Label2_Click() {}
-void frmMenu::Label4_Click() {}
-void frmMenu::Label6_Click() {}
+void frmMenu::ShowBestScore() {
+    const auto line = score::readFirstLine(score::bestScorePath(forms_.programFolder())).value_or(std::string());
+    TextList.clear();
+    for (const std::string& part : score::splitParts(line)) TextList << QString::fromStdString(part);
+    bestscore->setText(TextList.join(QString()));
+}
 
-void frmMenu::closeEvent(QCloseEvent* event) { QWidget::closeEvent(event); }
+void frmMenu::Command1_Click() { StartCleanGame(forms_); }
+
+void frmMenu::Command3_Click() {
+    QMessageBox ask(QMessageBox::NoIcon, kResetTitle, kResetQuestion, QMessageBox::Yes | QMessageBox::No, this);
+    if (ask.exec() != QMessageBox::Yes) return;
+    if (!score::writeRecord(score::bestScorePath(forms_.programFolder()), score::kResetRecord)) {
+        QMessageBox failed(QMessageBox::Warning, kAppTitle, kResetFailedText, QMessageBox::Ok, this);
+        failed.exec();
+        return;
+    }
+    ShowBestScore();
+}
+
+void frmMenu::Label2_Click() {
+    QMessageBox help(QMessageBox::Critical, kAppTitle, kHelpText, QMessageBox::Ok, this);
+    help.exec();
+}
+
+// Whether the browser opens is not our business: no message either way.
+void frmMenu::Label4_Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kWebSiteAddress))); }
+
+void frmMenu::Label6_Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin1(kForumAddress))); }
+
+void frmMenu::closeEvent(QCloseEvent* event) {
+    unloading_ = true;
+    if (frmBoard1* board = forms_.board1IfOpen()) board->close();
+    if (frmBoardTemplate* board = forms_.boardTemplateIfOpen()) board->close();
+    const auto script = forms_.programFolder() / "RunCheck.bat";
+    if (canOpenForReading(script)) {
+        std::error_code ec;
+        std::filesystem::remove(script, ec);  // a file that will not go is left where it is
+    }
+    QWidget::closeEvent(event);
+    QCoreApplication::quit();
+}
 
 }  // namespace brix

@@ -13,6 +13,10 @@ namespace brix {
 
 class Forms;
 
+// The project's two web pages, shown on the menu and opened in the default browser.
+inline constexpr const char* kWebSiteAddress = "https://brix.example.org";
+inline constexpr const char* kForumAddress = "https://brix.example.org/forum/solitaire";
+
 // A label that reports a left click (the menu's "Best Score" label and its two web labels).
 class ClickLabel : public QLabel {
     Q_OBJECT
@@ -46,6 +50,9 @@ public:
     ~frmMenu() override;
 
     Forms& forms() { return forms_; }
+
+    // True from the start of the menu's unload: a board closing then must not bring it back.
+    bool unloading() const { return unloading_; }
 
     // Load: the skin check, then the best score; a failing step is skipped silently.
     void Form_Load();
@@ -88,6 +95,7 @@ protected:
 
 private:
     Forms& forms_;
+    bool unloading_ = false;
 };
 
 }  // namespace brix

@@ -1,0 +1,27 @@
+// The clean board's built-in pictures and the program icon, drawn by code.
+#pragma once
+
+#include <QColor>
+#include <QIcon>
+#include <QPixmap>
+
+#include "rules/board.h"
+
+namespace brix {
+
+inline constexpr QColor kPegRedColour{255, 0, 0};
+inline constexpr QColor kPegBlueColour{0, 102, 255};
+inline constexpr QColor kPegEmptyColour{212, 212, 212};
+inline constexpr QColor kArrowColour{0, 210, 0};
+
+// A 48 x 48 filled disc that fills the square, on white.
+QPixmap discPicture(QColor colour);
+
+// A 16 x 16 green triangle on white pointing the way the array's pegs jump: its base spans
+// the whole back edge and its tip touches the middle of the front edge.
+QPixmap arrowPicture(ArrowArray direction);
+
+// The program's 32 x 32 icon: a small cross board with pegs.
+QIcon programIcon();
+
+}  // namespace brix
