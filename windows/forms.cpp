@@ -15,6 +15,10 @@ Forms::~Forms() {
     delete menu_.data();
 }
 
+frmMenu* Forms::menuIfOpen() const { return menu_.data(); }
+frmBoard1* Forms::board1IfOpen() const { return board1_.data(); }
+frmBoardTemplate* Forms::boardTemplateIfOpen() const { return boardTemplate_.data(); }
+
 frmMenu& Forms::menu() {
     if (!menu_) {
         menu_ = new frmMenu(*this);

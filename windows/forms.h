@@ -27,9 +27,10 @@ public:
     frmBoardTemplate& boardTemplate();
 
     // Null when the window is not open.
-    frmMenu* menuIfOpen() const { return menu_.data(); }
-    frmBoard1* board1IfOpen() const { return board1_.data(); }
-    frmBoardTemplate* boardTemplateIfOpen() const { return boardTemplate_.data(); }
+    // (Defined in forms.cpp, where the window classes are complete.)
+    frmMenu* menuIfOpen() const;
+    frmBoard1* board1IfOpen() const;
+    frmBoardTemplate* boardTemplateIfOpen() const;
 
 private:
     std::filesystem::path programFolder_;
