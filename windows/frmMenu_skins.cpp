@@ -1,12 +1,101 @@
-// The menu's skin side: for now no skin check, so the skin controls stay disabled.
+// The menu's skin side: the skin check at load, the skin timer's reading of the listing, and "Play Skin Style".
+#include <QFile>
+#include <QMessageBox>
+
+#include "rules/game.h"
+#include "skins/catalogue.h"
+#include "windows/forms.h"
+#include "windows/frmBoard1.h"
+#include "windows/frmBoardTemplate.h"
 #include "windows/frmMenu.h"
+#include "windows/skin_loader.h"
 
 namespace brix {
+namespace {
 
-void frmMenu::SkinCheck() {}
+const QString kWrongTitle = QStringLiteral("Something Is Wrong");
+const QString kNoListingText = QStringLiteral("Something Is Wrong. No SkinList was found.");
+const QString kNoSkinsText =
+    QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
+const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
+const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
 
-void frmMenu::SkinTimer_Timer() { SkinTimer->stop(); }
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
+    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
+    box.exec();
+}
 
-void frmMenu::Command4_Click() {}
+}  // namespace
+
+void frmMenu::SkinCheck() {
+    const std::filesystem::path& folder = forms_.programFolder();
+    if (!skins::FileExists(folder / std::string(skins::kListingFile))) {
+        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
+        return;
+    }
+    // The script is written for a command interpreter this system does not have, so the
+    // listing it would produce is made here, completely, before the timer can read it.
+    if (!skins::writeFileBytes(folder / std::string(skins::kScriptFile), skins::runCheckScript(folder.string())))
+        return;
+    if (!skins::writeListing(folder)) return;
+    SkinTimer->start();
+}
+
+void frmMenu::SkinTimer_Timer() {
+    const std::filesystem::path& folder = forms_.programFolder();
+    // An unreadable listing reads as an empty one.
+    const std::string content = skins::readFileBytes(folder / std::string(skins::kListingFile)).value_or(std::string());
+    const std::vector<std::string> lines = skins::splitListing(content);
+    TextList.clear();
+    for (const std::string& line : lines)
+        TextList << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+    const int last = skins::lastIndex(lines);
+
+    SkinsList->clear();
+    for (const std::string& name : skins::installedSkins(folder, lines))
+        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+    SkinsList->setCurrentIndex(-1);  // nothing picked until the player picks
+    SkinTimer->stop();
+
+    // The lines of the listing decide, not the skins found in it.
+    if (last > 0) {
+        SkinsList->setEnabled(true);
+        Command4->setEnabled(true);
+    } else {
+        tell(this, QMessageBox::NoIcon, kNoSkinsTitle, kNoSkinsText);
+    }
+}
+
+void frmMenu::Command4_Click() {
+    const QString name = SkinsList->currentText();
+    if (name.isEmpty()) {
+        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
+        return;
+    }
+    // Every file is checked and decoded before the board is touched, so a broken skin
+    // leaves the menu as it was and no board half loaded.
+    const std::string folderName = QFile::encodeName(name).toStdString();
+    SkinProblem problem;
+    std::optional<SkinImages> skin;
+    if (skins::isSafeSkinName(folderName)) {
+        skin = readSkin(skins::skinFolder(forms_.programFolder(), folderName), problem);
+    } else {
+        problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
+    }
+    if (!skin) {
+        const QString text = problem.file.isEmpty()
+                                 ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(name, problem.reason)
+                                 : skinProblemText(name, problem);
+        tell(this, QMessageBox::Warning, kWrongTitle, text);
+        return;
+    }
+
+    frmBoardTemplate& board = forms_.boardTemplate();
+    board.setWindowTitle(QStringLiteral("Brix: The Game"));
+    giveSkinToBoard(board, *skin);
+    writeStartingLayout(board);
+    board.show();
+    hide();
+}
 
 }  // namespace brix

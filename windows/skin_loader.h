@@ -1,0 +1,42 @@
+// Reading a skin's bitmaps in full before the skin board is touched, and giving them to the board.
+#pragma once
+
+#include <QImage>
+#include <QString>
+#include <array>
+#include <filesystem>
+#include <optional>
+
+#include "skins/catalogue.h"
+
+namespace brix {
+
+class frmBoardTemplate;
+
+// No skin bitmap is anywhere near this; a file claiming more is refused before it is decoded.
+inline constexpr int kMaxSkinBitmapSide = 4096;
+
+// The 23 bitmaps of a skin, in the order of skins::skinFiles().
+struct SkinImages {
+    std::array<QImage, skins::kSkinFileCount> images;
+};
+
+// What keeps a skin from loading: the file and a sentence saying what is wrong with it.
+struct SkinProblem {
+    QString file;
+    QString reason;  // e.g. "is missing or cannot be read"
+};
+
+// Reads and checks every file of the skin folder: each must exist, be a picture and be of a
+// sane size. On the first file that fails, says which and why.
+std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, SkinProblem& problem);
+
+// The message for a skin that cannot be loaded.
+QString skinProblemText(const QString& skinName, const SkinProblem& problem);
+
+// Gives the board the 25 pictures in load order (each load a picture object of its own, so
+// the three loads of the zero digit are three objects) and then shares the arrow pictures
+// of index 0 with indexes 1 to 18.
+void giveSkinToBoard(frmBoardTemplate& board, const SkinImages& skin);
+
+}  // namespace brix
