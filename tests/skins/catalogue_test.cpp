@@ -2,10 +2,12 @@
 #include "skins/catalogue.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
+#include <csignal>
 #include <fstream>
 #include <random>
 #include <set>
@@ -143,11 +145,24 @@ TEST_F(ProgramFolder, WritingTheListingReplacesTheOldOneWholeAndLeavesNoTemporar
 }
 
 TEST_F(ProgramFolder, AListingThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
-    if (geteuid() == 0) GTEST_SKIP() << "the superuser writes into read-only folders";
     touch("SkinsList.txt", "Old\r\n");
-    fs::permissions(dir_, fs::perms::owner_read | fs::perms::owner_exec);
-    EXPECT_FALSE(writeListing(dir_));
+    makeSkin("Wood");
+    {
+        // No file of this process may grow, even as the superuser: the write itself fails.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        const bool written = writeListing(dir_);
+        setrlimit(RLIMIT_FSIZE, &old);
+        EXPECT_FALSE(written);
+    }
     EXPECT_EQ(read("SkinsList.txt"), "Old\r\n");
+    int files = 0;
+    for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file() ? 1 : 0;
+    EXPECT_EQ(files, 1);
 }
 
 TEST_F(ProgramFolder, AListingThatCannotTakeItsPlaceLeavesNoTemporaryFileBehind) {

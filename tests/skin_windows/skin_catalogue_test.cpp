@@ -1,0 +1,257 @@
+// The menu's skin side in temporary program folders: the skin check, the listing, the skin list, and loading a picked skin.
+#include <QDir>
+#include <QFile>
+#include <QTest>
+
+#include "skin_test_support.h"
+#include "skins/catalogue.h"
+#include "tests/windows/window_test_support.h"
+#include "windows/frmBoardTemplate.h"
+#include "windows/frmMenu.h"
+
+using namespace brix;
+using namespace brix::test;
+
+namespace {
+
+const QString kNoSkinsText =
+    QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
+const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
+
+void writeFile(const QString& path, const QByteArray& content) {
+    QDir().mkpath(QFileInfo(path).path());
+    QFile f(path);
+    if (!f.open(QIODevice::WriteOnly | QIODevice::Truncate)) qFatal("cannot write %s", qPrintable(path));
+    f.write(content);
+}
+
+QByteArray readFile(const QString& path) {
+    QFile f(path);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+QStringList items(const QComboBox& list) {
+    QStringList names;
+    for (int i = 0; i < list.count(); ++i) names << list.itemText(i);
+    return names;
+}
+
+// The menu started, and its one skin-timer tick waited for.
+frmMenu& startAndWaitForTheTick(ProgramFolder& folder) {
+    frmMenu& menu = folder.startMenu();
+    if (!QTest::qWaitFor([&] { return !menu.SkinTimer->isActive(); })) qFatal("the skin timer never ticked");
+    QTest::qWait(20);  // a box of the tick is answered by now
+    return menu;
+}
+
+// A menu whose skin check has run, then given a hand-made listing for its one tick.
+frmMenu& tickOnListing(ProgramFolder& folder, const QByteArray& listing) {
+    frmMenu& menu = folder.startMenu();
+    menu.SkinTimer->stop();
+    writeFile(folder.file(QStringLiteral("SkinsList.txt")), listing);
+    menu.SkinTimer_Timer();
+    return menu;
+}
+
+}  // namespace
+
+class SkinCatalogueTest : public QObject {
+    Q_OBJECT
+private slots:
+    void twoSkinsAndAFileGiveTheTwoSkinsSortedAndEnableTheSkinControls() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("marble"));
+        writeFile(folder.file(QStringLiteral("Skins/notes.txt")), "not a skin");
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "Stale\r\n");
+        writeFile(folder.file(QStringLiteral("RunCheck.bat")), "an old script that is longer than the new one ......");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        const QByteArray programFolder = QByteArray::fromStdString(folder.path().string());
+        QCOMPARE(readFile(folder.file(QStringLiteral("RunCheck.bat"))),
+                 "echo off\r\ndir \"" + programFolder + "\\Skins\"/B /P > \"" + programFolder + "\\SkinsList.txt\"\r\n");
+        QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray("marble\r\nnotes.txt\r\nWood\r\n"));
+        QCOMPARE(menu.TextList, (QStringList{"marble", "notes.txt", "Wood", ""}));
+        QCOMPARE(items(*menu.SkinsList), (QStringList{"marble", "Wood"}));
+        QCOMPARE(menu.SkinsList->currentText(), QString());  // nothing picked yet
+        QVERIFY(menu.SkinsList->isEnabled());
+        QVERIFY(menu.Command4->isEnabled());
+        QVERIFY(!menu.SkinTimer->isActive());
+        QVERIFY(boxes.seen().isEmpty());
+        // Only the two files the check writes are new in the folder.
+        QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    void foldersWithoutSkinDataOfferNothingAndPlayingThenSaysNoSkinWasSelected() {
+        ProgramFolder folder;
+        QDir().mkpath(folder.file(QStringLiteral("Skins/Wood")));
+        QDir().mkpath(folder.file(QStringLiteral("Skins/Marble")));
+        writeFile(folder.file(QStringLiteral("Skins/Wood/pegred.bmp")), "x");
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        QVERIFY(menu.SkinsList->isEnabled());
+        QVERIFY(menu.Command4->isEnabled());
+        QCOMPARE(menu.SkinsList->count(), 0);
+        QVERIFY(boxes.seen().isEmpty());
+
+        menu.Command4->click();
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text, QStringLiteral("No Skin was selected."));
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!folder.forms().boardTemplateIfOpen());
+        QVERIFY(menu.isVisible());
+    }
+
+    void anEmptyOrMissingSkinsFolderSaysThereAreNoSkins() {
+        for (bool makeFolder : {false, true}) {
+            ProgramFolder folder;
+            if (makeFolder) QDir().mkpath(folder.file(QStringLiteral("Skins")));
+            writeFile(folder.file(QStringLiteral("SkinsList.txt")), "Old\r\n");
+            BoxAnswerer boxes;
+
+            frmMenu& menu = startAndWaitForTheTick(folder);
+            QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray());
+            QCOMPARE(boxes.seen().size(), 1);
+            QCOMPARE(boxes.seen()[0].text, kNoSkinsText);
+            QCOMPARE(boxes.seen()[0].title, kNoSkinsTitle);
+            QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
+            QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY(!menu.SkinsList->isEnabled());
+            QVERIFY(!menu.Command4->isEnabled());
+        }
+    }
+
+    void oneNameWithoutALineEndIsListedButTheSkinControlsStayOff() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = tickOnListing(folder, "Wood");
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(!menu.SkinsList->isEnabled());
+        QVERIFY(!menu.Command4->isEnabled());
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text, kNoSkinsText);
+    }
+
+    void aMissingListingSaysSoAndLeavesTheSkinsOffForTheRun() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        BoxAnswerer boxes;
+
+        frmMenu& menu = folder.startMenu();
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text, QStringLiteral("Something Is Wrong. No SkinList was found."));
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
+        QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QVERIFY(!menu.SkinTimer->isActive());
+        QTest::qWait(150);
+        QVERIFY(!menu.SkinsList->isEnabled());
+        QVERIFY(!menu.Command4->isEnabled());
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("RunCheck.bat"))));
+        QVERIFY(!QFile::exists(folder.file(QStringLiteral("SkinsList.txt"))));
+        QCOMPARE(boxes.seen().size(), 1);
+    }
+
+    void aListingCannotMakeTheMenuLookOutsideSkins() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("Skins/SkinData.txt")), "");   // what an empty line points at
+        writeFile(folder.file(QStringLiteral("Outside/SkinData.txt")), "");  // beside Skins
+        writeFile(folder.file(QStringLiteral("SkinData.txt")), "");          // in the program folder
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = tickOnListing(folder, "..\r\n../Outside\r\n..\\Outside\r\n.\r\n\r\nWood\r\n/tmp\r\n");
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.Command4->isEnabled());
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
+    void theSkinBoardIsTouchedOnlyWhenEveryFileOfTheSkinIsAGoodPicture() {
+        struct Case {
+            const char* what;
+            const char* file;
+            std::function<void(const QString& path)> spoil;
+            QString reason;
+        };
+        // A bitmap header that claims 5000 x 5000 pixels and holds no pixels at all.
+        QByteArray huge("BM");
+        const auto put32 = [&huge](qint32 v) { huge.append(reinterpret_cast<const char*>(&v), 4); };
+        const auto put16 = [&huge](qint16 v) { huge.append(reinterpret_cast<const char*>(&v), 2); };
+        put32(54); put32(0); put32(54);
+        put32(40); put32(5000); put32(5000); put16(1); put16(24); put32(0); put32(0); put32(2835); put32(2835);
+        put32(0); put32(0);
+
+        const Case cases[] = {
+            {"missing", "pegred.bmp", [](const QString& p) { QFile::remove(p); },
+             QStringLiteral("is missing or cannot be read")},
+            {"a folder", "ar.bmp", [](const QString& p) { QFile::remove(p); QDir().mkpath(p); },
+             QStringLiteral("is missing or cannot be read")},
+            {"corrupt", "border.bmp", [](const QString& p) { writeFile(p, "this is no bitmap at all"); },
+             QStringLiteral("is not a picture that can be read")},
+            {"cut inside its header", "nbr7.bmp", [](const QString& p) { writeFile(p, readFile(p).left(20)); },
+             QStringLiteral("is not a picture that can be read")},
+            {"absurdly large", "background.bmp", [&huge](const QString& p) { writeFile(p, huge); },
+             QStringLiteral("is too large (5000 x 5000 pixels; a skin bitmap may have at most 4096 x 4096)")},
+        };
+        for (const Case& c : cases) {
+            ProgramFolder folder;
+            writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+            writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+            BoxAnswerer boxes;
+            frmMenu& menu = startAndWaitForTheTick(folder);
+            c.spoil(folder.file(QStringLiteral("Skins/Wood/") + QString::fromLatin1(c.file)));
+
+            menu.SkinsList->setCurrentIndex(0);
+            menu.Command4->click();
+            QVERIFY2(boxes.seen().size() == 1, c.what);
+            QCOMPARE(boxes.seen()[0].text, QStringLiteral("The skin 'Wood' cannot be loaded: its file '%1' %2.")
+                                                .arg(QString::fromLatin1(c.file), c.reason));
+            QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
+            QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+            QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY2(!folder.forms().boardTemplateIfOpen(), c.what);
+            QVERIFY(menu.isVisible());
+            QCOMPARE(menu.SkinsList->currentText(), QStringLiteral("Wood"));
+            QVERIFY(menu.Command4->isEnabled());
+        }
+    }
+
+    void theSameSkinPlayedTwiceLoadsEveryFileAgain() {
+        ProgramFolder folder;
+        folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        menu.SkinsList->setCurrentIndex(0);
+        menu.Command4->click();
+        frmBoardTemplate* first = folder.forms().boardTemplateIfOpen();
+        QVERIFY(first);
+        first->TransPicBox3_GotFocus();  // the exit button
+        QTRY_VERIFY(!folder.forms().boardTemplateIfOpen());
+
+        // The skin changed on disk in between: the second game shows the new bitmap.
+        QImage bigger(30, 30, QImage::Format_RGB32);
+        bigger.fill(Qt::darkRed);
+        QVERIFY(bigger.save(folder.file(QStringLiteral("Skins/Wood/pegred.bmp")), "BMP"));
+        menu.Command4->click();
+        frmBoardTemplate* second = folder.forms().boardTemplateIfOpen();
+        QVERIFY(second);
+        QCOMPARE(second->Holes[0]->size(), QSize(30, 30));
+        QCOMPARE(holeState(*second, QStringLiteral("A1")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(*second, QStringLiteral("D4")), QStringLiteral("Empty"));
+        QVERIFY(boxes.seen().isEmpty());
+    }
+};
+
+QTEST_MAIN(SkinCatalogueTest)
+#include "skin_catalogue_test.moc"
