@@ -1,0 +1,115 @@
+// Shared drawing kit of the skin generator: the skin board's layout in pixels, noise, blur and flattening.
+#pragma once
+
+#include <QColor>
+#include <QImage>
+#include <QPainterPath>
+#include <QPoint>
+#include <QRect>
+#include <QString>
+
+#include <array>
+#include <cstdint>
+#include <functional>
+
+#include "rules/board.h"
+
+namespace skinart {
+
+// The skin board is laid out in twips; a bitmap pixel is 15 of them.
+constexpr int px(int twips) { return twips / 15; }
+
+inline constexpr int kWindowSide = px(6360);
+inline const QRect kBackgroundRect{px(600), px(600), px(5175), px(5175)};
+inline const QRect kExitRect{px(5925), px(150), px(315), px(315)};
+inline const QRect kPegsLeftRect{px(3195), px(5805), px(2145), px(570)};
+inline const QRect kShowMovesRect{px(4320), px(960), px(1335), px(930)};
+inline const QRect kTitleRect{px(600), px(105), px(2520), px(435)};
+inline const QRect kCount1Rect{px(5160), px(5880), px(210), px(435)};
+inline const QRect kCount2Rect{px(5400), px(5880), px(210), px(435)};
+inline constexpr int kHoleSide = px(360);
+inline constexpr int kArrowSide = px(120);
+
+// Top-left corner of a hole, and of a move's hint arrow, in window pixels.
+QPoint holeCorner(brix::Hole h);
+QRect holeRect(brix::Hole h);
+QRect arrowRect(const brix::Move& m);
+
+// Everything a skin folder holds, before it is written.
+struct SkinArt {
+    QString name;
+    QString description;  // SkinData.txt: for people only, the game never reads it
+    QImage pegBlue, pegEmpty, pegRed;
+    QImage background, border, exit, pegsLeft, showMoves, title;
+    std::array<QImage, 10> digits;
+    QImage arrowDown, arrowUp, arrowLeft, arrowRight;
+};
+
+SkinArt makeWalnut();
+SkinArt makeSlate();
+
+// Writes <skins>/<name>/ with SkinData.txt and the 23 bitmaps; false with a reason on failure.
+bool writeSkin(const SkinArt& art, const QString& skinsFolder, QString* error);
+
+// The skin board as a player sees it, built from a skin folder's bitmaps with white see-through.
+QImage composePreview(const QString& skinFolder, QString* error);
+
+// ---- drawing kit ----
+
+// A transparent canvas to paint a picture on, before it is flattened.
+QImage canvas(int w, int h);
+QImage canvas(QSize s);
+
+// Smooth value noise in [0, 1] from a fixed seed; fbm sums octaves of it.
+float noise(float x, float y, std::uint32_t seed);
+float fbm(float x, float y, int octaves, std::uint32_t seed);
+// A fixed pseudo-random value in [0, 1] for one lattice point.
+float hash01(int x, int y, std::uint32_t seed);
+
+float clamp01(float v);
+float smoothstep(float a, float b, float v);
+QColor mix(const QColor& a, const QColor& b, float t);
+QRgb rgb(float r, float g, float b);
+
+// Box blur in three passes (close to a Gaussian), on a premultiplied picture.
+QImage blurred(const QImage& img, int radius);
+
+// Fills the path blurred into a soft glow of the colour, added onto the canvas.
+void glow(QImage& target, const QPainterPath& path, const QColor& colour, int radius, float strength);
+
+// Turns painted art (with alpha) into a skin bitmap: where nothing was painted the pixel is
+// pure white, the see-through colour; elsewhere the art is laid over what shows beneath it
+// on the board, and pure white is nudged to off-white so nothing opaque turns see-through.
+QImage flatten(const QImage& art, const QImage& beneath);
+// An opaque picture with pure white nudged to off-white.
+QImage opaque(const QImage& img);
+// The board's border laid over its background: what every other picture is drawn upon.
+QImage baseOf(const QImage& background, const QImage& border);
+
+// Text as an outline, fitted into a box (scaled down to fit, never up beyond pixelSize).
+QPainterPath textPath(const QString& text, const QString& family, int pixelSize, bool bold, bool italic,
+                      qreal letterSpacing = 0);
+QPainterPath fitted(const QPainterPath& path, const QRectF& box, Qt::Alignment align, bool keepAspect = true);
+
+// A picture frame around an opening, its four mitred sides lit from the top left. The profile gives
+// the height across a side (depth: distance from the outer edge; width: the side's width); the
+// material turns a point and its light into a colour. The opening stays transparent.
+struct FrameSample {
+    int side = 0;        // 0 top, 1 right, 2 bottom, 3 left
+    float along = 0;     // distance along the side, in the direction of its grain
+    float depth = 0;     // distance from the outer edge
+    float width = 0;     // the side's width
+    float joint = 1;     // distance to the mitre joint, in pixels
+};
+struct FrameLight {
+    float diffuse = 0;   // 0 facing away from the light .. 1 facing it
+    float specular = 0;  // sharp highlight, 0 .. 1
+};
+using FrameProfile = std::function<float(float depth, float width)>;
+using FrameMaterial = std::function<QRgb(const FrameSample&, const FrameLight&)>;
+QImage frame(const QRect& opening, const FrameProfile& profile, const FrameMaterial& material, float shininess);
+
+// The hint arrow of one direction, a solid triangle filling its 8 by 8 box.
+QImage arrowImage(brix::ArrowArray a, const QColor& body, const QColor& edge);
+
+}  // namespace skinart
