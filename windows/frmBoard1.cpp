@@ -10,6 +10,7 @@
 #include "windows/frmMenu.h"
 #include "windows/game_end_box.h"
 #include "windows/pictures.h"
+#include "windows/wrap_button.h"
 
 namespace brix {
 namespace {
@@ -43,7 +44,7 @@ frmBoard1::frmBoard1(Forms& forms, QWidget* parent) : QWidget(parent), forms_(fo
     count_timer->setInterval(5);
     connect(count_timer, &QTimer::timeout, this, &frmBoard1::count_timer_Timer);
 
-    Command1 = new QPushButton(QStringLiteral("Show All Moves"), this);
+    Command1 = new WrapButton(QStringLiteral("Show All Moves"), this);  // the caption takes two lines
     Command1->setObjectName(QStringLiteral("Command1"));
     placeTwips(*Command1, 3840, 480, 1095, 495);
     Command1->setAutoDefault(true);  // Enter presses the focused button
