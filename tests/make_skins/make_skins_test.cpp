@@ -145,8 +145,9 @@ TEST_F(ShippedSkins, ArrowsPointTheirWayWithSeeThroughBesideTheTip) {
         const char* file;
         int dx, dy;  // the direction the arrow points
     };
+    const Case cases[] = {{"ar.bmp", 1, 0}, {"al.bmp", -1, 0}, {"au.bmp", 0, -1}, {"ad.bmp", 0, 1}};
     for (const QString& skin : kSkins)
-        for (const Case c : {Case{"ar.bmp", 1, 0}, Case{"al.bmp", -1, 0}, Case{"au.bmp", 0, -1}, Case{"ad.bmp", 0, 1}}) {
+        for (const Case& c : cases) {
             SCOPED_TRACE((skin + "/" + c.file).toStdString());
             const QImage img = image(skin, c.file);
             int baseHalf = 0, tipHalf = 0;

@@ -228,6 +228,42 @@ QImage baseOf(const QImage& background, const QImage& border) {
     return base;
 }
 
+SkinArt assemble(const SkinPainter& painter) {
+    SkinArt art;
+    art.name = painter.name;
+    art.description = painter.description;
+    art.background = opaque(painter.background());
+    QImage board(kWindowSide, kWindowSide, QImage::Format_RGB32);
+    board.fill(Qt::black);
+    {
+        QPainter p(&board);
+        p.drawImage(kBackgroundRect.topLeft(), art.background);
+    }
+    art.border = flatten(painter.border(), board);
+    const QImage base = baseOf(art.background, art.border);
+    // Holes and arrows stand in many places; they are laid over one of them, whose surroundings
+    // each skin draws alike at every hole.
+    const QImage underHole = base.copy(holeRect(brix::centreHole()));
+    art.pegEmpty = flatten(painter.hole(brix::CellState::Empty), underHole);
+    art.pegRed = flatten(painter.hole(brix::CellState::Peg), underHole);
+    art.pegBlue = flatten(painter.hole(brix::CellState::Selected), underHole);
+    art.title = flatten(painter.title(), base.copy(kTitleRect));
+    art.pegsLeft = flatten(painter.pegsLeft(), base.copy(kPegsLeftRect));
+    art.exit = flatten(painter.exit(), base.copy(kExitRect));
+    art.showMoves = flatten(painter.showMoves(), base.copy(kShowMovesRect));
+    const std::array<QImage, 10> digits = painter.digits();
+    for (int d = 0; d < 10; ++d) art.digits[d] = flatten(digits[d], base.copy(kCount1Rect));
+    auto arrow = [&](brix::ArrowArray a) {
+        const QRect place = arrowRect(brix::moveAt(a, 4));
+        return flatten(arrowImage(a, painter.arrowBody, painter.arrowEdge), base.copy(place));
+    };
+    art.arrowRight = arrow(brix::ArrowArray::AR);
+    art.arrowLeft = arrow(brix::ArrowArray::AL);
+    art.arrowUp = arrow(brix::ArrowArray::AU);
+    art.arrowDown = arrow(brix::ArrowArray::AD);
+    return art;
+}
+
 QPainterPath textPath(const QString& text, const QString& family, int pixelSize, bool bold, bool italic,
                       qreal letterSpacing) {
     QFont font(family);

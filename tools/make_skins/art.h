@@ -45,6 +45,20 @@ struct SkinArt {
     QImage arrowDown, arrowUp, arrowLeft, arrowRight;
 };
 
+// What one skin draws. Each part but the background is art with transparency, drawn in the
+// window's place of its control; assemble() lays it over what lies beneath it on the board.
+struct SkinPainter {
+    QString name;
+    QString description;
+    std::function<QImage()> background;  // opaque, the board's size
+    std::function<QImage()> border;      // the whole window, clear over the board
+    std::function<QImage(brix::CellState)> hole;
+    std::function<QImage()> title, pegsLeft, exit, showMoves;
+    std::function<std::array<QImage, 10>()> digits;
+    QColor arrowBody, arrowEdge;
+};
+SkinArt assemble(const SkinPainter& painter);
+
 SkinArt makeWalnut();
 SkinArt makeSlate();
 

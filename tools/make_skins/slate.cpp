@@ -53,8 +53,9 @@ QImage makeBackground() {
             const float fx = static_cast<float>(x) + 0.5f, fy = static_cast<float>(y) + 0.5f;
             // The frame's lip shades the stone along its edges.
             const float hidden = 3.0f;
-            float shade = 1.0f - 0.5f * std::exp(-(fy - hidden) / 5.0f) - 0.5f * std::exp(-(fx - hidden) / 5.0f) -
-                          0.3f * std::exp(-(side - fy - hidden) / 4.0f) - 0.3f * std::exp(-(side - fx - hidden) / 4.0f);
+            float shade = 1.0f;
+            shade -= 0.5f * std::exp(-(fy - hidden) / 5.0f) + 0.5f * std::exp(-(fx - hidden) / 5.0f);
+            shade -= 0.3f * std::exp(-(side - fy - hidden) / 4.0f) + 0.3f * std::exp(-(side - fx - hidden) / 4.0f);
             row[x] = slate(fx, fy, 41, std::max(shade, 0.3f));
         }
     }
@@ -89,7 +90,7 @@ QImage makeBackground() {
         p.drawArc(QRectF(c.x() - 15, c.y() - 15, 30, 30), 0, -90 * 16);
     }
     p.end();
-    return opaque(img);
+    return img;
 }
 
 QImage makeBorderArt() {
@@ -132,7 +133,7 @@ QImage makeBorderArt() {
     return art;
 }
 
-QImage makePeg(int kind) {  // 0 empty, 1 peg, 2 picked-up peg
+QImage makeHole(brix::CellState state) {
     QImage img = canvas(kHoleSide, kHoleSide);
     const QPointF c(12, 12);
     {
@@ -149,28 +150,28 @@ QImage makePeg(int kind) {  // 0 empty, 1 peg, 2 picked-up peg
         p.setBrush(Qt::NoBrush);
         p.setPen(QPen(QColor(150, 166, 182, 150), 1.0));
         p.drawArc(QRectF(c.x() - 10.8, c.y() - 10.8, 21.6, 21.6), -10 * 16, -70 * 16);
-        if (kind == 0) {
+        if (state == brix::CellState::Empty) {
             p.setPen(QPen(QColor(70, 226, 250, 60), 1.0));
             p.drawEllipse(c, 6.5, 6.5);
         }
     }
-    if (kind == 0) return img;
-    const QColor halo = kind == 1 ? kCyan : kMagenta;
+    if (state == brix::CellState::Empty) return img;
+    const QColor halo = state == brix::CellState::Peg ? kCyan : kMagenta;
     QPainter p(&img);
     p.setRenderHint(QPainter::Antialiasing);
     p.setPen(Qt::NoPen);
     QRadialGradient aura(c, 12);
     QColor inner = halo, outer = halo;
-    inner.setAlpha(kind == 1 ? 150 : 235);
+    inner.setAlpha(state == brix::CellState::Peg ? 150 : 235);
     outer.setAlpha(0);
     aura.setColorAt(0.55, inner);
     aura.setColorAt(1.0, outer);
     p.setBrush(aura);
     p.drawEllipse(c, 12, 12);
-    const qreal r = kind == 1 ? 8.4 : 8.9;
+    const qreal r = state == brix::CellState::Peg ? 8.4 : 8.9;
     const QPointF focal = c - QPointF(2.6, 3.0);
     QRadialGradient orb(c, r, focal);
-    if (kind == 1) {
+    if (state == brix::CellState::Peg) {
         orb.setColorAt(0.00, QColor(236, 255, 255));
         orb.setColorAt(0.25, QColor(130, 240, 255));
         orb.setColorAt(0.60, QColor(0, 176, 214));
@@ -234,15 +235,16 @@ std::array<QImage, 10> makeDigits() {
         QPainterPath on;
         for (const char* c = lit[d]; *c; ++c) on.addPath(seg[*c - 'a']);
         neon(img, on, kCyan, kCyanCore);
-        out[d] = opaque(img);
+        out[d] = img;
     }
     return out;
 }
 
-QImage makeTitle(const QImage& base) {
+QImage makeTitle() {
     QImage img = canvas(kTitleRect.size());
     const QPainterPath word =
-        fitted(textPath("Brix", kSans, 60, true, false, 3), QRectF(4, 3.5, 100, 21.5), Qt::AlignLeft | Qt::AlignVCenter);
+        fitted(textPath("Brix", kSans, 60, true, false, 3), QRectF(4, 3.5, 100, 21.5),
+               Qt::AlignLeft | Qt::AlignVCenter);
     neon(img, word, kCyan, kCyanCore);
     // A row of little lights after the word, the last one picked up.
     const qreal y = word.boundingRect().bottom() - 4.0;
@@ -255,10 +257,10 @@ QImage makeTitle(const QImage& base) {
         else
             neon(img, dot, kCyan, kCyanCore);
     }
-    return flatten(img, base.copy(kTitleRect));
+    return img;
 }
 
-QImage makePegsLeft(const QImage& base) {
+QImage makePegsLeft() {
     QImage img = canvas(kPegsLeftRect.size());
     const qreal right = kCount1Rect.left() - kPegsLeftRect.left() - 9;
     const QPainterPath words = fitted(textPath("PEGS LEFT", kSans, 40, true, false, 6), QRectF(0, 13.5, right, 12),
@@ -268,10 +270,10 @@ QImage makePegsLeft(const QImage& base) {
     p.setRenderHint(QPainter::Antialiasing);
     p.fillPath(words, QColor(178, 222, 234));
     p.end();
-    return flatten(img, base.copy(kPegsLeftRect));
+    return img;
 }
 
-QImage makeExit(const QImage& base) {
+QImage makeExit() {
     QImage img = canvas(kExitRect.size());
     const QPointF c(10.5, 10.5);
     QPainterPath ring;
@@ -298,10 +300,10 @@ QImage makeExit(const QImage& base) {
     lines.lineTo(c + QPointF(a, -a));
     cross = stroker.createStroke(lines);
     neon(img, cross, kMagenta, kMagentaCore);
-    return flatten(img, base.copy(kExitRect));
+    return img;
 }
 
-QImage makeShowMoves(const QImage& base) {
+QImage makeShowMoves() {
     QImage img = canvas(kShowMovesRect.size());
     const QRectF panel(3.5, 4.5, 80, 52);
     glow(img, roundedRect(panel, 7), kCyan, 3, 0.7f);
@@ -330,45 +332,30 @@ QImage makeShowMoves(const QImage& base) {
     QPainterPath words = line("SHOW", 14);
     words.addPath(line("MOVES", 33));
     neon(img, words, kCyan, kCyanCore);
-    return flatten(img, base.copy(kShowMovesRect));
+    return img;
 }
 
 }  // namespace
 
 SkinArt makeSlate() {
-    SkinArt art;
-    art.name = "Slate";
-    art.description =
-        "Slate\n"
-        "Dark cleft slate with engraved lines between the holes, in a graphite frame lit cyan inside.\n"
-        "The pegs glow cyan; the picked-up peg glows magenta.\n"
-        "Drawn by brix-make-skins for Brix.\n";
-    art.background = makeBackground();
-    QImage under(kWindowSide, kWindowSide, QImage::Format_RGB32);
-    under.fill(Qt::black);
-    {
-        QPainter p(&under);
-        p.drawImage(kBackgroundRect.topLeft(), art.background);
-    }
-    art.border = flatten(makeBorderArt(), under);
-    const QImage base = baseOf(art.background, art.border);
-    const QImage underHole = base.copy(holeRect(*brix::holeFromName("D4")));
-    art.pegEmpty = flatten(makePeg(0), underHole);
-    art.pegRed = flatten(makePeg(1), underHole);
-    art.pegBlue = flatten(makePeg(2), underHole);
-    art.title = makeTitle(base);
-    art.pegsLeft = makePegsLeft(base);
-    art.exit = makeExit(base);
-    art.showMoves = makeShowMoves(base);
-    art.digits = makeDigits();
-    auto arrow = [&](brix::ArrowArray a) {
-        return flatten(arrowImage(a, QColor(255, 204, 70), QColor(170, 104, 10)), base.copy(arrowRect(brix::moveAt(a, 4))));
-    };
-    art.arrowRight = arrow(brix::ArrowArray::AR);
-    art.arrowLeft = arrow(brix::ArrowArray::AL);
-    art.arrowUp = arrow(brix::ArrowArray::AU);
-    art.arrowDown = arrow(brix::ArrowArray::AD);
-    return art;
+    return assemble({
+        .name = "Slate",
+        .description = "Slate\n"
+                       "Dark cleft slate with engraved lines between the holes,\n"
+                       "in a graphite frame lit cyan inside.\n"
+                       "The pegs glow cyan; the picked-up peg glows magenta.\n"
+                       "Drawn by brix-make-skins for Brix.\n",
+        .background = makeBackground,
+        .border = makeBorderArt,
+        .hole = makeHole,
+        .title = makeTitle,
+        .pegsLeft = makePegsLeft,
+        .exit = makeExit,
+        .showMoves = makeShowMoves,
+        .digits = makeDigits,
+        .arrowBody = QColor(255, 204, 70),
+        .arrowEdge = QColor(170, 104, 10),
+    });
 }
 
 }  // namespace skinart

@@ -52,11 +52,11 @@ QPainterPath crossOutline(qreal margin) {
     const QRectF g3 = QRectF(holeRect(*brix::holeFromName("G3")).translated(-origin));
     const QRectF c7 = QRectF(holeRect(*brix::holeFromName("C7")).translated(-origin));
     const QRectF e1 = QRectF(holeRect(*brix::holeFromName("E1")).translated(-origin));
-    const QRectF arm(QPointF(a1.left() - margin, g3.top() - margin), QPointF(g3.right() + margin, a1.bottom() + margin));
-    const QRectF column(QPointF(c7.left() - margin, c7.top() - margin), QPointF(e1.right() + margin, e1.bottom() + margin));
+    const QRectF arm(QPointF(a1.left(), g3.top()), QPointF(g3.right(), a1.bottom()));
+    const QRectF column(QPointF(c7.left(), c7.top()), QPointF(e1.right(), e1.bottom()));
     QPainterPath horizontal, vertical;
-    horizontal.addRect(arm);
-    vertical.addRect(column);
+    horizontal.addRect(arm.adjusted(-margin, -margin, margin, margin));
+    vertical.addRect(column.adjusted(-margin, -margin, margin, margin));
     return horizontal.united(vertical).simplified();
 }
 
@@ -129,7 +129,7 @@ QImage makeBackground() {
         p.drawArc(QRectF(c.x() - 13.5, c.y() - 13.5, 27, 27), -10 * 16, -80 * 16);
     }
     p.end();
-    return opaque(img);
+    return img;
 }
 
 QImage makeBorderArt() {
@@ -180,7 +180,7 @@ QImage makeBorderArt() {
     return art;
 }
 
-QImage makePeg(int kind) {  // 0 empty, 1 brass peg, 2 picked-up peg
+QImage makeHole(brix::CellState state) {
     QImage img = canvas(kHoleSide, kHoleSide);
     const QPointF c(12, 12);
     {
@@ -199,7 +199,7 @@ QImage makePeg(int kind) {  // 0 empty, 1 brass peg, 2 picked-up peg
         p.setBrush(pit);
         p.drawEllipse(c, 8.2, 8.2);
     }
-    if (kind == 0) return img;
+    if (state == brix::CellState::Empty) return img;
     {
         QPainterPath shadow;
         shadow.addEllipse(QPointF(13.2, 13.6), 9.6, 9.6);
@@ -211,7 +211,7 @@ QImage makePeg(int kind) {  // 0 empty, 1 brass peg, 2 picked-up peg
     const QPointF centre(11.6, 11.4);
     const QPointF focal(8.4, 7.6);
     QRadialGradient ball(centre, 9.6, focal);
-    if (kind == 1) {
+    if (state == brix::CellState::Peg) {
         ball.setColorAt(0.00, QColor(255, 248, 214));
         ball.setColorAt(0.18, QColor(246, 214, 122));
         ball.setColorAt(0.50, QColor(208, 152, 56));
@@ -220,8 +220,8 @@ QImage makePeg(int kind) {  // 0 empty, 1 brass peg, 2 picked-up peg
     } else {
         // The picked-up peg glows blue, so it cannot be mistaken for the brass ones.
         QRadialGradient halo(c, 12);
-        halo.setColorAt(0.55, QColor(140, 210, 255, 240));
-        halo.setColorAt(0.80, QColor(90, 170, 255, 150));
+        halo.setColorAt(0.55, QColor(170, 226, 255, 255));
+        halo.setColorAt(0.80, QColor(100, 184, 255, 200));
         halo.setColorAt(1.00, QColor(90, 170, 255, 0));
         p.setBrush(halo);
         p.drawEllipse(c, 12, 12);
@@ -235,7 +235,7 @@ QImage makePeg(int kind) {  // 0 empty, 1 brass peg, 2 picked-up peg
     p.drawEllipse(centre, 9.6, 9.6);
     // The light the ball throws back from the wood, along its lower right edge.
     p.setBrush(Qt::NoBrush);
-    p.setPen(QPen(kind == 1 ? QColor(255, 206, 130, 110) : QColor(150, 220, 255, 140), 1.1));
+    p.setPen(QPen(state == brix::CellState::Peg ? QColor(255, 206, 130, 110) : QColor(150, 220, 255, 140), 1.1));
     p.drawArc(QRectF(centre.x() - 8.0, centre.y() - 8.0, 16, 16), -5 * 16, -80 * 16);
     QRadialGradient spark(focal, 2.6);
     spark.setColorAt(0.0, QColor(255, 255, 250, 240));
@@ -279,12 +279,12 @@ std::array<QImage, 10> makeDigits() {
         t.translate(-b.center().x(), 0);
         p.fillPath(t.map(glyphs[d]), QColor(34, 20, 12));
         p.end();
-        out[d] = opaque(img);
+        out[d] = img;
     }
     return out;
 }
 
-QImage makeTitle(const QImage& base) {
+QImage makeTitle() {
     QImage img = canvas(kTitleRect.size());
     const QPainterPath word =
         fitted(textPath("Brix", kSerif, 60, true, true), QRectF(3, 1, 120, 25.5), Qt::AlignLeft | Qt::AlignVCenter);
@@ -303,19 +303,19 @@ QImage makeTitle(const QImage& base) {
     rule.lineTo(x1 - 3, y + 3.5);
     rule.closeSubpath();
     raisedBrass(img, rule);
-    return flatten(img, base.copy(kTitleRect));
+    return img;
 }
 
-QImage makePegsLeft(const QImage& base) {
+QImage makePegsLeft() {
     QImage img = canvas(kPegsLeftRect.size());
     // The right end lies over the counter window and must stay see-through.
     const qreal right = kCount1Rect.left() - kPegsLeftRect.left() - 9;
     raisedBrass(img, fitted(textPath("Pegs Left", kSerif, 40, true, true), QRectF(0, 11.5, right, 17),
                             Qt::AlignRight | Qt::AlignVCenter));
-    return flatten(img, base.copy(kPegsLeftRect));
+    return img;
 }
 
-QImage makeExit(const QImage& base) {
+QImage makeExit() {
     QImage img = canvas(kExitRect.size());
     const QPointF c(10.5, 10.5);
     QPainterPath disc;
@@ -339,10 +339,10 @@ QImage makeExit(const QImage& base) {
         p.drawLine(c + o + QPointF(-a, a), c + o + QPointF(a, -a));
     }
     p.end();
-    return flatten(img, base.copy(kExitRect));
+    return img;
 }
 
-QImage makeShowMoves(const QImage& base) {
+QImage makeShowMoves() {
     QImage img = canvas(kShowMovesRect.size());
     const QRectF plate(2.5, 3.5, 82, 54);
     QPainterPath plateShape;
@@ -393,45 +393,29 @@ QImage makeShowMoves(const QImage& base) {
     engrave("Show", 25.5);
     engrave("Moves", 47);
     p.end();
-    return flatten(img, base.copy(kShowMovesRect));
+    return img;
 }
 
 }  // namespace
 
 SkinArt makeWalnut() {
-    SkinArt art;
-    art.name = "Walnut";
-    art.description =
-        "Walnut\n"
-        "A polished walnut board in a mitred walnut frame with a brass slip.\n"
-        "Brass pegs sit in countersunk sockets; the picked-up peg glows blue.\n"
-        "Drawn by brix-make-skins for Brix.\n";
-    art.background = makeBackground();
-    art.border = flatten(makeBorderArt(), [&] {
-        QImage under(kWindowSide, kWindowSide, QImage::Format_RGB32);
-        under.fill(Qt::black);
-        QPainter p(&under);
-        p.drawImage(kBackgroundRect.topLeft(), art.background);
-        return under;
-    }());
-    const QImage base = baseOf(art.background, art.border);
-    const QImage underHole = base.copy(holeRect(*brix::holeFromName("D4")));
-    art.pegEmpty = flatten(makePeg(0), underHole);
-    art.pegRed = flatten(makePeg(1), underHole);
-    art.pegBlue = flatten(makePeg(2), underHole);
-    art.title = makeTitle(base);
-    art.pegsLeft = makePegsLeft(base);
-    art.exit = makeExit(base);
-    art.showMoves = makeShowMoves(base);
-    art.digits = makeDigits();
-    auto arrow = [&](brix::ArrowArray a) {
-        return flatten(arrowImage(a, QColor(255, 226, 120), QColor(150, 88, 24)), base.copy(arrowRect(brix::moveAt(a, 4))));
-    };
-    art.arrowRight = arrow(brix::ArrowArray::AR);
-    art.arrowLeft = arrow(brix::ArrowArray::AL);
-    art.arrowUp = arrow(brix::ArrowArray::AU);
-    art.arrowDown = arrow(brix::ArrowArray::AD);
-    return art;
+    return assemble({
+        .name = "Walnut",
+        .description = "Walnut\n"
+                       "A polished walnut board in a mitred walnut frame with a brass slip.\n"
+                       "Brass pegs sit in countersunk sockets; the picked-up peg glows blue.\n"
+                       "Drawn by brix-make-skins for Brix.\n",
+        .background = makeBackground,
+        .border = makeBorderArt,
+        .hole = makeHole,
+        .title = makeTitle,
+        .pegsLeft = makePegsLeft,
+        .exit = makeExit,
+        .showMoves = makeShowMoves,
+        .digits = makeDigits,
+        .arrowBody = QColor(255, 226, 120),
+        .arrowEdge = QColor(150, 88, 24),
+    });
 }
 
 }  // namespace skinart
