@@ -7,23 +7,27 @@
 
 #include "windows/fonts.h"
 #include "windows/forms.h"
-#include "windows/frmMenu.h"
 #include "windows/frmBoard1.h"
 #include "windows/frmBoardTemplate.h"
+#include "windows/frmMenu.h"
 #include "windows/pictures.h"
 
 namespace brix {
 
-int runProgram(int argc, char** argv) {
-    QApplication app(argc, argv);
+void setUpApplication() {
     QApplication::setApplicationName(QStringLiteral("Brix"));
+    // Window titles stay exactly as set, without the application's name added to them.
     QApplication::setApplicationDisplayName(QString());
     QApplication::setWindowIcon(programIcon());
     // A board closing while the menu is hidden must not end the program; the menu's own
     // close does.
     QApplication::setQuitOnLastWindowClosed(false);
     registerFontSubstitutes();
+}
 
+int runProgram(int argc, char** argv) {
+    QApplication app(argc, argv);
+    setUpApplication();
     Forms forms(std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
     forms.menu().show();
     return QApplication::exec();

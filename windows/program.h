@@ -2,5 +2,11 @@
 #pragma once
 
 namespace brix {
+
+// What the application object needs before the first window: its name and icon, the font
+// stand-ins, and that only the menu's close ends the program (not the last window closing).
+void setUpApplication();
+
 int runProgram(int argc, char** argv);
-}
+
+}  // namespace brix

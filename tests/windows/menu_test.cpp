@@ -9,6 +9,7 @@
 
 #include "window_test_support.h"
 #include "windows/game_end_box.h"
+#include "windows/program.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -40,6 +41,7 @@ class MenuTest : public QObject {
     std::unique_ptr<ProgramFolder> folder;
 
 private slots:
+    void initTestCase() { setUpApplication(); }
     void init() { folder = std::make_unique<ProgramFolder>(); }
     void cleanup() { folder.reset(); }
 
@@ -292,6 +294,32 @@ private slots:
         QVERIFY(menu.close());
         QVERIFY(!QFile::exists(folder->file(QStringLiteral("RunCheck.bat"))));
         QVERIFY(QFile::exists(folder->file(QStringLiteral("SkinsList.txt"))));
+        QTRY_VERIFY(folder->forms().menuIfOpen() == nullptr);
+    }
+
+    void closingTheMenuEndsTheProgramButClosingABoardDoesNot() {
+        frmMenu& menu = folder->startMenu();
+        clickControl(menu.Command1);
+        QPointer<frmBoard1> board = folder->forms().board1IfOpen();
+        QVERIFY(board);
+        // The board closes while the menu is hidden, then the player closes the menu.
+        bool menuBackWhenBoardGone = false;
+        bool menuClosedByPlayer = false;
+        QTimer::singleShot(0, board.data(), [&] {
+            board->close();
+            menuBackWhenBoardGone = menu.isVisible();
+            QTimer::singleShot(0, &menu, [&] {
+                menuClosedByPlayer = true;
+                menu.close();
+            });
+        });
+        QTimer failSafe;
+        failSafe.setSingleShot(true);
+        connect(&failSafe, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        failSafe.start(10000);
+        QCOMPARE(QCoreApplication::exec(), 0);
+        QVERIFY(menuBackWhenBoardGone);
+        QVERIFY(menuClosedByPlayer);  // the program was still running after the board closed
         QTRY_VERIFY(folder->forms().menuIfOpen() == nullptr);
     }
 
