@@ -125,10 +125,30 @@ void frmBoard1::Form_Load() {
 
 void frmBoard1::Hole_Click(Hole hole) { clickHole(*this, values_, hole); }
 
-void frmBoard1::Command1_Click() { toggleHints(*this, values_); }
+template <typename Rule>
+auto frmBoard1::withArrowsSettled(Rule rule) {
+    settlingArrows_ = true;
+    const auto result = rule();
+    settlingArrows_ = false;
+    showWantedArrows();
+    return result;
+}
+
+void frmBoard1::showWantedArrows() {
+    for (ArrowArray a : kArrowArrays)
+        for (int i = 0; i < kArrowsPerArray; ++i)
+            arrows(a)[static_cast<std::size_t>(i)]->setShown(arrowWanted_[static_cast<std::size_t>(moveId(a, i))]);
+}
+
+void frmBoard1::Command1_Click() {
+    withArrowsSettled([this] {
+        toggleHints(*this, values_);
+        return true;
+    });
+}
 
 void frmBoard1::Checker_Timer() {
-    if (!scanTick(*this, values_)) return;
+    if (!withArrowsSettled([this] { return scanTick(*this, values_); })) return;
     Checker->stop();
     RunGameEnd(*this, *this, forms_);
 }
@@ -148,7 +168,8 @@ void frmBoard1::setCellState(Hole h, CellState s) {
 }
 
 void frmBoard1::setArrowVisible(ArrowArray a, int index, bool visible) {
-    arrows(a)[static_cast<std::size_t>(index)]->setShown(visible);
+    arrowWanted_[static_cast<std::size_t>(moveId(a, index))] = visible;
+    if (!settlingArrows_) arrows(a)[static_cast<std::size_t>(index)]->setShown(visible);
 }
 
 std::string frmBoard1::countText() const { return Count_text->text().toStdString(); }

@@ -258,9 +258,15 @@ private slots:
     }
 
     // The 5 and 10 ms timers rewrite an unchanged board all the time; that must draw nothing.
+    void anIdleBoardRepaintsNothing_data() {
+        QTest::addColumn<bool>("hintsOn");
+        QTest::newRow("arrows hidden: each tick finds the moves, then hides their arrows") << false;
+        QTest::newRow("arrows shown: each tick shows the same arrows again") << true;
+    }
     void anIdleBoardRepaintsNothing() {
+        QFETCH(bool, hintsOn);
         frmBoard1& board = playCleanStyle();
-        clickControl(board.Command1);  // arrows on: the scan shows and re-shows them every tick
+        if (hintsOn) clickControl(board.Command1);
         waitTicks(board.Checker, 3);
         PaintCounter counter(board);
         waitTicks(board.Checker, 20);
