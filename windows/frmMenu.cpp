@@ -8,9 +8,9 @@
 #include <QMouseEvent>
 #include <QUrl>
 #include <filesystem>
-#include <fstream>
 
 #include "score/best_score.h"
+#include "skins/catalogue.h"
 #include "windows/fixed_window.h"
 #include "windows/fonts.h"
 #include "windows/forms.h"
@@ -53,13 +53,6 @@ void setUpButton(QPushButton& button, int left, int top, int width, int height, 
     // Enter presses the focused button, and no button is the window's default.
     button.setAutoDefault(true);
     button.setDefault(false);
-}
-
-bool canOpenForReading(const std::filesystem::path& file) {
-    std::error_code ec;
-    if (std::filesystem::is_directory(file, ec)) return false;
-    std::ifstream in(file, std::ios::binary);
-    return static_cast<bool>(in);
 }
 
 }  // namespace
@@ -200,8 +193,8 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     unloading_ = true;
     if (frmBoard1* board = forms_.board1IfOpen()) board->close();
     if (frmBoardTemplate* board = forms_.boardTemplateIfOpen()) board->close();
-    const auto script = forms_.programFolder() / "RunCheck.bat";
-    if (canOpenForReading(script)) {
+    const auto script = forms_.programFolder() / std::string(skins::kScriptFile);
+    if (skins::FileExists(script)) {
         std::error_code ec;
         std::filesystem::remove(script, ec);  // a file that will not go is left where it is
     }
