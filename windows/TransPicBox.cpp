@@ -203,7 +203,9 @@ void TransPicBox::setIsFormMovable(bool value) {
 QSize TransPicBox::naturalSize() const { return picture_ ? picture_->size() : QSize(); }
 
 void TransPicBox::applyAutoSize() {
-    if (picture_) resize(picture_->size());
+    // Resizing to the size it already has still costs the window system work, on every
+    // digit tick; skip it.
+    if (picture_ && size() != picture_->size()) resize(picture_->size());
 }
 
 void TransPicBox::updateMask() {

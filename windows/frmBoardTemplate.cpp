@@ -157,25 +157,30 @@ void frmBoardTemplate::TransPicBox3_GotFocus() {
 }
 
 void frmBoardTemplate::Checker_Timer() {
-    if (!scanTick(*this, values_)) return;
+    // While the hints are off the scan shows each possible jump's arrow and hides it again
+    // at its end; only the outcome reaches the screen, since every show or hide of a
+    // control costs the window system a round trip.
+    holdArrows_ = true;
+    const bool gameOver = scanTick(*this, values_);
+    holdArrows_ = false;
+    applyArrows();
+    if (!gameOver) return;
     Checker->stop();
     RunGameEnd(*this, *this, forms_);
 }
 
 void frmBoardTemplate::count_timer_Timer() {
     countTick(*this);
-    const auto [tens, units] = SplitCount(countText());
-    const QString tensText = QString::fromStdString(tens);
-    const QString unitsText = QString::fromStdString(units);
-    if (Text1->text() != tensText) Text1->setText(tensText);
-    if (Text2->text() != unitsText) Text2->setText(unitsText);
+    const auto [tens, units] = SplitCount(countText_);
+    if (tens != tensText_) Text1->setText(QString::fromStdString(tensText_ = tens));
+    if (units != unitsText_) Text2->setText(QString::fromStdString(unitsText_ = units));
     // Given every tick; a digit that stays the same object repaints nothing.
-    const auto digit = [this](const QString& text) -> TransPicBox* {
-        if (text.size() != 1 || !text[0].isDigit()) return nullptr;
-        return NBR[static_cast<std::size_t>(text[0].digitValue())];
+    const auto digit = [this](const std::string& text) -> TransPicBox* {
+        if (text.size() != 1 || text[0] < '0' || text[0] > '9') return nullptr;
+        return NBR[static_cast<std::size_t>(text[0] - '0')];
     };
-    if (TransPicBox* d = digit(tensText)) Count1->setPicture(d->Picture());
-    if (TransPicBox* d = digit(unitsText)) Count2->setPicture(d->Picture());
+    if (TransPicBox* d = digit(tens)) Count1->setPicture(d->Picture());
+    if (TransPicBox* d = digit(units)) Count2->setPicture(d->Picture());
 }
 
 std::optional<CellState> frmBoardTemplate::cellState(Hole h) const {
@@ -191,15 +196,28 @@ void frmBoardTemplate::setCellState(Hole h, CellState s) {
 }
 
 void frmBoardTemplate::setArrowVisible(ArrowArray a, int index, bool visible) {
-    TransPicBox* arrow = arrows(a)[static_cast<std::size_t>(index)];
-    if (arrow->isVisibleTo(this) != visible) arrow->setVisible(visible);
+    wantedArrows_[static_cast<std::size_t>(moveId(a, index))] = visible;
+    if (!holdArrows_) applyArrows();
 }
 
-std::string frmBoardTemplate::countText() const { return Count_text->text().toStdString(); }
+void frmBoardTemplate::applyArrows() {
+    if (wantedArrows_ == shownArrows_) return;
+    shownArrows_ = wantedArrows_;
+    for (ArrowArray a : kArrowArrays) {
+        for (int i = 0; i < kArrowsPerArray; ++i) {
+            TransPicBox* arrow = arrows(a)[static_cast<std::size_t>(i)];
+            const bool visible = wantedArrows_[static_cast<std::size_t>(moveId(a, i))];
+            if (arrow->isHidden() == visible) arrow->setVisible(visible);
+        }
+    }
+}
+
+std::string frmBoardTemplate::countText() const { return countText_; }
 
 void frmBoardTemplate::setCountText(std::string_view text) {
-    const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (Count_text->text() != t) Count_text->setText(t);
+    if (text == countText_) return;
+    countText_ = std::string(text);
+    Count_text->setText(QString::fromStdString(countText_));
 }
 
 std::array<TransPicBox*, kArrowsPerArray>& frmBoardTemplate::arrows(ArrowArray a) {

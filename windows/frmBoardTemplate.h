@@ -81,9 +81,20 @@ protected:
 
 private:
     TransPicBox* reference(CellState s) const;
+    // Gives each arrow the visibility last asked for, touching only those that change.
+    void applyArrows();
 
     Forms& forms_;
     GameValues values_;
+    // The arrows' visibility as the rules last set it; held back during a scan tick.
+    std::array<bool, kMoveCount> wantedArrows_{};
+    std::array<bool, kMoveCount> shownArrows_{};
+    bool holdArrows_ = false;
+    // What Count_text, Text1 and Text2 show. Only this window writes them (the player
+    // cannot), so the ticks compare with these instead of reading the text boxes back.
+    std::string countText_ = "32";
+    std::string tensText_;
+    std::string unitsText_;
 };
 
 }  // namespace brix
