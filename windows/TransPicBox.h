@@ -50,7 +50,8 @@ private:
 // left press, a move and a release move the window that holds it by the distance between
 // press and release, once, at the release.
 //
-// Places, sizes and mouse positions at the interface are in twips (15 to a pixel).
+// Mouse positions at MouseDown, MouseMove and MouseUp and the stored drag start are in
+// twips (15 to a pixel); the widget's own geometry is in pixels as everywhere in Qt.
 // The setters of Appearance, BackStyle and BorderStyle take 32-bit values and keep 16-bit
 // ones: a value outside -32768..32767 throws std::overflow_error, a value the property does
 // not know (anything but 0 and 1) throws std::invalid_argument; either way nothing is stored

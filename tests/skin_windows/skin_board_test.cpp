@@ -322,6 +322,17 @@ private slots:
         QVERIFY(boxes.seen().isEmpty());
     }
 
+    void closedAnyOtherWayTheBoardStillBringsTheMenuBack() {
+        ProgramFolder folder;
+        prepare(folder);
+        BoxAnswerer boxes;
+        frmBoardTemplate& board = startSkinGame(folder);
+        board.close();  // as a window manager's close key would
+        QTRY_VERIFY(!folder.forms().boardTemplateIfOpen());
+        QVERIFY(folder.forms().menu().isVisible());
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
     void aWholeGameOnTheSkinBoardEndsInTheNameBoxAndBringsTheMenuBack() {
         ProgramFolder folder;
         prepare(folder);
