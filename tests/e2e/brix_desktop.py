@@ -5,6 +5,7 @@ import ctypes
 import ctypes.util
 import os
 import shutil
+import signal
 import struct
 import subprocess
 import sys
@@ -13,6 +14,7 @@ import time
 import zlib
 
 SCREEN_W, SCREEN_H = 1600, 1200
+TIME_LIMIT = 240  # seconds for one test, below the runner's limit
 
 MENU_TITLE = "Brix Menu"
 CLEAN_TITLE = "Brix Play"
@@ -218,6 +220,12 @@ def nearest_solid(image, x, y):
     return best[1], best[2]
 
 
+def die_with_parent():
+    """Run in a child before exec: the child gets SIGKILL when this script dies, however it dies."""
+    libc = ctypes.CDLL(None, use_errno=True)
+    libc.prctl(1, signal.SIGKILL, 0, 0, 0)  # PR_SET_PDEATHSIG
+
+
 # ---------------------------------------------------------------- the X display
 
 class Display:
@@ -231,15 +239,17 @@ class Display:
             process = subprocess.Popen(
                 ["Xvfb", f":{number}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp",
                  "-br", "-nocursor", "-noreset"],
-                stdout=subprocess.DEVNULL, stderr=subprocess.PIPE)
-            socket = f"/tmp/.X11-unix/X{number}"
-            deadline = time.monotonic() + 10
-            while process.poll() is None and not os.path.exists(socket) and time.monotonic() < deadline:
+                stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
+            # The display is ours once its lock file names our server and its socket is there; when
+            # another server took the number first, ours gives up and the next number is tried.
+            deadline = time.monotonic() + 15
+            while process.poll() is None and time.monotonic() < deadline:
+                if self._lock_holder(number) == process.pid and os.path.exists(f"/tmp/.X11-unix/X{number}"):
+                    self.process, self.name = process, f":{number}"
+                    break
                 time.sleep(0.02)
-            if process.poll() is None and os.path.exists(socket):
-                self.process, self.name = process, f":{number}"
+            if self.process is not None:
                 break
-            # Another server took the number first, or this one did not come up: try the next.
             with contextlib.suppress(Exception):
                 process.kill()
                 process.wait(5)
@@ -251,6 +261,14 @@ class Display:
         poll("Xvfb to answer", lambda: subprocess.run(["xdotool", "getmouselocation"], env=self.env,
                                                        capture_output=True).returncode == 0, timeout=10)
         log(f"Xvfb is up on {self.name}")
+
+    @staticmethod
+    def _lock_holder(number):
+        try:
+            with open(f"/tmp/.X{number}-lock") as f:
+                return int(f.read().strip() or 0)
+        except (OSError, ValueError):
+            return None
 
     def stop(self):
         if self.process and self.process.poll() is None:
@@ -433,10 +451,14 @@ class Program:
         runtime = os.path.join(self.folder, ".runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
         env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
-        env.pop("QT_SCALE_FACTOR", None)
+        # Places are checked in pixels, so no scaling from the caller's environment.
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_AUTO_SCREEN_SCALE_FACTOR"):
+            env.pop(name, None)
         self.output = open(os.path.join(self.artifacts, "program-output.txt"), "w")
         # Started from elsewhere on purpose: the program finds its files beside itself.
-        self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT)
+        self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
+                                        preexec_fn=die_with_parent)
         log(f"started {self.exe} (pid {self.process.pid})")
 
     def wait_exit(self, timeout=15):
@@ -475,6 +497,14 @@ def run_test(name, body, argv=None):
     os.makedirs(artifacts)
     program = Program(args.program, args.program_dir, artifacts)
     display = None
+
+    def give_up(signum, frame):
+        raise Failure(f"stopped by signal {signum}" + (" (the test's own time limit)" if signum == signal.SIGALRM else ""))
+
+    # Ends with its clean-up in time, before a test runner's harder kill.
+    signal.signal(signal.SIGTERM, give_up)
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(TIME_LIMIT)
     try:
         display = Display()
         body(display, program, artifacts)
@@ -498,6 +528,7 @@ def run_test(name, body, argv=None):
         log(f"program folder: {program.folder}: {sorted(os.listdir(program.folder))}")
         return 1
     finally:
+        signal.alarm(0)
         program.stop()
         if display is not None:
             display.stop()
