@@ -1,0 +1,17 @@
+// brix-analyze: the analysis engine on the command line.
+#include <exception>
+#include <iostream>
+#include <string>
+#include <vector>
+
+#include "analysis/cli.h"
+
+int main(int argc, char** argv) {
+    try {
+        const std::vector<std::string> args(argv + 1, argv + argc);
+        return brix::analysis::runCommandLine(args, std::cin, std::cout, std::cerr);
+    } catch (const std::exception& e) {
+        std::cerr << "brix-analyze: " << e.what() << "\n";
+        return 3;
+    }
+}

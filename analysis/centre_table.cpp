@@ -1,0 +1,224 @@
+// Builds the table of positions that can still end in D4, from the forward levels of the standard start.
+#include "analysis/centre_table.h"
+
+#include <algorithm>
+
+#include "analysis/level_engine.h"
+
+namespace brix::analysis {
+namespace {
+
+using detail::Grading;
+using detail::Level;
+
+// The canonical key of a complement, from the images of the position: the complement's
+// smallest image is the complement of the largest image.
+Bits complementKey(const Images& im) { return ~*std::max_element(im.begin(), im.end()) & kBoardMask; }
+
+// The same for the child reached by a jump, from the parent's images and the jump's.
+Bits complementOfChild(const Images& im, const Bits* mi) {
+    Bits most = 0;
+    for (int s = 0; s < kSymmetryCount; ++s) most = std::max(most, im[static_cast<std::size_t>(s)] ^ mi[s]);
+    return ~most & kBoardMask;
+}
+
+}  // namespace
+
+CentreTable CentreTable::build() {
+    const Geometry& geo = Geometry::get();
+    const Grading& grading = Grading::get();
+    constexpr int kMeet = (kHoleCount + 1) / 2;  // 17: the complements of its positions have 16 pegs
+    CentreTable table;
+    std::size_t held = 0;
+    auto note = [&](std::size_t extra) { table.buildPeak_ = std::max(table.buildPeak_, held + extra); };
+
+    // The forward levels from 32 pegs down to the meeting level, all kept.
+    std::vector<Level<false>> forward(kHoleCount + 1);
+    {
+        detail::GradeTable<false> scratch;
+        detail::BlockPool pool;
+        const Bits first = canonical(standardStart());
+        const int top = pegCount(first);
+        forward[static_cast<std::size_t>(top)].clear(grading.gradeCount());
+        forward[static_cast<std::size_t>(top)].addGrade(grading.gradeOf(first), &first, 1);
+        for (int n = top; n > kMeet; --n) {
+            detail::buildChildren(forward[static_cast<std::size_t>(n)], forward[static_cast<std::size_t>(n - 1)], scratch, pool,
+                                  [](const detail::PositionInfo&) {}, [](int, const detail::GradeTable<false>&) {});
+            held += forward[static_cast<std::size_t>(n - 1)].recs.capacity() * sizeof(Bits);
+            note(pool.memoryBytes() + scratch.memoryBytes());
+        }
+    }
+
+    // Meeting: a position of 17 pegs can end in D4 when one of its jumps leads to the complement
+    // of a reachable position of 17 pegs. Grade by grade, the positions of one grade are put in
+    // a small table and looked up from every jump whose complement lands in that grade.
+    const Level<false>& meet = forward[kMeet];
+    std::vector<bool> winnable(meet.size(), false);
+    {
+        detail::GradeTable<false> grade;
+        for (int k = 0; k < grading.gradeCount(); ++k) {
+            if (meet.gradeSize(k) == 0) continue;
+            grade.reset(meet.gradeSize(k));
+            for (std::size_t i = 0; i < meet.gradeSize(k); ++i) grade.insert(meet.gradeData(k)[i], 0);
+            note(grade.memoryBytes());
+            // The jumps that land in the complement grade of k come from its parent grades.
+            const int landing = grading.complementGrade(k);
+            // Lookups go in chunks: every key of a chunk is prefetched before the first is
+            // looked up, so the waits for memory overlap.
+            constexpr std::size_t kChunk = 256;
+            std::vector<Bits> keys;
+            std::vector<std::uint32_t> owner;
+            auto drain = [&] {
+                for (std::size_t j = 0; j < keys.size(); ++j)
+                    if (!winnable[owner[j]] && grade.contains(keys[j])) winnable[owner[j]] = true;
+                keys.clear();
+                owner.clear();
+            };
+            for (const int g : grading.parentGrades(landing)) {
+                const std::size_t n = meet.gradeSize(g);
+                const std::size_t base = meet.first[static_cast<std::size_t>(g)];
+                for (std::size_t i = 0; i < n; ++i) {
+                    if (winnable[base + i]) continue;
+                    const Bits q = meet.recs[base + i];
+                    std::array<int, 4> c = grading.counts(q);
+                    unsigned classes = 0;
+                    for (int cls = 0; cls < 4; ++cls) {
+                        if (c[static_cast<std::size_t>(cls)] == 0) continue;
+                        --c[static_cast<std::size_t>(cls)];
+                        if (grading.grade(c) == landing) classes |= 1u << cls;
+                        ++c[static_cast<std::size_t>(cls)];
+                    }
+                    if (classes == 0) continue;
+                    Images im;
+                    geo.images(q, im);
+                    const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
+                    for (int group = 0; group < 4; ++group) {
+                        Bits allowed = 0;
+                        for (int cls = 0; cls < 4; ++cls)
+                            if (classes >> cls & 1) allowed |= grading.overMask(group, cls);
+                        Bits m = jm.from[static_cast<std::size_t>(group)] & allowed;
+                        while (m) {
+                            const int f = __builtin_ctzll(m);
+                            m &= m - 1;
+                            keys.push_back(complementOfChild(im, geo.moveImages(geo.jumpId(group, f))));
+                            owner.push_back(static_cast<std::uint32_t>(base + i));
+                            grade.prefetch(keys.back());
+                        }
+                    }
+                    if (keys.size() >= kChunk) drain();
+                }
+            }
+            drain();
+        }
+    }
+
+    std::vector<std::vector<Bits>> levels(kHoleCount + 1);
+    for (std::size_t i = 0; i < meet.size(); ++i)
+        if (winnable[i]) levels[kMeet].push_back(meet.recs[i]);
+    forward[kMeet] = Level<false>();
+    // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
+    for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
+
+    // Below: the children of winnable positions whose complements are reachable. The children
+    // are grouped by the grade of their complements and looked up grade by grade.
+    struct Pair {
+        Bits child;
+        Bits complement;
+    };
+    // Kept from level to level: memory is slow to touch the first time.
+    std::vector<Pair> pairs;
+    std::vector<Pair> sorted;
+    std::vector<int> gradeOf;
+    detail::GradeTable<false> grade;
+    for (int n = kMeet - 2; n >= 1; --n) {
+        const Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
+        pairs.clear();
+        for (const Bits q : levels[static_cast<std::size_t>(n) + 1]) {
+            Images im;
+            geo.images(q, im);
+            const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
+            for (int group = 0; group < 4; ++group) {
+                Bits m = jm.from[static_cast<std::size_t>(group)];
+                while (m) {
+                    const int f = __builtin_ctzll(m);
+                    m &= m - 1;
+                    const Bits* mi = geo.moveImages(geo.jumpId(group, f));
+                    pairs.push_back({detail::childKey(im, mi), complementOfChild(im, mi)});
+                }
+            }
+        }
+        gradeOf.resize(pairs.size());
+        std::vector<std::size_t> start(static_cast<std::size_t>(grading.gradeCount()) + 1, 0);
+        for (std::size_t i = 0; i < pairs.size(); ++i) {
+            gradeOf[i] = grading.gradeOf(pairs[i].complement);
+            ++start[static_cast<std::size_t>(gradeOf[i]) + 1];
+        }
+        for (std::size_t g = 0; g < static_cast<std::size_t>(grading.gradeCount()); ++g) start[g + 1] += start[g];
+        sorted.resize(pairs.size());
+        {
+            std::vector<std::size_t> next(start.begin(), start.end() - 1);
+            for (std::size_t i = 0; i < pairs.size(); ++i) sorted[next[static_cast<std::size_t>(gradeOf[i])]++] = pairs[i];
+        }
+        detail::KeyTable kept(levels[static_cast<std::size_t>(n) + 1].size() * 2);
+        note(pairs.size() * sizeof(Pair) * 2 + kept.memoryBytes());
+        for (int g = 0; g < grading.gradeCount(); ++g) {
+            const std::size_t from = start[static_cast<std::size_t>(g)];
+            const std::size_t to = start[static_cast<std::size_t>(g) + 1];
+            if (from == to || upper.gradeSize(g) == 0) continue;
+            grade.reset(upper.gradeSize(g));
+            for (std::size_t i = 0; i < upper.gradeSize(g); ++i) grade.insert(upper.gradeData(g)[i], 0);
+            for (std::size_t i = from; i < to; ++i)
+                if (grade.contains(sorted[i].complement) && kept.insert(sorted[i].child))
+                    levels[static_cast<std::size_t>(n)].push_back(sorted[i].child);
+        }
+        held -= std::min(held, upper.recs.capacity() * sizeof(Bits));
+        forward[static_cast<std::size_t>(kHoleCount - n)] = Level<false>();
+    }
+    // Above: the complements of the winnable positions below.
+    for (int n = kMeet + 1; n < kHoleCount; ++n)
+        for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
+
+    std::size_t total = 0;
+    for (const auto& level : levels) total += level.size();
+    table.keys_.reserve(total);
+    for (int n = 1; n < kHoleCount; ++n) {
+        table.perLevel_[static_cast<std::size_t>(n)] = levels[static_cast<std::size_t>(n)].size();
+        for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
+    }
+    note(table.keys_.memoryBytes());
+    return table;
+}
+
+int CentreTable::winningJumps(Bits p, int* out) const {
+    const Geometry& geo = Geometry::get();
+    Images im;
+    geo.images(p, im);
+    const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
+    int ids[kMoveCount];
+    Bits keys[kMoveCount];
+    int n = 0;
+    for (int group = 0; group < 4; ++group) {
+        Bits m = jm.from[static_cast<std::size_t>(group)];
+        while (m) {
+            const int f = __builtin_ctzll(m);
+            m &= m - 1;
+            ids[n] = geo.jumpId(group, f);
+            keys[n] = detail::childKey(im, geo.moveImages(ids[n]));
+            keys_.prefetch(keys[n]);
+            ++n;
+        }
+    }
+    int found = 0;
+    for (int i = 0; i < n; ++i)
+        if (keys_.contains(keys[i])) out[found++] = ids[i];
+    std::sort(out, out + found);
+    return found;
+}
+
+std::vector<int> CentreTable::winningJumps(Bits p) const {
+    int ids[kMoveCount];
+    const int n = winningJumps(p, ids);
+    return {ids, ids + n};
+}
+
+}  // namespace brix::analysis

@@ -1,0 +1,42 @@
+// Every position reachable from the standard start that can still end with one peg in D4, for instant answers.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <vector>
+
+#include "analysis/bitboard.h"
+#include "analysis/key_table.h"
+
+namespace brix::analysis {
+
+// Built by meeting in the middle. A position can end with one peg in D4 exactly when its
+// complement is reachable from the standard start (play the jumps backwards on the complement),
+// so the same forward levels answer both halves: the positions of 17 pegs that are reachable
+// and have a jump to the complement of a reachable one are the winnable ones there, their
+// complements are the winnable ones of 16 pegs, and the rest follow level by level.
+class CentreTable {
+public:
+    static CentreTable build();
+
+    // Both questions are for positions reachable from the standard start; for any other
+    // position the answer is false.
+    bool canEndInCentre(Bits p) const { return keys_.contains(canonical(p)); }
+    // The jumps (move ids, in the order of the move table) after which p can still end with
+    // one peg in D4; returns how many were written to `out`, which holds kMoveCount ids.
+    int winningJumps(Bits p, int* out) const;
+    std::vector<int> winningJumps(Bits p) const;
+
+    std::uint64_t size() const { return keys_.size(); }
+    std::uint64_t sizeAt(int pegs) const { return perLevel_.at(static_cast<std::size_t>(pegs)); }
+    std::size_t memoryBytes() const { return keys_.memoryBytes(); }
+    // The most memory the build held at once, in bytes (tables and buffers, not the program).
+    std::size_t buildPeakBytes() const { return buildPeak_; }
+
+private:
+    detail::KeyTable keys_;
+    std::array<std::uint64_t, kHoleCount + 1> perLevel_{};
+    std::size_t buildPeak_ = 0;
+};
+
+}  // namespace brix::analysis

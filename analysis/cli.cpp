@@ -1,0 +1,269 @@
+// brix-analyze: counts, solutions and jump verdicts for the cross board, as text.
+#include "analysis/cli.h"
+
+#include <chrono>
+#include <fstream>
+#include <iomanip>
+#include <iostream>
+#include <iterator>
+#include <sstream>
+
+#include "analysis/counter.h"
+#include "analysis/position_text.h"
+#include "analysis/solver.h"
+
+namespace brix::analysis {
+namespace {
+
+constexpr const char* kTool = "brix-analyze";
+
+std::string indent(const std::string& text, const std::string& by) {
+    std::string out = by;
+    for (char c : text) {
+        out.push_back(c);
+        if (c == '\n') out += by;
+    }
+    return out;
+}
+
+// The highest resident memory of this process so far, where the system reports it.
+std::string peakMemory() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line)) {
+        if (line.rfind("VmHWM:", 0) == 0) {
+            std::istringstream in(line.substr(6));
+            double kb = 0;
+            if (in >> kb) {
+                std::ostringstream s;
+                s << std::fixed << std::setprecision(1) << kb / 1024.0 << " MiB";
+                return s.str();
+            }
+        }
+    }
+    return "unknown";
+}
+
+std::string holeOf(Bits p) {
+    for (Hole h = 0; h < kHoleCount; ++h)
+        if (p == holeBit(h)) return std::string(holeName(h));
+    return "?";
+}
+
+void printLine(std::ostream& out, const std::vector<int>& jumps) {
+    for (std::size_t i = 0; i < jumps.size(); ++i)
+        out << std::setw(4) << i + 1 << ". " << jumpText(jumps[i]) << '\n';
+}
+
+int count(std::ostream& out, int downTo) {
+    CountOptions options;
+    options.stopAtPegs = downTo;
+    const CountReport r = countPositions(options);
+    out << "Positions reachable from the standard start, by pegs left. \"Up to symmetry\" counts\n"
+           "a position and its mirror images and turns once; \"all\" counts each of them.\n"
+           "\"Can end in D4\": positions from which one peg in D4 can still be reached.\n"
+           "\"Finished games\": jump sequences from the start that end here with no jump left.\n\n";
+    out << "Pegs  Up to symmetry        All  Can end in D4  Can end in D4 (all)         Finished games\n";
+    for (const LevelCount& lc : r.levels) {
+        out << std::setw(4) << lc.pegs << std::setw(16) << lc.positions << std::setw(11) << lc.positionsRaw;
+        if (lc.centreKnown) out << std::setw(15) << lc.centre << std::setw(21) << lc.centreRaw;
+        else out << std::setw(15) << "-" << std::setw(21) << "-";
+        out << std::setw(23) << toDecimal(lc.games) << '\n';
+    }
+    out << '\n';
+    out << "Total positions: " << r.positions << " up to symmetry, " << r.positionsRaw << " in all\n";
+    if (r.centreKnown)
+        out << "Total positions that can still end with one peg in D4: " << r.centre << " up to symmetry, "
+            << r.centreRaw << " in all\n";
+    else
+        out << "Total positions that can still end with one peg in D4: not known, the count stopped at "
+            << r.levels.back().pegs << " pegs\n";
+    out << "Total finished games" << (downTo > 1 ? " down to " + std::to_string(downTo) + " pegs: " : ": ")
+        << toDecimal(r.games) << '\n';
+    if (downTo == 1) out << "Total finished games ending with one peg in D4: " << toDecimal(r.centreGames) << '\n';
+    return 0;
+}
+
+int solve(Bits p, std::ostream& out) {
+    Solver solver;
+    out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
+    const int pegs = pegCount(p);
+    if (pegs == 1) {
+        out << "The position already has one peg, in " << holeOf(p) << ".\n";
+        return 0;
+    }
+    const std::vector<int> line = solver.bestLine(p);
+    if (line.empty()) {
+        out << "No solution: no jump is possible, and the game is over with " << pegs << " pegs.\n";
+        return 0;
+    }
+    Bits end = p;
+    for (int id : line) end = applyJump(end, id);
+    if (pegCount(end) == 1) {
+        if (end != centreOnly()) out << "This position cannot end with one peg in D4.\n";
+        out << "Solution (" << line.size() << " jumps):\n";
+        printLine(out, line);
+        out << "Ends with one peg in " << holeOf(end) << ".\n";
+    } else {
+        out << "No solution: this position cannot end with one peg. The fewest pegs it can end with is "
+            << pegCount(end) << ".\n";
+        out << "Jumps to " << pegCount(end) << " pegs (" << line.size() << " jumps):\n";
+        printLine(out, line);
+    }
+    return 0;
+}
+
+int moves(Bits p, std::ostream& out) {
+    Solver solver;
+    out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
+    const std::vector<JumpVerdict> verdicts = solver.judgeJumps(p);
+    if (verdicts.empty()) {
+        out << "No jump is possible: the game is over with " << pegCount(p) << (pegCount(p) == 1 ? " peg.\n" : " pegs.\n");
+        return 0;
+    }
+    const int best = solver.fewestPegs(p);
+    out << "The fewest pegs this position can end with: " << best;
+    if (best == 1) out << (solver.canEndInCentre(p) ? " (one peg in D4 is possible)" : " (but not in D4)");
+    out << "\n\n";
+    out << "Jump   One peg  One peg in D4  Fewest pegs after  Keeps the fewest\n";
+    auto yes = [](bool b) { return b ? "yes" : "no"; };
+    for (const JumpVerdict& v : verdicts) {
+        out << std::left << std::setw(7) << jumpText(v.move) << std::setw(9) << yes(v.onePeg) << std::setw(15)
+            << yes(v.centre) << std::setw(19) << v.fewestPegs << yes(v.keepsBest) << std::right << '\n';
+    }
+    return 0;
+}
+
+}  // namespace
+
+std::string usageText() {
+    std::ostringstream s;
+    s << "Usage: " << kTool << " COMMAND [POSITION] [--time] [--down-to PEGS]\n"
+      << "\n"
+      << "Analyses positions of the 33-hole cross board.\n"
+      << "\n"
+      << "Commands:\n"
+      << "  count             Counts the positions reachable from the standard start, per number\n"
+      << "                    of pegs and in total, up to the board's 8 symmetries and without them,\n"
+      << "                    with how many of them can still end with one peg in D4, and the\n"
+      << "                    finished games (jump sequences played until no jump is left), in\n"
+      << "                    total and those ending with one peg in D4.\n"
+      << "  solve [POSITION]  Prints a solution: jumps that end with one peg, in D4 when the\n"
+      << "                    position allows it, or says there is none. Without POSITION it\n"
+      << "                    solves the standard start.\n"
+      << "  moves POSITION    Lists each possible jump with whether one peg, one peg in D4, and\n"
+      << "                    the fewest pegs the position can end with stay within reach.\n"
+      << "  help              Prints this text.\n"
+      << "\n"
+      << "Options:\n"
+      << "  --time            Prints the time taken and the peak memory to standard error.\n"
+      << "  --down-to PEGS    With count: stops at PEGS pegs, a quick partial count.\n"
+      << "\n"
+      << "POSITION is one of:\n"
+      << "  - a line of 33 characters, one per hole in name order (A1 A2 A3 B1 B2 B3 C1 ... C7\n"
+      << "    D1 ... D7 E1 ... E7 F1 F2 F3 G1 G2 G3): 'o' for a peg, '.' for an empty hole.\n"
+      << "    The standard start is " << positionLine(standardStart()) << "\n"
+      << "  - a picture of the board: 7 rows from the top (row 7) down, each row the columns A\n"
+      << "    to G, with 'o' or '.' on a hole and a space where the board has no hole. Rows end\n"
+      << "    at a line break or at '/'; spaces after the last hole of a row may be left out.\n"
+      << "    The standard start:\n"
+      << indent(positionPicture(standardStart()), "        ") << "\n"
+      << "    or on one line: \"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo\"\n"
+      << "  - \"-\": the position is read from standard input, in either form.\n"
+      << "\n"
+      << "A jump is written as the jumping peg's hole and its landing hole, for example D2-D4.\n"
+      << "\n"
+      << "Exit status: 0 done, 1 a bad position, 2 a bad command line, 3 a failure such as\n"
+      << "running out of memory.\n";
+    return s.str();
+}
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    bool time = false;
+    int downTo = 1;
+    std::vector<std::string> words;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (a == "--time") time = true;
+        else if (a == "--down-to") {
+            const std::string value = i + 1 < args.size() ? args[++i] : "";
+            std::size_t used = 0;
+            int n = 0;
+            try {
+                n = std::stoi(value, &used);
+            } catch (const std::exception&) {
+                used = 0;
+            }
+            if (used == 0 || used != value.size() || n < 1 || n > kHoleCount - 1) {
+                err << kTool << ": --down-to needs a number of pegs from 1 to " << kHoleCount - 1 << ", not '" << value
+                    << "'\n";
+                return 2;
+            }
+            downTo = n;
+        }
+        else if (a == "--help" || a == "-h") words.insert(words.begin(), "help");
+        else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
+            err << kTool << ": unknown option " << a << "\n" << "Try '" << kTool << " --help'.\n";
+            return 2;
+        } else words.push_back(a);
+    }
+    if (words.empty()) {
+        err << usageText();
+        return 2;
+    }
+    const std::string command = words[0];
+    const std::vector<std::string> rest(words.begin() + 1, words.end());
+    auto tooMany = [&](std::size_t allowed) {
+        if (rest.size() <= allowed) return false;
+        err << kTool << ": " << command << " takes " << (allowed == 0 ? "no position" : "one position")
+            << ", but was given " << rest.size() << " arguments\n"
+            << "Try '" << kTool << " --help'.\n";
+        return true;
+    };
+    auto readPosition = [&](const std::string& arg, Bits& p) {
+        std::string text = arg;
+        if (arg == "-") text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        const ParsedPosition parsed = parsePosition(text);
+        if (!parsed.ok) {
+            err << kTool << ": bad position: " << parsed.error << "\n";
+            return false;
+        }
+        p = parsed.position;
+        return true;
+    };
+
+    const auto started = std::chrono::steady_clock::now();
+    int status = 0;
+    if (command == "help") {
+        out << usageText();
+        return 0;
+    } else if (command == "count") {
+        if (tooMany(0)) return 2;
+        status = count(out, downTo);
+    } else if (command == "solve") {
+        if (tooMany(1)) return 2;
+        Bits p = standardStart();
+        if (!rest.empty() && !readPosition(rest[0], p)) return 1;
+        status = solve(p, out);
+    } else if (command == "moves") {
+        if (tooMany(1)) return 2;
+        if (rest.empty()) {
+            err << kTool << ": moves needs a position\n" << "Try '" << kTool << " --help'.\n";
+            return 2;
+        }
+        Bits p = 0;
+        if (!readPosition(rest[0], p)) return 1;
+        status = moves(p, out);
+    } else {
+        err << kTool << ": unknown command " << command << "\n" << "Try '" << kTool << " --help'.\n";
+        return 2;
+    }
+    if (time) {
+        const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+        err << kTool << ": " << command << " took " << std::fixed << std::setprecision(3) << seconds
+            << " s, peak memory " << peakMemory() << "\n";
+    }
+    return status;
+}
+
+}  // namespace brix::analysis

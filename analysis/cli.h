@@ -1,0 +1,16 @@
+// The brix-analyze command line, as a function the tool's main and the tests both call.
+#pragma once
+
+#include <iosfwd>
+#include <string>
+#include <vector>
+
+namespace brix::analysis {
+
+// Runs one command; `args` excludes the program name. Returns the exit status: 0 done, 1 a bad
+// position, 2 a bad command line.
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
+
+std::string usageText();
+
+}  // namespace brix::analysis

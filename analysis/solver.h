@@ -1,0 +1,57 @@
+// Solves any position: the fewest pegs it can end with, whether it can end in D4, and how.
+#pragma once
+
+#include <cstddef>
+#include <vector>
+
+#include "analysis/bitboard.h"
+#include "analysis/key_table.h"
+
+namespace brix::analysis {
+
+// The four invariant bits of a position: for each diagonal direction, how the parities of the
+// peg counts on the three families of diagonals (taken three apart) relate. A jump flips all
+// three parities of both directions, so the bits never change; one peg can only finish on a
+// hole whose class is the class of the position.
+int positionClass(Bits p);
+
+struct JumpVerdict {
+    int move = 0;
+    int fewestPegs = 0;   // the fewest pegs the position after the jump can end with
+    bool keepsBest = false;  // as few as the position before the jump can reach
+    bool onePeg = false;     // can still end with one peg
+    bool centre = false;     // can still end with one peg in D4
+};
+
+// Depth-first search over canonical positions, remembering every position it has decided, so
+// later questions about nearby positions are quick. Jumps are tried outside-in: the jump that
+// takes pegs farthest from the centre first.
+class Solver {
+public:
+    Solver();
+
+    int fewestPegs(Bits p);
+    bool canEndWithOnePeg(Bits p) { return fewestPegs(p) == 1; }
+    bool canEndInCentre(Bits p);
+
+    // A line of jumps to the best finish: one peg in D4 when the position allows it, otherwise
+    // as few pegs as it allows. Empty when no jump is left.
+    std::vector<int> bestLine(Bits p);
+    // Every possible jump, in the order of the move table, with what it keeps within reach.
+    std::vector<JumpVerdict> judgeJumps(Bits p);
+
+    std::size_t positionsDecided() const { return fewest_.size() + centre_.size(); }
+    std::size_t memoryBytes() const { return fewest_.memoryBytes() + centre_.memoryBytes(); }
+
+private:
+    int fewest(Bits p, int lowerBound);
+    bool centre(Bits p);
+    // The possible jumps of p in the order they are tried; returns how many.
+    int orderedJumps(Bits p, const Images& im, int* out) const;
+
+    detail::KeyTable fewest_;  // canonical position -> fewest pegs
+    detail::KeyTable centre_;  // canonical position -> 1 can end in D4, 2 cannot
+    std::vector<int> rank_;    // per move id, its place in the trying order
+};
+
+}  // namespace brix::analysis

@@ -1,0 +1,177 @@
+// brix-analyze as its user meets it: the commands, their text, and the messages for bad input.
+#include <gtest/gtest.h>
+
+#include <regex>
+#include <sstream>
+
+#include "analysis/bitboard.h"
+#include "analysis/cli.h"
+#include "rules/game.h"
+#include "rules/memory_board.h"
+
+using namespace brix::analysis;
+
+namespace {
+
+struct Outcome {
+    int status = 0;
+    std::string out;
+    std::string err;
+};
+
+Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+    std::istringstream in(input);
+    std::ostringstream out, err;
+    Outcome r;
+    r.status = runCommandLine(args, in, out, err);
+    r.out = out.str();
+    r.err = err.str();
+    return r;
+}
+
+// The numbered jumps of a printed line, played by clicking on a board that starts at `start`;
+// returns the pegs left in name order as 'o' and '.'.
+std::string clickThrough(const std::string& printed, Bits start, int& jumps) {
+    brix::MemoryBoard board;
+    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
+        board.setCellState(h, (start >> h & 1) ? brix::CellState::Peg : brix::CellState::Empty);
+    brix::GameValues values;
+    values.load();
+    const std::regex jump(R"(^ *\d+\. ([A-G][1-7])-([A-G][1-7])$)");
+    std::istringstream lines(printed);
+    std::string line;
+    jumps = 0;
+    while (std::getline(lines, line)) {
+        std::smatch m;
+        if (!std::regex_match(line, m, jump)) continue;
+        const auto from = brix::holeFromName(m[1].str());
+        const auto to = brix::holeFromName(m[2].str());
+        EXPECT_TRUE(from && to) << line;
+        if (!from || !to) break;
+        brix::clickHole(board, values, *from);
+        brix::clickHole(board, values, *to);
+        EXPECT_EQ(board.cellState(*to), brix::CellState::Peg) << line;
+        ++jumps;
+    }
+    std::string pegs;
+    for (brix::Hole h = 0; h < brix::kHoleCount; ++h) pegs.push_back(board.cellState(h) == brix::CellState::Peg ? 'o' : '.');
+    return pegs;
+}
+
+const std::string kCentreOnly = "................o................";
+
+}  // namespace
+
+TEST(Cli, HelpDescribesTheCommandsAndBothPositionForms) {
+    for (const auto& args : {std::vector<std::string>{"--help"}, {"help"}, {"-h"}}) {
+        const Outcome r = run(args);
+        EXPECT_EQ(r.status, 0);
+        EXPECT_TRUE(r.err.empty());
+        for (const char* part : {"count", "solve [POSITION]", "moves POSITION", "--time", "33 characters",
+                                 "oooooooooooooooo.oooooooooooooooo", "7 rows", "a space where the board has no hole",
+                                 "  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo"})
+            EXPECT_NE(r.out.find(part), std::string::npos) << part;
+    }
+}
+
+TEST(Cli, TheDefaultSolutionClicksThroughToOnePegInD4) {
+    const Outcome r = run({"solve"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("Ends with one peg in D4."), std::string::npos);
+    int jumps = 0;
+    EXPECT_EQ(clickThrough(r.out, standardStart(), jumps), kCentreOnly);
+    EXPECT_EQ(jumps, 31);
+}
+
+TEST(Cli, SolvesAPictureFromStandardInput) {
+    // The standard start with two more holes: D2 and D6 empty, D4 full. Still one peg in D4.
+    const std::string picture = "  ooo\n  o.o\nooooooo\nooooooo\nooooooo\n  o.o\n  ooo\n";
+    const Outcome r = run({"solve", "-"}, picture);
+    ASSERT_EQ(r.status, 0) << r.err;
+    int jumps = 0;
+    const std::string end = clickThrough(r.out, 0x1fffffffful & ~(1ul << 14) & ~(1ul << 18), jumps);
+    EXPECT_EQ(jumps, 30);
+    EXPECT_EQ(end.find('o'), end.rfind('o')) << "one peg left";
+}
+
+TEST(Cli, SaysWhenThereIsNoSolutionAndShowsTheFewestPegs) {
+    // Four pegs in the corners of the cross: nothing can jump.
+    const Outcome stuck = run({"solve", "o.o..........................o.o"});
+    EXPECT_EQ(stuck.status, 1) << "32 characters is a bad position";
+    const Outcome corners = run({"solve", "o.o...........................o.o"});
+    ASSERT_EQ(corners.status, 0) << corners.err;
+    EXPECT_NE(corners.out.find("No solution: no jump is possible"), std::string::npos) << corners.out;
+
+    // Two pegs at the top and one far away in G1: one jump, and two pegs stay.
+    const Outcome two = run({"solve", "  oo./  .../......./......./......o/  .../  ..."});
+    ASSERT_EQ(two.status, 0) << two.err;
+    EXPECT_NE(two.out.find("No solution: this position cannot end with one peg. The fewest pegs it can end with is 2."),
+              std::string::npos)
+        << two.out;
+}
+
+TEST(Cli, ListsEachJumpWithWhatItKeeps) {
+    const Outcome r = run({"moves", "oooooooooooooooo.oooooooooooooooo"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("The fewest pegs this position can end with: 1 (one peg in D4 is possible)"), std::string::npos);
+    for (const char* jump : {"B2-D4", "D2-D4", "D6-D4", "F2-D4"})
+        EXPECT_NE(r.out.find(std::string(jump) + "  yes      yes            1                  yes"), std::string::npos)
+            << jump << "\n" << r.out;
+
+    // After the first jump into D4, a jump back out along the same line cannot keep one peg in D4.
+    const Outcome after = run({"moves", "ooo.ooooooooooooooooooooooooooooo"});
+    ASSERT_EQ(after.status, 0) << after.err;
+    EXPECT_NE(after.out.find("Jump"), std::string::npos);
+
+    const Outcome over = run({"moves", kCentreOnly});
+    EXPECT_EQ(over.status, 0);
+    EXPECT_NE(over.out.find("No jump is possible: the game is over with 1 peg."), std::string::npos);
+}
+
+TEST(Cli, APartialCountPrintsItsTableAndTotals) {
+    const Outcome r = run({"count", "--down-to", "28"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("  32               1          1              -                    -                      0"),
+              std::string::npos)
+        << r.out;
+    EXPECT_NE(r.out.find("  29               8         60"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Total positions: 51 up to symmetry, 373 in all\n"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("not known, the count stopped at 28 pegs"), std::string::npos);
+}
+
+TEST(Cli, BadInputGetsAMessageAndAnExitStatusButNoOutput) {
+    struct Case {
+        std::vector<std::string> args;
+        std::string input;
+        int status;
+        const char* message;
+    };
+    for (const Case& c : {
+             Case{{}, "", 2, "Usage:"},
+             Case{{"play"}, "", 2, "unknown command play"},
+             Case{{"count", "--fast"}, "", 2, "unknown option --fast"},
+             Case{{"count", "ooo"}, "", 2, "count takes no position"},
+             Case{{"count", "--down-to"}, "", 2, "--down-to needs a number"},
+             Case{{"count", "--down-to", "40"}, "", 2, "--down-to needs a number"},
+             Case{{"count", "--down-to", "2x"}, "", 2, "--down-to needs a number"},
+             Case{{"moves"}, "", 2, "moves needs a position"},
+             Case{{"solve", "a", "b"}, "", 2, "solve takes one position"},
+             Case{{"solve", "xyz"}, "", 1, "bad position: a position line has 33 characters"},
+             Case{{"moves", "oooooooooooooooo.ooooooooooooooo#"}, "", 1, "bad position: character 33 (hole G3) is '#'"},
+             Case{{"solve", "-"}, "", 1, "bad position: the position is empty"},
+             Case{{"solve", "-"}, "  ooo\n  ooo\nooooooo\n", 1, "bad position: a board picture has 7 rows"},
+             Case{{"moves", "................................."}, "", 1, "bad position: the position has no peg"},
+         }) {
+        const Outcome r = run(c.args, c.input);
+        EXPECT_EQ(r.status, c.status) << c.message;
+        EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty()) << r.out;
+    }
+}
+
+TEST(Cli, TimeGoesToStandardError) {
+    const Outcome r = run({"moves", kCentreOnly, "--time"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_NE(r.err.find("brix-analyze: moves took "), std::string::npos) << r.err;
+    EXPECT_EQ(r.out.find("took"), std::string::npos);
+}

@@ -1,0 +1,77 @@
+// Position text: the 33-character line and the 7-row picture, and the messages for bad text.
+#include <gtest/gtest.h>
+
+#include "analysis/position_text.h"
+
+using namespace brix::analysis;
+
+namespace {
+
+const char* kStartPicture =
+    "  ooo\n"
+    "  ooo\n"
+    "ooooooo\n"
+    "ooo.ooo\n"
+    "ooooooo\n"
+    "  ooo\n"
+    "  ooo";
+
+}  // namespace
+
+TEST(PositionText, ReadsTheLineAndThePictureOfTheStandardStart) {
+    const auto line = parsePosition("oooooooooooooooo.oooooooooooooooo");
+    ASSERT_TRUE(line.ok) << line.error;
+    EXPECT_EQ(line.position, standardStart());
+    const auto picture = parsePosition(kStartPicture);
+    ASSERT_TRUE(picture.ok) << picture.error;
+    EXPECT_EQ(picture.position, standardStart());
+    EXPECT_EQ(positionLine(standardStart()), "oooooooooooooooo.oooooooooooooooo");
+    EXPECT_EQ(positionPicture(standardStart()), kStartPicture);
+}
+
+TEST(PositionText, PicturesMayUseSlashesWindowsLineEndsPaddingAndBlankLines) {
+    for (const char* text : {"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo",
+                             "\n\n  ooo\r\n  ooo\r\nooooooo\r\nooo.ooo\r\nooooooo\r\n  ooo\r\n  ooo\r\n\n",
+                             "  ooo  \n  ooo  \nooooooo\nooo.ooo\nooooooo\n  ooo  \n  ooo  \n"}) {
+        const auto r = parsePosition(text);
+        ASSERT_TRUE(r.ok) << text << ": " << r.error;
+        EXPECT_EQ(r.position, standardStart());
+    }
+}
+
+TEST(PositionText, PictureRowsRunFromTheTopAndColumnsFromA) {
+    // One peg in C7 (top left of the upper arm) and one in G1 (bottom right of the right arm).
+    const auto r = parsePosition("  o..\n  ...\n.......\n.......\n......o\n  ...\n  ...");
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.position, holeBit(*brix::holeFromName("C7")) | holeBit(*brix::holeFromName("G1")));
+    EXPECT_EQ(parsePosition(positionPicture(r.position)).position, r.position);
+    EXPECT_EQ(parsePosition(positionLine(r.position)).position, r.position);
+}
+
+TEST(PositionText, BadTextIsRejectedWithAReason) {
+    struct Case {
+        const char* text;
+        const char* reason;  // part of the message
+    };
+    for (const Case& c : {
+             Case{"", "empty"},
+             Case{"   \n  ", "empty"},
+             Case{"oooooooooooooooo.ooooooooooooooo", "has 32"},
+             Case{"oooooooooooooooo.ooooooooooooooooo", "has 34"},
+             Case{"oooooooooooooooo.oooooooooooooooO", "character 33 (hole G3) is 'O'"},
+             Case{"ooooooooxooooooo.oooooooooooooooo", "character 9 (hole C3) is 'x'"},
+             Case{".................................", "no peg"},
+             Case{"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo", "has 6"},
+             Case{"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo/  ooo", "has 8"},
+             Case{"o ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo", "row 7 of the picture, column A is off the board"},
+             Case{"  oo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo", "column E (hole E7) is a space"},
+             Case{"  ooo/  ooo/ooooooo/ooo.ooo/oooooooo/  ooo/  ooo", "row 3 of the picture is wider"},
+             Case{"  ooo/  ooo/ooooooo/ooo-ooo/ooooooo/  ooo/  ooo", "(hole D4) is '-'"},
+             Case{"  ooo/  ooo/ooooooo/ooo\tooo/ooooooo/  ooo/  ooo", "is a tab"},
+             Case{"  .../  .../......./......./......./  .../  ...", "no peg"},
+         }) {
+        const auto r = parsePosition(c.text);
+        EXPECT_FALSE(r.ok) << c.text;
+        EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.text << " -> " << r.error;
+    }
+}

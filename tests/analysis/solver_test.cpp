@@ -1,0 +1,178 @@
+// The solver against plain searches, and its lines played out by clicking through the rules core.
+#include <gtest/gtest.h>
+
+#include <random>
+
+#include "analysis/solver.h"
+#include "brute_force.h"
+#include "rules/game.h"
+#include "rules/memory_board.h"
+
+using namespace brix::analysis;
+
+namespace {
+
+brix::MemoryBoard boardOf(Bits p) {
+    brix::MemoryBoard b;
+    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
+        b.setCellState(h, (p >> h & 1) ? brix::CellState::Peg : brix::CellState::Empty);
+    return b;
+}
+
+Bits bitsOf(const brix::MemoryBoard& b) {
+    Bits p = 0;
+    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
+        if (b.cellState(h) == brix::CellState::Peg) p |= holeBit(h);
+    return p;
+}
+
+// Plays every jump as a player would, clicking the jumping peg and then the landing hole, and
+// returns the board the rules leave behind.
+Bits replayByClicks(Bits start, const std::vector<int>& jumps) {
+    brix::MemoryBoard board = boardOf(start);
+    brix::GameValues values;
+    values.load();
+    Bits expected = start;
+    for (int id : jumps) {
+        const brix::Move& m = brix::allMoves()[static_cast<std::size_t>(id)];
+        brix::clickHole(board, values, m.from);
+        EXPECT_EQ(board.cellState(m.from), brix::CellState::Selected) << jumpText(id);
+        brix::clickHole(board, values, m.to);
+        EXPECT_EQ(values.SelectState, 0) << jumpText(id) << " was not taken";
+        expected = applyJump(expected, id);
+        EXPECT_EQ(bitsOf(board), expected) << jumpText(id);
+    }
+    EXPECT_EQ(brix::CountPegs(board), pegCount(expected));
+    return bitsOf(board);
+}
+
+// Positions of up to 11 pegs, small enough for the plain searches: from random play, from a
+// way to D4 (which random play almost never finds), one random jump off that way, and made
+// up at random.
+std::vector<Bits> smallPositions() {
+    std::mt19937_64 rng(11);
+    std::vector<Bits> out;
+    for (int game = 0; game < 40; ++game) {
+        Bits p = standardStart();
+        const int stopAt = 6 + game % 6;
+        while (pegCount(p) > stopAt) {
+            const auto jumps = possibleJumps(p);
+            if (jumps.empty()) break;
+            p = applyJump(p, jumps[rng() % jumps.size()]);
+        }
+        out.push_back(p);
+    }
+    // Positions on the solver's way to D4 only serve as questions; the answers come from
+    // the plain search.
+    Bits p = standardStart();
+    for (int id : Solver().bestLine(p)) {
+        p = applyJump(p, id);
+        if (pegCount(p) > 11) continue;
+        out.push_back(p);
+        const auto jumps = possibleJumps(p);
+        if (!jumps.empty()) out.push_back(applyJump(p, jumps[rng() % jumps.size()]));
+    }
+    for (int i = 0; i < 40; ++i) {
+        Bits p = 0;
+        while (pegCount(p) < 3 + i % 8) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
+        out.push_back(p);
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Solver, TheStandardStartEndsWithOnePegInD4WhenItsLineIsClickedThrough) {
+    Solver solver;
+    EXPECT_EQ(solver.fewestPegs(standardStart()), 1);
+    EXPECT_TRUE(solver.canEndInCentre(standardStart()));
+    const std::vector<int> line = solver.bestLine(standardStart());
+    ASSERT_EQ(line.size(), 31u);
+    EXPECT_EQ(replayByClicks(standardStart(), line), centreOnly());
+}
+
+TEST(Solver, AgreesWithAPlainSearchOnFewestPegsAndFinishesInD4) {
+    Solver solver;
+    std::map<Bits, int> fewest;
+    std::map<Bits, bool> centre;
+    int withCentre = 0, withoutOnePeg = 0;
+    for (Bits p : smallPositions()) {
+        SCOPED_TRACE(p);
+        const int best = brute::fewestPegs(p, fewest);
+        const bool inCentre = brute::canEndAt(p, centreOnly(), centre);
+        EXPECT_EQ(solver.fewestPegs(p), best);
+        EXPECT_EQ(solver.canEndWithOnePeg(p), best == 1);
+        EXPECT_EQ(solver.canEndInCentre(p), inCentre);
+        withCentre += inCentre;
+        withoutOnePeg += best > 1;
+
+        // The best line reaches the fewest pegs, in D4 when it can, and clicks through.
+        const std::vector<int> line = solver.bestLine(p);
+        const Bits end = replayByClicks(p, line);
+        EXPECT_EQ(pegCount(end), best);
+        EXPECT_TRUE(possibleJumps(end).empty());
+        if (inCentre) {
+            EXPECT_EQ(end, centreOnly());
+        }
+    }
+    // The sample is worth something only if it has both kinds.
+    EXPECT_GT(withCentre, 5);
+    EXPECT_GT(withoutOnePeg, 5);
+}
+
+TEST(Solver, JudgesEachJumpByWhatItKeepsWithinReach) {
+    Solver solver;
+    std::map<Bits, int> fewest;
+    std::map<Bits, bool> centre;
+    for (Bits p : smallPositions()) {
+        SCOPED_TRACE(p);
+        const std::vector<JumpVerdict> verdicts = solver.judgeJumps(p);
+        const std::vector<int> jumps = possibleJumps(p);
+        ASSERT_EQ(verdicts.size(), jumps.size());
+        const int best = brute::fewestPegs(p, fewest);
+        bool anyKeepsBest = false, anyCentre = false;
+        for (std::size_t i = 0; i < jumps.size(); ++i) {
+            const JumpVerdict& v = verdicts[i];
+            const Bits child = applyJump(p, jumps[i]);
+            EXPECT_EQ(v.move, jumps[i]);
+            EXPECT_EQ(v.fewestPegs, brute::fewestPegs(child, fewest));
+            EXPECT_EQ(v.keepsBest, v.fewestPegs == best);
+            EXPECT_EQ(v.onePeg, v.fewestPegs == 1);
+            EXPECT_EQ(v.centre, brute::canEndAt(child, centreOnly(), centre));
+            anyKeepsBest = anyKeepsBest || v.keepsBest;
+            anyCentre = anyCentre || v.centre;
+        }
+        // A position that cannot end in D4 has no jump that keeps D4 within reach, and one
+        // that can has at least one.
+        EXPECT_EQ(anyCentre, !jumps.empty() && brute::canEndAt(p, centreOnly(), centre));
+        EXPECT_EQ(anyKeepsBest, !jumps.empty());
+    }
+}
+
+TEST(Solver, AStuckPositionHasNoJumpAndKeepsItsPegs) {
+    Solver solver;
+    // A1 and G3 are far apart: no jump, two pegs for good.
+    const Bits stuck = holeBit(*brix::holeFromName("A1")) | holeBit(*brix::holeFromName("G3"));
+    EXPECT_TRUE(solver.judgeJumps(stuck).empty());
+    EXPECT_TRUE(solver.bestLine(stuck).empty());
+    EXPECT_EQ(solver.fewestPegs(stuck), 2);
+    EXPECT_FALSE(solver.canEndInCentre(stuck));
+    // One peg that is not in D4: the game is over, and not in the centre.
+    EXPECT_EQ(solver.fewestPegs(holeBit(0)), 1);
+    EXPECT_FALSE(solver.canEndInCentre(holeBit(0)));
+    EXPECT_TRUE(solver.canEndInCentre(centreOnly()));
+}
+
+TEST(Solver, APositionsClassNeverChangesUnderJumps) {
+    std::mt19937_64 rng(3);
+    for (int game = 0; game < 50; ++game) {
+        Bits p = standardStart();
+        for (auto jumps = possibleJumps(p); !jumps.empty(); jumps = possibleJumps(p)) {
+            const Bits next = applyJump(p, jumps[rng() % jumps.size()]);
+            ASSERT_EQ(positionClass(next), positionClass(p));
+            p = next;
+        }
+    }
+    // The start's class is the class of one peg in D4, so the class alone never rules it out.
+    EXPECT_EQ(positionClass(standardStart()), positionClass(centreOnly()));
+}
