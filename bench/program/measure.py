@@ -114,13 +114,18 @@ class XProbe:
     def wait_pixel(self, x, y, accept, timeout=5.0):
         """Reads the pixel again and again; the moment it is accepted, and the colour."""
         deadline = time.monotonic() + timeout
+        self.slowest_read = 0.0
         while True:
+            asked = time.monotonic()
             colour = self.pixel(x, y)
             now = time.monotonic()
+            self.slowest_read = max(self.slowest_read, now - asked)
             if accept(colour):
                 return now, colour
             if now > deadline:
                 raise Failure(f"the pixel at {x},{y} stayed {colour}")
+            # A breath between reads, so this loop does not take a core from the program or the server.
+            time.sleep(0.0002)
 
     def click(self, x, y):
         """A left click at a screen point; returns the moment the events left for the server."""
@@ -220,14 +225,17 @@ def click_to_repaint(probe, point, colours, clicks=CLICKS, gap=0.45):
     """Clicks one spot again and again; each time, the ms until the pixel there shows the next expected colour.
 
     The gap between clicks stays above the double-click time, as a player's would."""
-    times = []
+    times, stalled = [], 0
     for n in range(clicks):
         want = colours[n % len(colours)]
         sent = probe.click(*point)
         shown, _ = probe.wait_pixel(*point, lambda c, want=want: c == want)
         times.append(ms(shown - sent))
+        # A slow click during which one single-pixel read itself took long: the server or the machine stalled.
+        if times[-1] > FRAME_MS and ms(probe.slowest_read) > 5:
+            stalled += 1
         time.sleep(gap)
-    return times
+    return times, stalled
 
 
 def measure(build, runs):
@@ -282,15 +290,24 @@ def measure(build, runs):
         menu = display.wait_window(MENU_TITLE)
         mx, my, _, _ = display.geometry(menu)
 
-        # The clean board.
-        probe.drain()
-        sent = probe.click(mx + MENU_PLAY_CLEAN[0], my + MENU_PLAY_CLEAN[1])
-        probe.wait_mapped(CLEAN_TITLE)
-        board = display.wait_window(CLEAN_TITLE)
-        cx, cy, _, _ = display.geometry(board)
+        # The clean board, opened several times.
         hole = clean_hole_centre(*hole_at("F2"))
-        shown, _ = probe.wait_pixel(cx + hole[0], cy + hole[1], lambda c: c == RED)
-        results["clean_show"] = ms(shown - sent)
+        opens = []
+        for run in range(runs):
+            settle(0.5)
+            menu = display.wait_window(MENU_TITLE)
+            mx, my, _, _ = display.geometry(menu)
+            probe.drain()
+            sent = probe.click(mx + MENU_PLAY_CLEAN[0], my + MENU_PLAY_CLEAN[1])
+            probe.wait_mapped(CLEAN_TITLE)
+            board = display.wait_window(CLEAN_TITLE)
+            cx, cy, _, _ = display.geometry(board)
+            shown, _ = probe.wait_pixel(cx + hole[0], cy + hole[1], lambda c: c == RED)
+            opens.append(ms(shown - sent))
+            if run < runs - 1:
+                display.close_window(board)
+                display.wait_gone(CLEAN_TITLE)
+        results["clean_show"] = statistics.median(opens)
         settle(1.0)
         results["rss_clean"] = rss_kib(pid)
         results["cpu_clean"] = idle_cpu(pid)
@@ -351,9 +368,11 @@ def percentile(values, fraction):
 
 
 def report(r, runs):
-    def clicks(times):
-        return (f"median {statistics.median(times):.1f}, p90 {percentile(times, 0.9):.1f}, "
-                f"max {max(times):.1f} ms")
+    def clicks(result):
+        times, stalled = result
+        slow = sum(t > FRAME_MS for t in times)
+        return (f"median {statistics.median(times):.1f}, p90 {percentile(times, 0.9):.1f}, max {max(times):.1f} ms; "
+                f"{slow} slow ({stalled} with a stalled server read)")
 
     def cpu(t):
         return f"{t[0]:.1f} % ({t[1]:.2f} %, {t[2]:.0f}/s)"
@@ -375,10 +394,11 @@ def report(r, runs):
          "empty 100+50 ms timers: " + cpu(r["cpu_timers_skin"]), "<= 0.3 %",
          r["cpu_skin"][0] <= 0.3 and r["cpu_skin"][1] <= 0.3),
         ("Click on a hole to repainted, clean (%d)" % CLICKS, clicks(r["click_clean"]), "", "p90 <= 16.7 ms",
-         percentile(r["click_clean"], 0.9) <= FRAME_MS),
+         percentile(r["click_clean"][0], 0.9) <= FRAME_MS),
         ("Click on a hole to repainted, skin (%d)" % CLICKS, clicks(r["click_skin"]), "", "p90 <= 16.7 ms",
-         percentile(r["click_skin"], 0.9) <= FRAME_MS),
-        ("Click 'Play Clean Style' to board painted", f"{r['clean_show']:.1f} ms", "", "", None),
+         percentile(r["click_skin"][0], 0.9) <= FRAME_MS),
+        ("Click 'Play Clean Style' to board painted (median of %d)" % runs, f"{r['clean_show']:.1f} ms", "", "",
+         None),
         ("Click 'Play Skin Style' to board mapped (median of %d)" % runs, f"{r['skin_map']:.1f} ms", "", "", None),
         ("Click 'Play Skin Style' to board painted (median of %d)" % runs, f"{r['skin_show']:.1f} ms", "", "", None),
     ]
@@ -400,7 +420,7 @@ def report(r, runs):
           "intervals: the cost of the ticking alone on this machine.")
     print("Click to repaint: an XTest click sent, then one-pixel XGetImage reads of the hole's centre until it shows "
           "the new picture: the time until the new pixels are in the X server's framebuffer (Xvfb has no vertical "
-          "refresh).")
+          "refresh). A slow click counts as stalled when one of its one-pixel reads alone took over 5 ms.")
 
 
 def main():
