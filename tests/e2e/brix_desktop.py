@@ -76,6 +76,10 @@ HOLES = [(c, r) for c in range(7) for r in range(1, 8) if is_hole(c, r)]
 DIRECTIONS = {"AR": (1, 0), "AL": (-1, 0), "AU": (0, 1), "AD": (0, -1)}
 
 
+# Every arrow place: a hole and a direction with a hole to jump over and one to land in (76 in all).
+ARROWS = [((c, r), d) for (c, r) in HOLES for d, (dc, dr) in DIRECTIONS.items() if is_hole(c + 2 * dc, r + 2 * dr)]
+
+
 def hole_name(c, r):
     lowest = 1 if 2 <= c <= 4 else 3
     return f"{COLUMNS[c]}{r - lowest + 1}"
@@ -373,6 +377,21 @@ class Display:
         blob = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "ppm:-"], env=self.env,
                               capture_output=True, check=True).stdout
         return parse_ppm(blob)
+
+    def wait_for_screen(self, what, check, timeout=10):
+        """Takes screenshots until check(shot) lists no mismatch; fails with the last ones listed."""
+        last = []
+
+        def probe():
+            nonlocal last
+            self.park_mouse()
+            last = check(self.screenshot())
+            return not last
+
+        try:
+            poll(what, probe, timeout, interval=0.1)
+        except Failure as failure:
+            raise Failure(f"{failure}; still wrong: {'; '.join(last[:8])}" + (" ..." if len(last) > 8 else ""))
 
     def tree(self):
         return self.run("xwininfo", "-root", "-tree", check=False)

@@ -5,17 +5,15 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from brix_desktop import (BLUE, CLEAN_AT, CLEAN_SHOW_MOVES, CLEAN_TITLE, DIRECTIONS, GREEN, GREY, HOLES, MENU_AT,
+from brix_desktop import (ARROWS, BLUE, CLEAN_AT, CLEAN_SHOW_MOVES, CLEAN_TITLE, GREEN, GREY, HOLES, MENU_AT,
                           MENU_PLAY_CLEAN, MENU_TITLE, RED, WHITE, Board, Failure, clean_arrow_centre,
-                          clean_hole_centre, hole_at, hole_name, is_hole, log, poll, run_test)
+                          clean_hole_centre, hole_at, hole_name, log, run_test)
 
 BEST_SCORE = b"Ada Scored %~%5\r\n"
 
 # Jumps as the player makes them: from hole, to hole.
 JUMPS = [("D2", "D4"), ("B1", "D3"), ("E3", "C3")]
 
-# Every arrow place on the board: a hole and a direction with a hole to jump over and one to land in.
-ARROWS = [((c, r), d) for (c, r) in HOLES for d, (dc, dr) in DIRECTIONS.items() if is_hole(c + 2 * dc, r + 2 * dr)]
 
 
 def board_mismatches(shot, origin, board, selected=None):
@@ -42,22 +40,6 @@ def arrow_mismatches(shot, origin, shown):
     return wrong
 
 
-def wait_for_screen(display, what, check, timeout=10):
-    """Polls screenshots until check(shot) reports no mismatch; fails with the last mismatches."""
-    last = []
-
-    def probe():
-        nonlocal last
-        display.park_mouse()
-        last = check(display.screenshot())
-        return not last
-
-    try:
-        poll(what, probe, timeout, interval=0.1)
-    except Failure as failure:
-        raise Failure(f"{failure}; still wrong: {'; '.join(last[:8])}" + (" ..." if len(last) > 8 else ""))
-
-
 def test(display, program, artifacts):
     with open(program.path("bestscore.ini"), "wb") as f:
         f.write(BEST_SCORE)
@@ -79,7 +61,7 @@ def test(display, program, artifacts):
     display.wait_gone(MENU_TITLE, timeout=5)
 
     board = Board()
-    wait_for_screen(display, "the starting layout: 32 red pegs, grey D4, no arrows",
+    display.wait_for_screen("the starting layout: 32 red pegs, grey D4, no arrows",
                     lambda shot: board_mismatches(shot, origin, board) + arrow_mismatches(shot, origin, set()))
     log("the board shows the starting layout and no arrows")
 
@@ -89,23 +71,23 @@ def test(display, program, artifacts):
 
     # A peg picked up and put back again.
     click_hole("F2")
-    wait_for_screen(display, "F2 picked up", lambda shot: board_mismatches(shot, origin, board, hole_at("F2")))
+    display.wait_for_screen("F2 picked up", lambda shot: board_mismatches(shot, origin, board, hole_at("F2")))
     click_hole("F2")
-    wait_for_screen(display, "F2 put back", lambda shot: board_mismatches(shot, origin, board))
+    display.wait_for_screen("F2 put back", lambda shot: board_mismatches(shot, origin, board))
     log("F2 was picked up and put back")
 
     for frm, to in JUMPS:
         click_hole(frm)
-        wait_for_screen(display, f"{frm} picked up", lambda shot: board_mismatches(shot, origin, board, hole_at(frm)))
+        display.wait_for_screen(f"{frm} picked up", lambda shot: board_mismatches(shot, origin, board, hole_at(frm)))
         click_hole(to)
         board.jump(hole_at(frm), hole_at(to))
-        wait_for_screen(display, f"the jump {frm} to {to}", lambda shot: board_mismatches(shot, origin, board))
+        display.wait_for_screen(f"the jump {frm} to {to}", lambda shot: board_mismatches(shot, origin, board))
         log(f"jumped {frm} to {to}: {len(board.pegs)} pegs left")
 
     show = (origin[0] + CLEAN_SHOW_MOVES[0], origin[1] + CLEAN_SHOW_MOVES[1])
     display.click(*show)
     moves = set(board.moves())
-    wait_for_screen(display, f"the {len(moves)} arrows of the possible jumps",
+    display.wait_for_screen(f"the {len(moves)} arrows of the possible jumps",
                     lambda shot: arrow_mismatches(shot, origin, moves) + board_mismatches(shot, origin, board))
     log(f"'Show All Moves' shows exactly the {len(moves)} arrows of the possible jumps")
 
@@ -115,14 +97,14 @@ def test(display, program, artifacts):
     click_hole(to)
     board.jump(hole_at(frm), hole_at(to))
     moves = set(board.moves())
-    wait_for_screen(display, f"the jump {frm} to {to} with its new arrows",
+    display.wait_for_screen(f"the jump {frm} to {to} with its new arrows",
                     lambda shot: arrow_mismatches(shot, origin, moves) + board_mismatches(shot, origin, board))
     log(f"jumped {frm} to {to}; the arrows follow: {len(moves)} jumps shown")
     shot = display.screenshot()
     shot.crop(origin[0], origin[1], 345, 345).save_png(os.path.join(artifacts, "e2e-clean-hints.png"))
 
     display.click(*show)
-    wait_for_screen(display, "the arrows to hide", lambda shot: arrow_mismatches(shot, origin, set()))
+    display.wait_for_screen("the arrows to hide", lambda shot: arrow_mismatches(shot, origin, set()))
     log("a second press hides the arrows")
 
     display.close_window(board_window)
@@ -135,7 +117,7 @@ def test(display, program, artifacts):
     display.click(mx + MENU_PLAY_CLEAN[0], my + MENU_PLAY_CLEAN[1])
     board_window = display.wait_window(CLEAN_TITLE)
     fresh = Board()
-    wait_for_screen(display, "a fresh starting layout without arrows",
+    display.wait_for_screen("a fresh starting layout without arrows",
                     lambda shot: board_mismatches(shot, origin, fresh) + arrow_mismatches(shot, origin, set()))
     log("the next game starts from the starting layout with the arrows hidden")
     display.close_window(board_window)

@@ -5,9 +5,9 @@ import os
 import sys
 
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from brix_desktop import (DIRECTIONS, HOLES, MENU_PLAY_SKIN, MENU_TITLE, SKIN_AT, SKIN_SIZE,
-                          SKIN_TITLE, WHITE, Board, Failure, hole_at, hole_name, is_hole, log, poll, read_bmp,
-                          nearest_solid, run_test, skin_hole_origin)
+from brix_desktop import (ARROWS, DIRECTIONS, HOLES, MENU_PLAY_SKIN, MENU_TITLE, SKIN_AT, SKIN_SIZE, SKIN_TITLE,
+                          WHITE, Board, Failure, hole_at, hole_name, log, nearest_solid, poll, read_bmp, run_test,
+                          skin_hole_origin)
 
 BEST_SCORE = b"Ada Scored %~%5\r\n"
 JUMPS = [("D2", "D4"), ("B1", "D3")]
@@ -18,7 +18,6 @@ DRAG = (37, -23)
 EXIT_AT = (395, 10)        # TransPicBox3
 SHOW_MOVES_AT = (288, 64)  # TransPicBox5
 ARROW_OFFSET = {"AR": (24, 8), "AL": (-8, 8), "AU": (8, -8), "AD": (8, 24)}
-ARROWS = [((c, r), d) for (c, r) in HOLES for d, (dc, dr) in DIRECTIONS.items() if is_hole(c + 2 * dc, r + 2 * dr)]
 
 
 class Skin:
@@ -106,22 +105,7 @@ class ArrowProbes:
         return wrong
 
 
-def wait_for_screen(display, what, check, timeout=10):
-    last = []
-
-    def probe():
-        nonlocal last
-        display.park_mouse()
-        last = check(display.screenshot())
-        return not last
-
-    try:
-        poll(what, probe, timeout, interval=0.1)
-    except Failure as failure:
-        raise Failure(f"{failure}; still wrong: {'; '.join(last[:8])}" + (" ..." if len(last) > 8 else ""))
-
-
-def play(display, program, artifacts, skin, index, count):
+def play(display, artifacts, skin, index, count):
     menu = display.wait_window(MENU_TITLE)
     display.pick_skin(menu, index, count)
     mx, my, _, _ = display.geometry(menu)
@@ -134,7 +118,7 @@ def play(display, program, artifacts, skin, index, count):
     origin = (x, y)
 
     board = Board()
-    wait_for_screen(display, f"the starting layout in the {skin.name} skin",
+    display.wait_for_screen(f"the starting layout in the {skin.name} skin",
                     lambda shot: board_mismatches(shot, origin, skin, board))
     log(f"{skin.name}: the board shows the skin's pegs in the starting layout")
     arrows = ArrowProbes(display.screenshot(), origin, skin)
@@ -145,20 +129,20 @@ def play(display, program, artifacts, skin, index, count):
 
     def jump(frm, to):
         click_hole(frm)
-        wait_for_screen(display, f"{frm} picked up",
+        display.wait_for_screen(f"{frm} picked up",
                         lambda shot: board_mismatches(shot, origin, skin, board, hole_at(frm)))
         click_hole(to)
         board.jump(hole_at(frm), hole_at(to))
-        wait_for_screen(display, f"the jump {frm} to {to}", lambda shot: board_mismatches(shot, origin, skin, board))
+        display.wait_for_screen(f"the jump {frm} to {to}", lambda shot: board_mismatches(shot, origin, skin, board))
         log(f"{skin.name}: jumped {frm} to {to}")
 
     # The same peg clicked three times: up, down, up again; each click acts once.
     for n, selected in enumerate((hole_at("F2"), None, hole_at("F2"))):
         click_hole("F2")
-        wait_for_screen(display, f"click {n + 1} on F2",
+        display.wait_for_screen(f"click {n + 1} on F2",
                         lambda shot: board_mismatches(shot, origin, skin, board, selected))
     click_hole("F2")
-    wait_for_screen(display, "F2 put back", lambda shot: board_mismatches(shot, origin, skin, board))
+    display.wait_for_screen("F2 put back", lambda shot: board_mismatches(shot, origin, skin, board))
     log(f"{skin.name}: every click on F2 acted once")
 
     for frm, to in JUMPS:
@@ -167,7 +151,7 @@ def play(display, program, artifacts, skin, index, count):
     show = (origin[0] + SHOW_MOVES_AT[0] + skin.show_click[0], origin[1] + SHOW_MOVES_AT[1] + skin.show_click[1])
     display.click(*show)
     moves = set(board.moves())
-    wait_for_screen(display, f"the {len(moves)} arrows of the possible jumps",
+    display.wait_for_screen(f"the {len(moves)} arrows of the possible jumps",
                     lambda shot: arrows.mismatches(shot, origin, moves) + board_mismatches(shot, origin, skin, board))
     log(f"{skin.name}: the show-moves button shows exactly the {len(moves)} arrows of the possible jumps")
     shot = display.screenshot()
@@ -190,14 +174,14 @@ def play(display, program, artifacts, skin, index, count):
     for frm, to in JUMPS_AFTER_DRAG:
         jump(frm, to)
     moves = set(board.moves())
-    wait_for_screen(display, f"the {len(moves)} arrows after the jumps",
+    display.wait_for_screen(f"the {len(moves)} arrows after the jumps",
                     lambda shot: arrows.mismatches(shot, origin, moves))
     log(f"{skin.name}: after the drag the arrows show the {len(moves)} jumps of the new position")
 
     # The hints go off with a second press.
     show = (origin[0] + SHOW_MOVES_AT[0] + skin.show_click[0], origin[1] + SHOW_MOVES_AT[1] + skin.show_click[1])
     display.click(*show)
-    wait_for_screen(display, "the arrows to hide", lambda shot: arrows.mismatches(shot, origin, set()))
+    display.wait_for_screen("the arrows to hide", lambda shot: arrows.mismatches(shot, origin, set()))
     log(f"{skin.name}: a second press hides the arrows")
 
     display.click(origin[0] + EXIT_AT[0] + skin.exit_click[0], origin[1] + EXIT_AT[1] + skin.exit_click[1])
@@ -217,7 +201,7 @@ def test(display, program, artifacts):
 
     program.start(display)
     for index, skin in enumerate(skins):
-        play(display, program, artifacts, skin, index, len(skins))
+        play(display, artifacts, skin, index, len(skins))
 
     display.close_window(display.wait_window(MENU_TITLE))
     code = program.wait_exit()
