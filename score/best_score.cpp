@@ -58,6 +58,16 @@ std::optional<std::string> readBestCount(const std::filesystem::path& file) {
 }
 
 bool writeRecord(const std::filesystem::path& file, std::string_view record) {
+    // The rename below would replace a file that may not be written; opening it for update
+    // first refuses exactly where truncating it in place would have been refused.
+    std::error_code ec;
+    const auto old = std::filesystem::status(file, ec);
+    const bool replacing = !ec && std::filesystem::exists(old);
+    if (replacing) {
+        std::FILE* probe = std::fopen(file.c_str(), "r+b");
+        if (!probe) return false;
+        std::fclose(probe);
+    }
     std::random_device entropy;
     std::filesystem::path temp;
     std::FILE* out = nullptr;
@@ -70,8 +80,9 @@ bool writeRecord(const std::filesystem::path& file, std::string_view record) {
     const std::string content = std::string(record) + "\r\n";
     const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
     const bool closed = std::fclose(out) == 0;
-    std::error_code ec;
     if (written && closed) {
+        // The new file takes the old one's mode, as a truncated file would have kept it.
+        if (replacing) std::filesystem::permissions(temp, old.permissions(), ec);
         std::filesystem::rename(temp, file, ec);
         if (!ec) return true;
     }

@@ -35,7 +35,8 @@ std::optional<std::string> readBestCount(const std::filesystem::path& file);
 
 // Replaces the whole file with the record and CR LF. The new content goes to a temporary
 // file in the same folder that is then renamed over the old one, so a failed or interrupted
-// write leaves the previous record whole. False when nothing could be written.
+// write leaves the previous record whole. A file this process may not write is left alone,
+// and a replaced file keeps its mode. False when nothing could be written.
 bool writeRecord(const std::filesystem::path& file, std::string_view record);
 
 // A record must stay one line, so line breaks typed into a name are dropped.

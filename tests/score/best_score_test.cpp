@@ -164,6 +164,30 @@ TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
     EXPECT_EQ(content(), "Bob Scored %~%5\r\n");
 }
 
+TEST_F(ScoreFile, AReadOnlyRecordIsNotReplacedEvenInAWritableFolder) {
+    // The folder lets anyone make and rename files, so only the file's own mode protects it.
+    put("Bob Scored %~%5\r\n");
+    fs::permissions(folder, fs::perms::all);
+    fs::permissions(file, fs::perms::owner_read | fs::perms::group_read | fs::perms::others_read);
+    const int wrote = asOrdinaryUser([&] { return writeRecord(file, "Eve Scored %~%1") ? 1 : 0; });
+    EXPECT_EQ(wrote, 0);
+    EXPECT_EQ(content(), "Bob Scored %~%5\r\n");
+    int entries = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
+    EXPECT_EQ(entries, 1);
+}
+
+TEST_F(ScoreFile, ARewrittenRecordKeepsTheFilesPermissions) {
+    // A score file shared by a group of players stays writable for the group.
+    put("Bob Scored %~%5\r\n");
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read;
+    fs::permissions(file, shared);
+    ASSERT_TRUE(writeRecord(file, "Eve Scored %~%1"));
+    EXPECT_EQ(content(), "Eve Scored %~%1\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+}
+
 TEST_F(ScoreFile, AWriteThatCannotReplaceTheFileLeavesItAndNoLitter) {
     // A folder standing where the file should be: the rename fails after the temporary
     // file was written, which is the moment a half-done write would do harm.
