@@ -172,8 +172,14 @@ void frmBoardTemplate::Checker_Timer() {
 void frmBoardTemplate::count_timer_Timer() {
     countTick(*this);
     const auto [tens, units] = SplitCount(countText_);
-    if (tens != tensText_) Text1->setText(QString::fromStdString(tensText_ = tens));
-    if (units != unitsText_) Text2->setText(QString::fromStdString(unitsText_ = units));
+    // The player can type into the digit boxes (Text2 has the focus when the window comes
+    // up), so each tick compares with what they hold now, not with what it wrote last.
+    const auto show = [](QLineEdit* box, const std::string& text) {
+        const QString wanted = QString::fromStdString(text);
+        if (box->text() != wanted) box->setText(wanted);
+    };
+    show(Text1, tens);
+    show(Text2, units);
     // Given every tick; a digit that stays the same object repaints nothing.
     const auto digit = [this](const std::string& text) -> TransPicBox* {
         if (text.size() != 1 || text[0] < '0' || text[0] > '9') return nullptr;

@@ -90,11 +90,9 @@ private:
     std::array<bool, kMoveCount> wantedArrows_{};
     std::array<bool, kMoveCount> shownArrows_{};
     bool holdArrows_ = false;
-    // What Count_text, Text1 and Text2 show. Only this window writes them (the player
-    // cannot), so the ticks compare with these instead of reading the text boxes back.
+    // What Count_text shows. Only this window writes it (it is disabled and locked), so the
+    // ticks compare with this instead of reading the text box back.
     std::string countText_ = "32";
-    std::string tensText_;
-    std::string unitsText_;
 };
 
 }  // namespace brix

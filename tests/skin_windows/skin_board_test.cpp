@@ -170,6 +170,25 @@ private slots:
         QVERIFY(boxes.seen().isEmpty());
     }
 
+    void keysTypedIntoTheHiddenDigitBoxesAreOverwrittenAtTheNextCountTick() {
+        ProgramFolder folder;
+        prepare(folder);
+        BoxAnswerer boxes;
+        frmBoardTemplate& board = startSkinGame(folder);
+        QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
+        // Showing the window put the focus on Text2, so the player's keys land there.
+        QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board.Text2));
+
+        QTest::keyClicks(QApplication::focusWidget(), QStringLiteral("75"));
+        QTest::keyClicks(board.Text1, QStringLiteral("x"));
+        QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
+        QTRY_COMPARE(board.Text1->text(), QStringLiteral("3"));
+        QCOMPARE(board.Count1->Picture(), board.NBR[3]->Picture());
+        QCOMPARE(board.Count2->Picture(), board.NBR[2]->Picture());
+        QCOMPARE(boardStates(board), startingStates());
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
     void eachClickOnAHoleActsOnceAndTheFocusGoesBackToTheBackground() {
         ProgramFolder folder;
         prepare(folder);
