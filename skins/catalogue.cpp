@@ -92,6 +92,16 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
     return std::move(content).str();
 }
 
+std::string readListing(const fs::path& programFolder) {
+    const fs::path file = programFolder / std::string(kListingFile);
+    std::error_code ec;
+    if (fs::symlink_status(file, ec).type() == fs::file_type::not_found) {
+        // Append mode creates the file and never cuts one that appeared meanwhile.
+        if (std::FILE* created = std::fopen(file.c_str(), "ab")) std::fclose(created);
+    }
+    return readFileBytes(file).value_or(std::string());
+}
+
 std::string makeListing(const fs::path& skinsFolder) {
     std::vector<std::string> names;
     std::error_code ec;

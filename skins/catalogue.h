@@ -36,6 +36,11 @@ bool writeFileAtomically(const std::filesystem::path& file, std::string_view con
 // The whole file as bytes; none when it cannot be opened or read.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 
+// The listing as the skin timer reads it: its whole content, the empty text when it cannot
+// be read. Like opening it for binary access, reading creates an empty listing when there
+// is none, so the next start finds one.
+std::string readListing(const std::filesystem::path& programFolder);
+
 // The listing of a Skins folder as the listing script leaves it: the names of the entries
 // directly inside it (folders and files alike), sorted by name ignoring case, each followed
 // by CR LF. A missing or unreadable folder gives the empty listing. A name holding a line

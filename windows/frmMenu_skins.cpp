@@ -43,8 +43,8 @@ void frmMenu::SkinCheck() {
 
 void frmMenu::SkinTimer_Timer() {
     const std::filesystem::path& folder = forms_.programFolder();
-    // An unreadable listing reads as an empty one.
-    const std::string content = skins::readFileBytes(folder / std::string(skins::kListingFile)).value_or(std::string());
+    // An unreadable listing reads as an empty one; a missing one is created empty.
+    const std::string content = skins::readListing(folder);
     const std::vector<std::string> lines = skins::splitListing(content);
     TextList.clear();
     for (const std::string& line : lines)

@@ -160,6 +160,22 @@ private slots:
         QCOMPARE(boxes.seen().size(), 1);
     }
 
+    void aListingGoneBeforeTheTickSaysThereAreNoSkinsAndIsCreatedEmpty() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = folder.startMenu();
+        menu.SkinTimer->stop();
+        QVERIFY(QFile::remove(folder.file(QStringLiteral("SkinsList.txt"))));
+        menu.SkinTimer_Timer();
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text, kNoSkinsText);
+        QVERIFY(!menu.Command4->isEnabled());
+        QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray());
+    }
+
     void aListingCannotMakeTheMenuLookOutsideSkins() {
         ProgramFolder folder;
         writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));

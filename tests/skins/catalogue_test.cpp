@@ -174,6 +174,23 @@ TEST_F(ProgramFolder, AListingThatCannotTakeItsPlaceLeavesNoTemporaryFileBehind)
     EXPECT_EQ(files, 0);
 }
 
+TEST_F(ProgramFolder, ReadingTheListingGivesItsBytesAndCreatesAnEmptyOneWhenItIsMissing) {
+    touch("SkinsList.txt", "Wood\r\nMarble\r\n");
+    EXPECT_EQ(readListing(dir_), "Wood\r\nMarble\r\n");
+    EXPECT_EQ(read("SkinsList.txt"), "Wood\r\nMarble\r\n");
+
+    fs::remove(dir_ / "SkinsList.txt");
+    EXPECT_EQ(readListing(dir_), "");
+    EXPECT_TRUE(FileExists(dir_ / "SkinsList.txt"));  // the next start finds a listing
+    EXPECT_EQ(read("SkinsList.txt"), "");
+
+    // A folder in its place reads as empty and stays a folder.
+    fs::remove(dir_ / "SkinsList.txt");
+    fs::create_directories(dir_ / "SkinsList.txt");
+    EXPECT_EQ(readListing(dir_), "");
+    EXPECT_TRUE(fs::is_directory(dir_ / "SkinsList.txt"));
+}
+
 TEST_F(ProgramFolder, TheScriptIsWrittenAsItsExactBytes) {
     const std::string script = runCheckScript(dir_.string());
     touch("RunCheck.bat", "something much longer than the script that must not survive at its end ......");
