@@ -58,6 +58,21 @@ private:
 // and nothing is reported.
 class TransPicBox : public QWidget {
     Q_OBJECT
+    // The seven properties in the order of the class interface, each with the description a
+    // designer's property list shows for it (IsFormMovable has none).
+    Q_PROPERTY(std::int32_t Appearance READ Appearance WRITE setAppearance)
+    Q_PROPERTY(std::int32_t BackStyle READ BackStyle WRITE setBackStyle)
+    Q_PROPERTY(std::int32_t BorderStyle READ BorderStyle WRITE setBorderStyle)
+    Q_PROPERTY(std::int32_t MaskColor READ MaskColor WRITE setMaskColor)
+    Q_PROPERTY(brix::Picture Picture READ Picture WRITE setPicture)
+    Q_PROPERTY(bool AutoSize READ AutoSize WRITE setAutoSize)
+    Q_PROPERTY(bool IsFormMovable READ IsFormMovable WRITE setIsFormMovable)
+    Q_CLASSINFO("Description:Appearance", "Returns/sets whether or not an object is painted at run time with 3-D effects.")
+    Q_CLASSINFO("Description:BackStyle", "Indicates whether a Label or the background of a Shape is transparent or opaque.")
+    Q_CLASSINFO("Description:BorderStyle", "Returns/sets the border style for an object.")
+    Q_CLASSINFO("Description:MaskColor", "Returns/sets the color that specifies transparent areas in the MaskPicture.")
+    Q_CLASSINFO("Description:Picture", "Returns/sets a graphic to be displayed in a control.")
+    Q_CLASSINFO("Description:AutoSize", "Determines whether a control is automatically resized to display its entire contents.")
 public:
     static constexpr std::int32_t kDefaultAppearance = 1;
     static constexpr std::int32_t kDefaultBackStyle = 0;

@@ -66,6 +66,39 @@ private slots:
         QVERIFY(saved.isEmpty());
     }
 
+    void aDesignerSeesTheSevenPropertiesInOrderWithTheirDescriptions() {
+        const QMetaObject& meta = TransPicBox::staticMetaObject;
+        QStringList properties;
+        for (int i = meta.propertyOffset(); i < meta.propertyCount(); ++i)
+            properties << QString::fromLatin1(meta.property(i).name());
+        QCOMPARE(properties, (QStringList{"Appearance", "BackStyle", "BorderStyle", "MaskColor", "Picture", "AutoSize",
+                                          "IsFormMovable"}));
+
+        const auto description = [&meta](const char* property) {
+            const int at = meta.indexOfClassInfo(QByteArray("Description:").append(property).constData());
+            return at < 0 ? QString() : QString::fromLatin1(meta.classInfo(at).value());
+        };
+        QCOMPARE(description("Appearance"),
+                 QStringLiteral("Returns/sets whether or not an object is painted at run time with 3-D effects."));
+        QCOMPARE(description("BackStyle"),
+                 QStringLiteral("Indicates whether a Label or the background of a Shape is transparent or opaque."));
+        QCOMPARE(description("BorderStyle"), QStringLiteral("Returns/sets the border style for an object."));
+        QCOMPARE(description("MaskColor"),
+                 QStringLiteral("Returns/sets the color that specifies transparent areas in the MaskPicture."));
+        QCOMPARE(description("Picture"), QStringLiteral("Returns/sets a graphic to be displayed in a control."));
+        QCOMPARE(description("AutoSize"),
+                 QStringLiteral("Determines whether a control is automatically resized to display its entire contents."));
+        QCOMPARE(description("IsFormMovable"), QString());
+
+        // Set through the property system, a value still goes through its setter's checks.
+        auto box = loadedBox();
+        QSignalSpy reported(box.get(), &TransPicBox::propertyChanged);
+        QVERIFY(box->setProperty("BackStyle", 1));
+        QCOMPARE(box->BackStyle(), 1);
+        QCOMPARE(box->property("MaskColor").toInt(), 0xFFFFFF);
+        QCOMPARE(names(reported), QStringList{QStringLiteral("BackStyle")});
+    }
+
     void aNewInstanceInADesignerAutoSizesAndDoesNotMoveTheWindow() {
         TransPicBox box;
         QCOMPARE(box.AutoSize(), false);  // a member starts False until the store is read
