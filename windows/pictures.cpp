@@ -52,7 +52,16 @@ QIcon programIcon() {
         }
     }
     painter.end();
-    return QIcon(pixmap);
+    // At most 16 colours: white, and the soft edges of the dots in steps towards each colour.
+    QList<QRgb> palette{QColor(Qt::white).rgb()};
+    for (const QColor& dot : {kPegRedColour, kPegEmptyColour}) {
+        for (int step = 1; step <= 7; ++step) {
+            const auto mix = [step](int full) { return 255 - (255 - full) * step / 7; };
+            palette << qRgb(mix(dot.red()), mix(dot.green()), mix(dot.blue()));
+        }
+    }
+    const QImage sixteen = pixmap.toImage().convertToFormat(QImage::Format_Indexed8, palette, Qt::AvoidDither);
+    return QIcon(QPixmap::fromImage(sixteen));
 }
 
 }  // namespace brix

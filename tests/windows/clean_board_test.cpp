@@ -1,6 +1,7 @@
 // The clean board as a player meets it: its layout, clicks on holes, the hint arrows, closing it.
 #include <QEvent>
 #include <QFontInfo>
+#include <QSet>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -68,7 +69,13 @@ private slots:
         QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint));
         QVERIFY(!flags.testFlag(Qt::WindowMaximizeButtonHint));
         QCOMPARE(board.palette().color(QPalette::Window), QColor(Qt::white));
-        QVERIFY(!board.windowIcon().isNull());
+        // The program's icon: 32 by 32 pixels in at most 16 colours.
+        const QImage icon = board.windowIcon().pixmap(QSize(32, 32)).toImage();
+        QCOMPARE(icon.size(), QSize(32, 32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < icon.height(); ++y)
+            for (int x = 0; x < icon.width(); ++x) colours.insert(icon.pixel(x, y));
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
     }
 
     void eachControlStandsWhereItBelongs_data() {
