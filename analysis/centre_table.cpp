@@ -2,6 +2,7 @@
 #include "analysis/centre_table.h"
 
 #include <algorithm>
+#include <stdexcept>
 
 #include "analysis/level_engine.h"
 
@@ -24,10 +25,14 @@ Bits complementOfChild(const Images& im, const Bits* mi) {
 
 }  // namespace
 
-CentreTable CentreTable::build() {
+CentreTable CentreTable::buildFor(Bits start) {
     const Geometry& geo = Geometry::get();
     const Grading& grading = Grading::get();
-    constexpr int kMeet = (kHoleCount + 1) / 2;  // 17: the complements of its positions have 16 pegs
+    // 17: the complements of its positions have 16 pegs, so the two halves meet there.
+    constexpr int kMeet = (kHoleCount + 1) / 2;
+    const int top = pegCount(start);
+    if ((start & ~kBoardMask) != 0 || top < kMeet || top == kHoleCount)
+        throw std::invalid_argument("a start for the table has 17 to 32 pegs on the board");
     CentreTable table;
     std::size_t held = 0;
     auto note = [&](std::size_t extra) { table.buildPeak_ = std::max(table.buildPeak_, held + extra); };
@@ -37,8 +42,7 @@ CentreTable CentreTable::build() {
     {
         detail::GradeTable<false> scratch;
         detail::BlockPool pool;
-        const Bits first = canonical(standardStart());
-        const int top = pegCount(first);
+        const Bits first = canonical(start);
         forward[static_cast<std::size_t>(top)].clear(grading.gradeCount());
         forward[static_cast<std::size_t>(top)].addGrade(grading.gradeOf(first), &first, 1);
         for (int n = top; n > kMeet; --n) {
@@ -130,7 +134,7 @@ CentreTable CentreTable::build() {
     std::vector<Pair> sorted;
     std::vector<int> gradeOf;
     detail::GradeTable<false> grade;
-    for (int n = kMeet - 2; n >= 1; --n) {
+    for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
         const Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
         pairs.clear();
         for (const Bits q : levels[static_cast<std::size_t>(n) + 1]) {
@@ -175,13 +179,13 @@ CentreTable CentreTable::build() {
         forward[static_cast<std::size_t>(kHoleCount - n)] = Level<false>();
     }
     // Above: the complements of the winnable positions below.
-    for (int n = kMeet + 1; n < kHoleCount; ++n)
+    for (int n = kMeet + 1; n <= top; ++n)
         for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
 
     std::size_t total = 0;
     for (const auto& level : levels) total += level.size();
     table.keys_.reserve(total);
-    for (int n = 1; n < kHoleCount; ++n) {
+    for (int n = 1; n <= kHoleCount; ++n) {
         table.perLevel_[static_cast<std::size_t>(n)] = levels[static_cast<std::size_t>(n)].size();
         for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
     }

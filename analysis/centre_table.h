@@ -15,15 +15,21 @@ namespace brix::analysis {
 // so the same forward levels answer both halves: the positions of 17 pegs that are reachable
 // and have a jump to the complement of a reachable one are the winnable ones there, their
 // complements are the winnable ones of 16 pegs, and the rest follow level by level.
+//
+// The same holds for any start with the complement of that start as the finish: buildFor makes
+// the table of the positions reachable from the start (or one of its images) that can still
+// reach the complement of the start (or of one of its images), for a start of 17 pegs or more.
+// The finish of the standard start is one peg in D4.
 class CentreTable {
 public:
-    static CentreTable build();
+    static CentreTable build() { return buildFor(standardStart()); }
+    static CentreTable buildFor(Bits start);
 
-    // Both questions are for positions reachable from the standard start; for any other
-    // position the answer is false.
-    bool canEndInCentre(Bits p) const { return keys_.contains(canonical(p)); }
-    // The jumps (move ids, in the order of the move table) after which p can still end with
-    // one peg in D4; returns how many were written to `out`, which holds kMoveCount ids.
+    // Both questions are for positions reachable from the start; for any other position the
+    // answer is false.
+    bool canFinish(Bits p) const { return keys_.contains(canonical(p)); }
+    // The jumps (move ids, in the order of the move table) after which p can still reach the
+    // finish; returns how many were written to `out`, which holds kMoveCount ids.
     int winningJumps(Bits p, int* out) const;
     std::vector<int> winningJumps(Bits p) const;
 

@@ -1,77 +1,150 @@
-// The table of positions that can still end in D4, against the solver along played games.
+// The table of positions that can still reach their finish: a small start checked against plain
+// searches, and the real table of the standard start against the solver.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <random>
+#include <set>
+#include <stdexcept>
 
 #include "analysis/centre_table.h"
+#include "analysis/position_text.h"
 #include "analysis/solver.h"
+#include "brute_force.h"
 
 using namespace brix::analysis;
 
-class CentreTableTest : public ::testing::Test {
-protected:
-    // Built once for all cases: it is the largest thing these tests make.
-    static void SetUpTestSuite() { table_ = std::make_unique<CentreTable>(CentreTable::build()); }
-    static void TearDownTestSuite() { table_.reset(); }
-    static std::unique_ptr<CentreTable> table_;
-};
+namespace {
 
-std::unique_ptr<CentreTable> CentreTableTest::table_;
-
-TEST_F(CentreTableTest, LevelsMirrorEachOtherFromTheStartToTheLastPeg) {
-    // A position can end in D4 exactly when its complement can, so the levels pair up.
-    std::uint64_t total = 0;
-    for (int n = 1; n <= 32; ++n) {
-        EXPECT_EQ(table_->sizeAt(n), table_->sizeAt(33 - n)) << n;
-        total += table_->sizeAt(n);
-    }
-    EXPECT_EQ(table_->size(), total);
-    EXPECT_EQ(table_->sizeAt(32), 1u);
-    EXPECT_EQ(table_->sizeAt(1), 1u);
-    EXPECT_TRUE(table_->canEndInCentre(standardStart()));
-    EXPECT_TRUE(table_->canEndInCentre(centreOnly()));
-    EXPECT_FALSE(table_->canEndInCentre(holeBit(0)));
+// 22 pegs: the board cut into 11 lines of three holes, two pegs and a gap in each, so eleven
+// jumps that never meet turn it into its own complement. Without symmetry, and with a table
+// of about two thousand positions, small enough to build under the sanitizers.
+Bits tiledStart() {
+    const ParsedPosition p = parsePosition("  oo./  .oo/.o.ooo./oooo.oo/o.oo..o/  oo./  .oo");
+    EXPECT_TRUE(p.ok) << p.error;
+    return p.position;
 }
 
-TEST_F(CentreTableTest, EveryJumpOfASolutionKeepsTheCentreWithinReach) {
+// Whether p reaches one of the targets in the jumps it has to spare: a plain search.
+bool reachesAny(Bits p, const std::set<Bits>& targets, int targetPegs, std::map<Bits, bool>& memo) {
+    if (brix::analysis::pegCount(p) == targetPegs) return targets.count(p) > 0;
+    if (auto it = memo.find(p); it != memo.end()) return it->second;
+    bool can = false;
+    for (Bits c : brute::children(p))
+        if (reachesAny(c, targets, targetPegs, memo)) {
+            can = true;
+            break;
+        }
+    memo[p] = can;
+    return can;
+}
+
+}  // namespace
+
+TEST(CentreTable, ASmallStartsTableAgreesWithAPlainSearchNearItsFinish) {
+    const Bits start = tiledStart();
+    ASSERT_EQ(pegCount(start), 22);
+    ASSERT_EQ(orbitSize(start), 8);
+    const CentreTable table = CentreTable::buildFor(start);
+    std::set<Bits> finishes;
+    for (Bits image : brute::orbit(start)) finishes.insert(~image & kBoardMask);
+
+    // A position can reach the finish exactly when its complement can, so the levels pair up.
+    for (int n = 11; n <= 22; ++n) {
+        EXPECT_EQ(table.sizeAt(n), table.sizeAt(33 - n)) << n;
+        EXPECT_GT(table.sizeAt(n), 0u) << n;
+    }
+    EXPECT_EQ(table.sizeAt(22), 1u);
+    EXPECT_TRUE(table.canFinish(start));
+    EXPECT_TRUE(table.canFinish(~start & kBoardMask));
+
+    // Random games from the start, half of them keeping to the table's winning jumps. Every
+    // position met is reachable, and from 14 pegs down a plain search decides the question.
+    std::mt19937_64 rng(8);
+    std::map<Bits, bool> memo;
+    int checked = 0, winnable = 0;
+    for (int game = 0; game < 200; ++game) {
+        Bits p = start;
+        while (pegCount(p) > 11) {
+            const std::vector<int> jumps = possibleJumps(p);
+            if (jumps.empty()) break;
+            const std::vector<int> winning = table.winningJumps(p);
+            std::vector<int> expected;
+            for (int id : jumps)
+                if (table.canFinish(applyJump(p, id))) expected.push_back(id);
+            EXPECT_EQ(winning, expected);
+            EXPECT_EQ(table.canFinish(p), !winning.empty());
+            if (pegCount(p) <= 14) {
+                SCOPED_TRACE(positionLine(p));
+                const bool can = reachesAny(p, finishes, 11, memo);
+                EXPECT_EQ(table.canFinish(p), can);
+                ++checked;
+                winnable += can;
+            }
+            const bool keep = game % 2 == 0 && !winning.empty();
+            p = applyJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
+        }
+    }
+    EXPECT_GT(checked, 200);
+    EXPECT_GT(winnable, 50);
+    EXPECT_GT(checked - winnable, 50);
+}
+
+TEST(CentreTable, TakesOnlyStartsOfSeventeenPegsOrMore) {
+    EXPECT_THROW(CentreTable::buildFor(centreOnly()), std::invalid_argument);
+    EXPECT_THROW(CentreTable::buildFor(kBoardMask), std::invalid_argument);
+    EXPECT_THROW(CentreTable::buildFor(standardStart() | (Bits{1} << 40)), std::invalid_argument);
+}
+
+// The real table: a few seconds to build, far more under the sanitizers, which the small start
+// above covers.
+TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
+    const CentreTable table = CentreTable::build();
+    std::uint64_t total = 0;
+    for (int n = 1; n <= 32; ++n) {
+        EXPECT_EQ(table.sizeAt(n), table.sizeAt(33 - n)) << n;
+        total += table.sizeAt(n);
+    }
+    EXPECT_EQ(table.size(), total);
+    EXPECT_EQ(table.sizeAt(32), 1u);
+    EXPECT_EQ(table.sizeAt(1), 1u);
+    EXPECT_TRUE(table.canFinish(standardStart()));
+    EXPECT_TRUE(table.canFinish(centreOnly()));
+    EXPECT_FALSE(table.canFinish(holeBit(0)));
+
+    // Every jump of a solution keeps D4 within reach.
     Solver solver;
     Bits p = standardStart();
     for (int id : solver.bestLine(p)) {
-        const std::vector<int> winning = table_->winningJumps(p);
+        const std::vector<int> winning = table.winningJumps(p);
         EXPECT_NE(std::find(winning.begin(), winning.end(), id), winning.end()) << jumpText(id);
         p = applyJump(p, id);
-        EXPECT_TRUE(table_->canEndInCentre(p));
+        EXPECT_TRUE(table.canFinish(p));
     }
     EXPECT_EQ(p, centreOnly());
-    EXPECT_TRUE(table_->winningJumps(centreOnly()).empty());
-}
+    EXPECT_TRUE(table.winningJumps(centreOnly()).empty());
 
-TEST_F(CentreTableTest, AgreesWithTheSolverAlongRandomGames) {
-    Solver solver;
+    // Random games, half keeping to winning jumps; the solver decides small positions quickly.
     std::mt19937_64 rng(21);
     int winnable = 0, lost = 0;
     for (int game = 0; game < 30; ++game) {
-        Bits p = standardStart();
+        p = standardStart();
         for (auto jumps = possibleJumps(p); !jumps.empty(); jumps = possibleJumps(p)) {
-            // The solver decides small positions quickly whatever the answer.
             if (pegCount(p) <= 13) {
-                SCOPED_TRACE(p);
+                SCOPED_TRACE(positionLine(p));
                 const bool can = solver.canEndInCentre(p);
-                EXPECT_EQ(table_->canEndInCentre(p), can);
+                EXPECT_EQ(table.canFinish(p), can);
                 std::vector<int> expected;
                 for (int id : jumps)
                     if (solver.canEndInCentre(applyJump(p, id))) expected.push_back(id);
-                EXPECT_EQ(table_->winningJumps(p), expected);
+                EXPECT_EQ(table.winningJumps(p), expected);
                 (can ? winnable : lost) += 1;
             }
-            // Half the games keep to winning jumps while they can, so both answers come up.
-            const std::vector<int> winning = table_->winningJumps(p);
-            const bool keepWinning = game % 2 == 0 && !winning.empty();
-            p = applyJump(p, keepWinning ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
+            const std::vector<int> winning = table.winningJumps(p);
+            const bool keep = game % 2 == 0 && !winning.empty();
+            p = applyJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
         }
         // A finished game that ends anywhere but D4 has no way left to D4.
-        EXPECT_EQ(table_->canEndInCentre(p), p == centreOnly());
+        EXPECT_EQ(table.canFinish(p), p == centreOnly());
     }
     EXPECT_GT(winnable, 50);
     EXPECT_GT(lost, 50);

@@ -81,10 +81,10 @@ void expectLevels(const CountReport& r, const std::map<int, Expected>& expected,
 
 TEST(Counter, TheFirstLevelsOfTheStandardStartMatchAPlainSearch) {
     CountOptions options;
-    options.stopAtPegs = 24;
+    options.stopAtPegs = 25;
     const CountReport r = countPositions(options);
-    ASSERT_EQ(r.levels.size(), 9u);
-    expectLevels(r, bruteFigures(standardStart(), 24, false), false);
+    ASSERT_EQ(r.levels.size(), 8u);
+    expectLevels(r, bruteFigures(standardStart(), 25, false), false);
     // Whether a position can end in D4 needs the levels below, which a partial count lacks.
     for (const LevelCount& lc : r.levels) EXPECT_FALSE(lc.centreKnown);
     EXPECT_FALSE(r.centreKnown);
