@@ -180,6 +180,33 @@ private slots:
         QCOMPARE(menu.bestscore->text(), QStringLiteral("Bob Scored 30"));       // what the file holds
     }
 
+    void theMenuComesBackAsItWasWithItsSkinListAndSelection() {
+        folder->setBestScore(kReset);
+        frmMenu& menu = folder->startMenu();
+        QPointer<frmMenu> sameMenu(&menu);
+        for (const char* name : {"Wood", "Slate", "Marble"}) menu.SkinsList->addSorted(QString::fromLatin1(name));
+        menu.SkinsList->setEnabled(true);
+        menu.Command4->setEnabled(true);
+        menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Slate")));
+
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
+        QPointer<frmBoard1> board = playShortGame();
+        QTRY_VERIFY(board.isNull());
+
+        QVERIFY(sameMenu);  // hidden during the game, never closed and made anew
+        QCOMPARE(&folder->forms().menu(), sameMenu.data());
+        QVERIFY(menu.isVisible());
+        QStringList items;
+        for (int i = 0; i < menu.SkinsList->count(); ++i) items << menu.SkinsList->itemText(i);
+        QCOMPARE(items, (QStringList{"Marble", "Slate", "Wood"}));
+        QCOMPARE(menu.SkinsList->currentText(), QStringLiteral("Slate"));
+        QVERIFY(menu.SkinsList->isEnabled());
+        QVERIFY(menu.Command4->isEnabled());
+        QCOMPARE(menu.bestscore->text(), QStringLiteral("Ann Scored 26"));
+        QCOMPARE(boxes.seen().size(), 1);
+    }
+
     void theNextGameAfterAGameEndStartsFresh() {
         folder->setBestScore(kReset);
         frmMenu& menu = folder->startMenu();
