@@ -14,8 +14,9 @@ inline constexpr std::string_view kFileName = "bestscore.ini";
 inline constexpr std::string_view kSeparator = "%~%";
 inline constexpr std::string_view kScoredWord = " Scored ";
 inline constexpr std::string_view kResetRecord = "Nobody Scored %~%32";
-// Only the first line counts; reading stops here so a huge or binary file costs nothing.
-inline constexpr std::size_t kMaxLineBytes = 64 * 1024;
+// Only the first line counts; reading stops here so a huge or binary file costs nothing. The
+// bound leaves room for the longest name the name box takes (32767 characters of up to 4 bytes).
+inline constexpr std::size_t kMaxLineBytes = 256 * 1024;
 
 std::filesystem::path bestScorePath(const std::filesystem::path& programFolder);
 

@@ -199,3 +199,10 @@ TEST_F(ScoreFile, AWriteThatCannotReplaceTheFileLeavesItAndNoLitter) {
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(folder)) ++entries;
     EXPECT_EQ(entries, 1);
 }
+
+TEST_F(ScoreFile, TheLongestNameTheNameBoxTakesStillReadsBackItsCount) {
+    std::string name;
+    for (int i = 0; i < 32767; ++i) name += "\xF0\x9D\x84\x9E";  // a four-byte character
+    ASSERT_TRUE(writeRecord(file, makeRecord(name, "5")));
+    EXPECT_EQ(readBestCount(file), "5");
+}
