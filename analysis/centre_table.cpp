@@ -1,4 +1,4 @@
-// Builds the table of positions that can still end in D4, from the forward levels of the standard start.
+// Builds the table of positions that can still reach the finish, from the forward levels of the start.
 #include "analysis/centre_table.h"
 
 #include <algorithm>
@@ -34,10 +34,8 @@ CentreTable CentreTable::buildFor(Bits start) {
     if ((start & ~kBoardMask) != 0 || top < kMeet || top == kHoleCount)
         throw std::invalid_argument("a start for the table has 17 to 32 pegs on the board");
     CentreTable table;
-    std::size_t held = 0;
-    auto note = [&](std::size_t extra) { table.buildPeak_ = std::max(table.buildPeak_, held + extra); };
 
-    // The forward levels from 32 pegs down to the meeting level, all kept.
+    // The forward levels from the start down to the meeting level, all kept.
     std::vector<Level<false>> forward(kHoleCount + 1);
     {
         detail::GradeTable<false> scratch;
@@ -48,77 +46,74 @@ CentreTable CentreTable::buildFor(Bits start) {
         for (int n = top; n > kMeet; --n) {
             detail::buildChildren(forward[static_cast<std::size_t>(n)], forward[static_cast<std::size_t>(n - 1)], scratch, pool,
                                   [](const detail::PositionInfo&) {}, [](int, const detail::GradeTable<false>&) {});
-            held += forward[static_cast<std::size_t>(n - 1)].recs.capacity() * sizeof(Bits);
-            note(pool.memoryBytes() + scratch.memoryBytes());
         }
     }
 
-    // Meeting: a position of 17 pegs can end in D4 when one of its jumps leads to the complement
-    // of a reachable position of 17 pegs. Grade by grade, the positions of one grade are put in
-    // a small table and looked up from every jump whose complement lands in that grade.
+    // Meeting: a position q of 17 pegs can reach the finish when one of its jumps leads to the
+    // complement of a reachable position y of 17 pegs. Turned around: for every reachable y and
+    // every jump of y, the complement of the position after the jump is such a q, with the same
+    // jump leading to the complement of y, whenever it is reachable itself. So each y is visited
+    // once, and the positions of 17 pegs, held in one small table per grade, are marked as
+    // they are found.
     const Level<false>& meet = forward[kMeet];
-    std::vector<bool> winnable(meet.size(), false);
-    {
-        detail::GradeTable<false> grade;
-        for (int k = 0; k < grading.gradeCount(); ++k) {
-            if (meet.gradeSize(k) == 0) continue;
-            grade.reset(meet.gradeSize(k));
-            for (std::size_t i = 0; i < meet.gradeSize(k); ++i) grade.insert(meet.gradeData(k)[i], 0);
-            note(grade.memoryBytes());
-            // The jumps that land in the complement grade of k come from its parent grades.
-            const int landing = grading.complementGrade(k);
-            // Lookups go in chunks: every key of a chunk is prefetched before the first is
-            // looked up, so the waits for memory overlap.
-            constexpr std::size_t kChunk = 256;
-            std::vector<Bits> keys;
-            std::vector<std::uint32_t> owner;
-            auto drain = [&] {
-                for (std::size_t j = 0; j < keys.size(); ++j)
-                    if (!winnable[owner[j]] && grade.contains(keys[j])) winnable[owner[j]] = true;
-                keys.clear();
-                owner.clear();
-            };
-            for (const int g : grading.parentGrades(landing)) {
-                const std::size_t n = meet.gradeSize(g);
-                const std::size_t base = meet.first[static_cast<std::size_t>(g)];
-                for (std::size_t i = 0; i < n; ++i) {
-                    if (winnable[base + i]) continue;
-                    const Bits q = meet.recs[base + i];
-                    std::array<int, 4> c = grading.counts(q);
-                    unsigned classes = 0;
-                    for (int cls = 0; cls < 4; ++cls) {
-                        if (c[static_cast<std::size_t>(cls)] == 0) continue;
-                        --c[static_cast<std::size_t>(cls)];
-                        if (grading.grade(c) == landing) classes |= 1u << cls;
-                        ++c[static_cast<std::size_t>(cls)];
-                    }
-                    if (classes == 0) continue;
-                    Images im;
-                    geo.images(q, im);
-                    const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
-                    for (int group = 0; group < 4; ++group) {
-                        Bits allowed = 0;
-                        for (int cls = 0; cls < 4; ++cls)
-                            if (classes >> cls & 1) allowed |= grading.overMask(group, cls);
-                        Bits m = jm.from[static_cast<std::size_t>(group)] & allowed;
-                        while (m) {
-                            const int f = __builtin_ctzll(m);
-                            m &= m - 1;
-                            keys.push_back(complementOfChild(im, geo.moveImages(geo.jumpId(group, f))));
-                            owner.push_back(static_cast<std::uint32_t>(base + i));
-                            grade.prefetch(keys.back());
-                        }
-                    }
-                    if (keys.size() >= kChunk) drain();
+    std::vector<detail::KeyTable> reached(static_cast<std::size_t>(grading.gradeCount()));
+    for (int k = 0; k < grading.gradeCount(); ++k) {
+        if (meet.gradeSize(k) == 0) continue;
+        detail::KeyTable& t = reached[static_cast<std::size_t>(k)];
+        t.reserve(meet.gradeSize(k));
+        for (std::size_t i = 0; i < meet.gradeSize(k); ++i) t.insert(meet.gradeData(k)[i]);
+    }
+    constexpr std::uint8_t kWinnable = 2;
+    for (int g = 0; g < grading.gradeCount(); ++g) {
+        const std::size_t n = meet.gradeSize(g);
+        if (n == 0) continue;
+        // The grade of the complement after a jump over each class; the two classes that
+        // turning swaps depend on which of them holds more pegs.
+        std::array<std::array<detail::KeyTable*, 4>, 2> targets{};
+        for (int swapped = 0; swapped < 2; ++swapped) {
+            auto c = grading.decode(g);
+            if (swapped) std::swap(c[1], c[2]);
+            for (int cls = 0; cls < 4; ++cls) {
+                if (c[static_cast<std::size_t>(cls)] == 0) continue;
+                --c[static_cast<std::size_t>(cls)];
+                targets[static_cast<std::size_t>(swapped)][static_cast<std::size_t>(cls)] =
+                    &reached[static_cast<std::size_t>(grading.complementGrade(grading.grade(c)))];
+                ++c[static_cast<std::size_t>(cls)];
+            }
+        }
+        const Bits* ys = meet.gradeData(g);
+        for (std::size_t i = 0; i < n; ++i) {
+            const Bits y = ys[i];
+            Images im;
+            geo.images(y, im);
+            const Geometry::JumpMasks jm = geo.jumps(y, im[Geometry::kTurn]);
+            const auto& to = targets[pegCount(y & grading.classMask(1)) > pegCount(y & grading.classMask(2)) ? 1 : 0];
+            // Every lookup of one position is started before any is waited for.
+            Bits keys[kMoveCount];
+            detail::KeyTable* tables[kMoveCount];
+            int count = 0;
+            for (int group = 0; group < 4; ++group) {
+                Bits m = jm.from[static_cast<std::size_t>(group)];
+                while (m) {
+                    const int f = __builtin_ctzll(m);
+                    m &= m - 1;
+                    keys[count] = complementOfChild(im, geo.moveImages(geo.jumpId(group, f)));
+                    tables[count] = to[static_cast<std::size_t>(grading.overClass(group, f))];
+                    tables[count]->prefetch(keys[count]);
+                    ++count;
                 }
             }
-            drain();
+            for (int j = 0; j < count; ++j)
+                if (tables[j]->find(keys[j]) == 1) tables[j]->set(keys[j], kWinnable);
         }
     }
 
     std::vector<std::vector<Bits>> levels(kHoleCount + 1);
-    for (std::size_t i = 0; i < meet.size(); ++i)
-        if (winnable[i]) levels[kMeet].push_back(meet.recs[i]);
+    for (const detail::KeyTable& t : reached)
+        t.forEach([&](Bits key, std::uint8_t mark) {
+            if (mark == kWinnable) levels[kMeet].push_back(key);
+        });
+    reached.clear();
     forward[kMeet] = Level<false>();
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
@@ -164,7 +159,6 @@ CentreTable CentreTable::buildFor(Bits start) {
             for (std::size_t i = 0; i < pairs.size(); ++i) sorted[next[static_cast<std::size_t>(gradeOf[i])]++] = pairs[i];
         }
         detail::KeyTable kept(levels[static_cast<std::size_t>(n) + 1].size() * 2);
-        note(pairs.size() * sizeof(Pair) * 2 + kept.memoryBytes());
         for (int g = 0; g < grading.gradeCount(); ++g) {
             const std::size_t from = start[static_cast<std::size_t>(g)];
             const std::size_t to = start[static_cast<std::size_t>(g) + 1];
@@ -175,7 +169,6 @@ CentreTable CentreTable::buildFor(Bits start) {
                 if (grade.contains(sorted[i].complement) && kept.insert(sorted[i].child))
                     levels[static_cast<std::size_t>(n)].push_back(sorted[i].child);
         }
-        held -= std::min(held, upper.recs.capacity() * sizeof(Bits));
         forward[static_cast<std::size_t>(kHoleCount - n)] = Level<false>();
     }
     // Above: the complements of the winnable positions below.
@@ -189,7 +182,6 @@ CentreTable CentreTable::buildFor(Bits start) {
         table.perLevel_[static_cast<std::size_t>(n)] = levels[static_cast<std::size_t>(n)].size();
         for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
     }
-    note(table.keys_.memoryBytes());
     return table;
 }
 

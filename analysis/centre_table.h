@@ -36,13 +36,10 @@ public:
     std::uint64_t size() const { return keys_.size(); }
     std::uint64_t sizeAt(int pegs) const { return perLevel_.at(static_cast<std::size_t>(pegs)); }
     std::size_t memoryBytes() const { return keys_.memoryBytes(); }
-    // The most memory the build held at once, in bytes (tables and buffers, not the program).
-    std::size_t buildPeakBytes() const { return buildPeak_; }
 
 private:
     detail::KeyTable keys_;
     std::array<std::uint64_t, kHoleCount + 1> perLevel_{};
-    std::size_t buildPeak_ = 0;
 };
 
 }  // namespace brix::analysis

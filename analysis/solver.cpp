@@ -85,46 +85,52 @@ int Solver::orderedJumps(Bits p, const Images& im, int* out) const {
     return n;
 }
 
-int Solver::fewest(Bits p, int lowerBound) {
-    const Geometry& geo = Geometry::get();
-    Images im;
-    geo.images(p, im);
+// A child's images are its parent's with the jump's holes toggled, which is cheaper than
+// turning the child itself eight ways.
+static Images childImages(const Images& im, int id) {
+    const Bits* mi = Geometry::get().moveImages(id);
+    Images child;
+    for (int s = 0; s < kSymmetryCount; ++s) child[static_cast<std::size_t>(s)] = im[static_cast<std::size_t>(s)] ^ mi[s];
+    return child;
+}
+
+int Solver::fewest(const Images& im, int lowerBound) {
+    const Bits p = im[0];
     const Bits key = *std::min_element(im.begin(), im.end());
     if (const std::uint8_t known = fewest_.find(key)) return known;
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
     int best = pegCount(p);
-    for (int i = 0; i < n && best > lowerBound; ++i) best = std::min(best, fewest(p ^ geo.moveBits(jumps[i]), lowerBound));
+    for (int i = 0; i < n && best > lowerBound; ++i) best = std::min(best, fewest(childImages(im, jumps[i]), lowerBound));
     fewest_.set(key, static_cast<std::uint8_t>(best));
     return best;
 }
 
-bool Solver::centre(Bits p) {
+bool Solver::centre(const Images& im) {
+    const Bits p = im[0];
     if (pegCount(p) == 1) return p == centreOnly();
-    const Geometry& geo = Geometry::get();
-    Images im;
-    geo.images(p, im);
     const Bits key = *std::min_element(im.begin(), im.end());
     if (const std::uint8_t known = centre_.find(key)) return known == 1;
     // A position known to keep two pegs or more cannot end with one in D4.
-    if (const std::uint8_t known = fewest_.find(key); known > 1) return false;
+    if (fewest_.size() > 0)
+        if (const std::uint8_t known = fewest_.find(key); known > 1) return false;
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
     bool can = false;
-    for (int i = 0; i < n && !can; ++i) can = centre(p ^ geo.moveBits(jumps[i]));
+    for (int i = 0; i < n && !can; ++i) can = centre(childImages(im, jumps[i]));
     centre_.set(key, can ? 1 : 2);
     return can;
 }
 
 int Solver::fewestPegs(Bits p) {
     if (p == 0) return 0;
-    return fewest(p, classLowerBound(p));
+    return fewest(imagesOf(p), classLowerBound(p));
 }
 
 bool Solver::canEndInCentre(Bits p) {
     if (p == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
-    return centre(p);
+    return centre(imagesOf(p));
 }
 
 std::vector<int> Solver::bestLine(Bits p) {

@@ -44,8 +44,8 @@ public:
     std::size_t memoryBytes() const { return fewest_.memoryBytes() + centre_.memoryBytes(); }
 
 private:
-    int fewest(Bits p, int lowerBound);
-    bool centre(Bits p);
+    int fewest(const Images& im, int lowerBound);
+    bool centre(const Images& im);
     // The possible jumps of p in the order they are tried; returns how many.
     int orderedJumps(Bits p, const Images& im, int* out) const;
 

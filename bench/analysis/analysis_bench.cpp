@@ -54,7 +54,6 @@ void BuildCentreTable(benchmark::State& state) {
         benchmark::DoNotOptimize(table.size());
         state.counters["positions"] = static_cast<double>(table.size());
         state.counters["table_MB"] = static_cast<double>(table.memoryBytes()) / 1e6;
-        state.counters["build_peak_MB"] = static_cast<double>(table.buildPeakBytes()) / 1e6;
     }
 }
 BENCHMARK(BuildCentreTable)->Unit(benchmark::kMillisecond)->Iterations(3);
