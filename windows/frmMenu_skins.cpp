@@ -37,7 +37,9 @@ void frmMenu::SkinCheck() {
     // listing it would produce is made here, completely, before the timer can read it.
     if (!skins::writeFileBytes(folder / std::string(skins::kScriptFile), skins::runCheckScript(folder.string())))
         return;
-    if (!skins::writeListing(folder)) return;
+    // As with the script's listing command, the check does not wait on the outcome: a
+    // listing that cannot be written leaves the old one whole, and the timer reads that.
+    skins::writeListing(folder);
     SkinTimer->start();
 }
 

@@ -2,6 +2,8 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <csignal>
+#include <sys/resource.h>
 
 #include "skin_test_support.h"
 #include "skins/catalogue.h"
@@ -174,6 +176,35 @@ private slots:
         QCOMPARE(boxes.seen()[0].text, kNoSkinsText);
         QVERIFY(!menu.Command4->isEnabled());
         QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray());
+    }
+
+    void aListingThatCannotBeWrittenLeavesTheOldOneForTheSkinTimer() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        // A long entry makes the new listing longer than the script, so a size limit that
+        // lets the script through stops the listing.
+        writeFile(folder.file(QStringLiteral("Skins/") + QString(200, QLatin1Char('n'))), "not a skin");
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "Wood\r\n");
+        const std::string script = skins::runCheckScript(folder.path().string());
+        BoxAnswerer boxes;
+
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit limited = old;
+        limited.rlim_cur = script.size();
+        setrlimit(RLIMIT_FSIZE, &limited);
+        frmMenu& menu = folder.startMenu();
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QCOMPARE(readFile(folder.file(QStringLiteral("RunCheck.bat"))), QByteArray::fromStdString(script));
+        QVERIFY(menu.SkinTimer->isActive());
+        QTRY_VERIFY(!menu.SkinTimer->isActive());
+        QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray("Wood\r\n"));
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.Command4->isEnabled());
+        QVERIFY(boxes.seen().isEmpty());
+        QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
     }
 
     void aListingCannotMakeTheMenuLookOutsideSkins() {
