@@ -6,8 +6,9 @@
 // The holes fall into four classes by the parity of their column and row (measured from D4): a
 // jump leaves its peg in its class and takes one peg from the class of the hole it passes
 // over. A level therefore splits into grades, the peg counts of the four classes, and the
-// children of one grade come from at most four parent grades. Each grade is built on its own
-// in a table that fits in cache, visiting only those parents and only the jumps that lead there.
+// children of one grade come from at most four parent grades. Each parent is expanded once;
+// its children are staged per grade in plain sequential buffers, and a grade is deduplicated in
+// a table of its own, a small fraction of the level, as soon as its last parent grade is done.
 #pragma once
 
 #include <algorithm>
@@ -130,7 +131,7 @@ struct Level {
         first.assign(static_cast<std::size_t>(grades), 0);
         count.assign(static_cast<std::size_t>(grades), 0);
     }
-    // Appends one record as a grade of its own (for a first level).
+    // Appends the records of one grade (for a first level).
     void addGrade(int g, const Rec* data, std::size_t n) {
         first[static_cast<std::size_t>(g)] = recs.size();
         count[static_cast<std::size_t>(g)] = n;
