@@ -52,7 +52,7 @@ int positionClass(Bits p) {
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
 
-Solver::Solver() : rank_(kMoveCount) {
+Solver::Solver() : centre_(1 << 15), rank_(kMoveCount) {
     std::vector<int> order(kMoveCount);
     std::iota(order.begin(), order.end(), 0);
     auto gain = [](int id) {
@@ -106,10 +106,30 @@ int Solver::fewest(const Images& im, int lowerBound) {
     return best;
 }
 
+// Positions with this many pegs or fewer are answered from the endgame table.
+constexpr int kEndgamePegs = 7;
+
+void Solver::buildEndgame() {
+    // A position can end in D4 exactly when its complement is reachable from the standard start.
+    std::vector<Bits> level{canonical(standardStart())};
+    for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
+        detail::KeyTable next(level.size() * 8);
+        std::vector<Bits> children;
+        for (const Bits q : level) {
+            endgame_.insert(canonical(~q & kBoardMask));
+            if (pegs == kHoleCount - kEndgamePegs) continue;
+            for (const int id : possibleJumps(q))
+                if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
+        }
+        level.swap(children);
+    }
+    haveEndgame_ = true;
+}
+
 bool Solver::centre(const Images& im) {
     const Bits p = im[0];
-    if (pegCount(p) == 1) return p == centreOnly();
     const Bits key = *std::min_element(im.begin(), im.end());
+    if (pegCount(p) <= kEndgamePegs) return endgame_.contains(key);
     if (const std::uint8_t known = centre_.find(key)) return known == 1;
     // A position known to keep two pegs or more cannot end with one in D4.
     if (fewest_.size() > 0)
@@ -130,6 +150,7 @@ int Solver::fewestPegs(Bits p) {
 bool Solver::canEndInCentre(Bits p) {
     if (p == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
+    if (!haveEndgame_) buildEndgame();
     return centre(imagesOf(p));
 }
 
