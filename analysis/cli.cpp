@@ -50,6 +50,8 @@ std::string holeOf(Bits p) {
     return "?";
 }
 
+std::string jumpsWord(std::size_t n) { return std::to_string(n) + (n == 1 ? " jump" : " jumps"); }
+
 void printLine(std::ostream& out, const std::vector<int>& jumps) {
     for (std::size_t i = 0; i < jumps.size(); ++i)
         out << std::setw(4) << i + 1 << ". " << jumpText(jumps[i]) << '\n';
@@ -101,13 +103,13 @@ int solve(Bits p, std::ostream& out) {
     for (int id : line) end = applyJump(end, id);
     if (pegCount(end) == 1) {
         if (end != centreOnly()) out << "This position cannot end with one peg in D4.\n";
-        out << "Solution (" << line.size() << " jumps):\n";
+        out << "Solution (" << jumpsWord(line.size()) << "):\n";
         printLine(out, line);
         out << "Ends with one peg in " << holeOf(end) << ".\n";
     } else {
         out << "No solution: this position cannot end with one peg. The fewest pegs it can end with is "
             << pegCount(end) << ".\n";
-        out << "Jumps to " << pegCount(end) << " pegs (" << line.size() << " jumps):\n";
+        out << "Jumps to " << pegCount(end) << " pegs (" << jumpsWord(line.size()) << "):\n";
         printLine(out, line);
     }
     return 0;

@@ -2,9 +2,8 @@
 #include "analysis/counter.h"
 
 #include <algorithm>
-#include <stdexcept>
-
 #include <functional>
+#include <stdexcept>
 
 #include "analysis/level_engine.h"
 
