@@ -118,21 +118,23 @@ CentreTable CentreTable::buildFor(Bits start) {
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
 
-    // Below: the children of winnable positions whose complements are reachable. The children
-    // are grouped by the grade of their complements and looked up grade by grade.
+    // Below: the children of winnable positions whose complements are reachable. Each child is
+    // taken once; the children are grouped by the grade of their complements and looked up
+    // grade by grade.
     struct Pair {
         Bits child;
         Bits complement;
     };
-    // Kept from level to level: memory is slow to touch the first time.
     std::vector<Pair> pairs;
     std::vector<Pair> sorted;
     std::vector<int> gradeOf;
     detail::GradeTable<false> grade;
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
         const Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
+        const std::vector<Bits>& above = levels[static_cast<std::size_t>(n) + 1];
+        detail::KeyTable seen(above.size() * 2);
         pairs.clear();
-        for (const Bits q : levels[static_cast<std::size_t>(n) + 1]) {
+        for (const Bits q : above) {
             Images im;
             geo.images(q, im);
             const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
@@ -142,7 +144,8 @@ CentreTable CentreTable::buildFor(Bits start) {
                     const int f = __builtin_ctzll(m);
                     m &= m - 1;
                     const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                    pairs.push_back({detail::childKey(im, mi), complementOfChild(im, mi)});
+                    const Bits child = detail::childKey(im, mi);
+                    if (seen.insert(child)) pairs.push_back({child, complementOfChild(im, mi)});
                 }
             }
         }
@@ -158,7 +161,6 @@ CentreTable CentreTable::buildFor(Bits start) {
             std::vector<std::size_t> next(start.begin(), start.end() - 1);
             for (std::size_t i = 0; i < pairs.size(); ++i) sorted[next[static_cast<std::size_t>(gradeOf[i])]++] = pairs[i];
         }
-        detail::KeyTable kept(levels[static_cast<std::size_t>(n) + 1].size() * 2);
         for (int g = 0; g < grading.gradeCount(); ++g) {
             const std::size_t from = start[static_cast<std::size_t>(g)];
             const std::size_t to = start[static_cast<std::size_t>(g) + 1];
@@ -166,8 +168,7 @@ CentreTable CentreTable::buildFor(Bits start) {
             grade.reset(upper.gradeSize(g));
             for (std::size_t i = 0; i < upper.gradeSize(g); ++i) grade.insert(upper.gradeData(g)[i], 0);
             for (std::size_t i = from; i < to; ++i)
-                if (grade.contains(sorted[i].complement) && kept.insert(sorted[i].child))
-                    levels[static_cast<std::size_t>(n)].push_back(sorted[i].child);
+                if (grade.contains(sorted[i].complement)) levels[static_cast<std::size_t>(n)].push_back(sorted[i].child);
         }
         forward[static_cast<std::size_t>(kHoleCount - n)] = Level<false>();
     }

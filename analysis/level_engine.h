@@ -310,6 +310,9 @@ void buildChildren(const Level<Counted>& parents, Level<Counted>& children, Grad
     const Grading& grading = Grading::get();
     const auto grades = static_cast<std::size_t>(grading.gradeCount());
     children.clear(grading.gradeCount());
+    // A level has at most about four times as many positions as the one before it. Reserving
+    // that much only sets address space aside; it spares the copies of a growing vector.
+    children.recs.reserve(parents.size() * 4 + 64);
 
     std::vector<int> populated;
     for (int g = 0; g < grading.gradeCount(); ++g)
