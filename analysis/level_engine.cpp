@@ -22,7 +22,6 @@ Grading::Grading() {
             const int id = geo.jumpId(group, f);
             if (id < 0) continue;
             const Move& m = allMoves()[static_cast<std::size_t>(id)];
-            over_[static_cast<std::size_t>(group)][static_cast<std::size_t>(classOf(m.over))] |= holeBit(f);
             overClass_[static_cast<std::size_t>(group)][static_cast<std::size_t>(f)] = static_cast<std::uint8_t>(classOf(m.over));
             if (classOf(m.from) != classOf(m.to)) throw std::logic_error("a jump that changes its peg's class");
         }

@@ -64,7 +64,6 @@ public:
     // row; 3: both odd. Turning the board swaps classes 1 and 2, so a grade keeps those two
     // counts as an unordered pair and is the same for all images of a position.
     Bits classMask(int c) const { return mask_[static_cast<std::size_t>(c)]; }
-    int classSize(int c) const { return size_[static_cast<std::size_t>(c)]; }
     int gradeCount() const { return gradeCount_; }
 
     std::array<int, 4> counts(Bits p) const {
@@ -97,10 +96,6 @@ public:
     // The grades a position of grade g can jump into.
     std::vector<int> childGrades(int g) const;
 
-    // From-hole masks, per jump group of Geometry::jumps, of the jumps passing over class c.
-    Bits overMask(int group, int c) const {
-        return over_[static_cast<std::size_t>(group)][static_cast<std::size_t>(c)];
-    }
     // The class of the hole passed over by the jump from hole f of a jump group.
     int overClass(int group, int f) const {
         return overClass_[static_cast<std::size_t>(group)][static_cast<std::size_t>(f)];
@@ -111,7 +106,6 @@ private:
     std::array<Bits, 4> mask_{};
     std::array<int, 4> size_{};
     int gradeCount_ = 0;
-    std::array<std::array<Bits, 4>, 4> over_{};
     std::array<std::array<std::uint8_t, kHoleCount>, 4> overClass_{};
 };
 
