@@ -55,18 +55,20 @@ CentreTable CentreTable::buildFor(Bits start) {
     // jump leading to the complement of y, whenever it is reachable itself. So each y is visited
     // once, and the positions of 17 pegs, held in one small table per grade, are marked as
     // they are found.
-    const Level<false>& meet = forward[kMeet];
     std::vector<detail::KeyTable> reached(static_cast<std::size_t>(grading.gradeCount()));
-    for (int k = 0; k < grading.gradeCount(); ++k) {
-        if (meet.gradeSize(k) == 0) continue;
-        detail::KeyTable& t = reached[static_cast<std::size_t>(k)];
-        t.reserve(meet.gradeSize(k));
-        for (std::size_t i = 0; i < meet.gradeSize(k); ++i) t.insert(meet.gradeData(k)[i]);
+    {
+        const Level<false>& meet = forward[kMeet];
+        for (int k = 0; k < grading.gradeCount(); ++k) {
+            if (meet.gradeSize(k) == 0) continue;
+            detail::KeyTable& t = reached[static_cast<std::size_t>(k)];
+            t.reserve(meet.gradeSize(k));
+            for (std::size_t i = 0; i < meet.gradeSize(k); ++i) t.insert(meet.gradeData(k)[i]);
+        }
+        forward[kMeet] = Level<false>();
     }
     constexpr std::uint8_t kWinnable = 2;
     for (int g = 0; g < grading.gradeCount(); ++g) {
-        const std::size_t n = meet.gradeSize(g);
-        if (n == 0) continue;
+        if (reached[static_cast<std::size_t>(g)].size() == 0) continue;
         // The grade of the complement after a jump over each class; the two classes that
         // turning swaps depend on which of them holds more pegs.
         std::array<std::array<detail::KeyTable*, 4>, 2> targets{};
@@ -81,9 +83,7 @@ CentreTable CentreTable::buildFor(Bits start) {
                 ++c[static_cast<std::size_t>(cls)];
             }
         }
-        const Bits* ys = meet.gradeData(g);
-        for (std::size_t i = 0; i < n; ++i) {
-            const Bits y = ys[i];
+        reached[static_cast<std::size_t>(g)].forEach([&](Bits y, std::uint8_t) {
             Images im;
             geo.images(y, im);
             const Geometry::JumpMasks jm = geo.jumps(y, im[Geometry::kTurn]);
@@ -103,9 +103,10 @@ CentreTable CentreTable::buildFor(Bits start) {
                     ++count;
                 }
             }
+            // A mark never moves a key, so marking inside the walk over a table is safe.
             for (int j = 0; j < count; ++j)
                 if (tables[j]->find(keys[j]) == 1) tables[j]->set(keys[j], kWinnable);
-        }
+        });
     }
 
     std::vector<std::vector<Bits>> levels(kHoleCount + 1);
@@ -114,63 +115,44 @@ CentreTable CentreTable::buildFor(Bits start) {
             if (mark == kWinnable) levels[kMeet].push_back(key);
         });
     reached.clear();
-    forward[kMeet] = Level<false>();
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
 
-    // Below: the children of winnable positions whose complements are reachable. Each child is
-    // taken once; the children are grouped by the grade of their complements and looked up
-    // grade by grade.
-    struct Pair {
-        Bits child;
-        Bits complement;
-    };
-    std::vector<Pair> pairs;
-    std::vector<Pair> sorted;
-    std::vector<int> gradeOf;
-    detail::GradeTable<false> grade;
+    // Below: the children of winnable positions whose complements are reachable, each child
+    // taken once.
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
-        const Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
+        detail::KeyTable reachable;
+        {
+            Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
+            reachable.reserve(upper.size());
+            for (const Bits k : upper.recs) reachable.insert(k);
+            upper = Level<false>();
+        }
         const std::vector<Bits>& above = levels[static_cast<std::size_t>(n) + 1];
         detail::KeyTable seen(above.size() * 2);
-        pairs.clear();
         for (const Bits q : above) {
             Images im;
             geo.images(q, im);
             const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
+            Bits children[kMoveCount];
+            Bits complements[kMoveCount];
+            int count = 0;
             for (int group = 0; group < 4; ++group) {
                 Bits m = jm.from[static_cast<std::size_t>(group)];
                 while (m) {
                     const int f = __builtin_ctzll(m);
                     m &= m - 1;
                     const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                    const Bits child = detail::childKey(im, mi);
-                    if (seen.insert(child)) pairs.push_back({child, complementOfChild(im, mi)});
+                    children[count] = detail::childKey(im, mi);
+                    complements[count] = complementOfChild(im, mi);
+                    reachable.prefetch(complements[count]);
+                    ++count;
                 }
             }
+            for (int j = 0; j < count; ++j)
+                if (seen.insert(children[j]) && reachable.contains(complements[j]))
+                    levels[static_cast<std::size_t>(n)].push_back(children[j]);
         }
-        gradeOf.resize(pairs.size());
-        std::vector<std::size_t> start(static_cast<std::size_t>(grading.gradeCount()) + 1, 0);
-        for (std::size_t i = 0; i < pairs.size(); ++i) {
-            gradeOf[i] = grading.gradeOf(pairs[i].complement);
-            ++start[static_cast<std::size_t>(gradeOf[i]) + 1];
-        }
-        for (std::size_t g = 0; g < static_cast<std::size_t>(grading.gradeCount()); ++g) start[g + 1] += start[g];
-        sorted.resize(pairs.size());
-        {
-            std::vector<std::size_t> next(start.begin(), start.end() - 1);
-            for (std::size_t i = 0; i < pairs.size(); ++i) sorted[next[static_cast<std::size_t>(gradeOf[i])]++] = pairs[i];
-        }
-        for (int g = 0; g < grading.gradeCount(); ++g) {
-            const std::size_t from = start[static_cast<std::size_t>(g)];
-            const std::size_t to = start[static_cast<std::size_t>(g) + 1];
-            if (from == to || upper.gradeSize(g) == 0) continue;
-            grade.reset(upper.gradeSize(g));
-            for (std::size_t i = 0; i < upper.gradeSize(g); ++i) grade.insert(upper.gradeData(g)[i], 0);
-            for (std::size_t i = from; i < to; ++i)
-                if (grade.contains(sorted[i].complement)) levels[static_cast<std::size_t>(n)].push_back(sorted[i].child);
-        }
-        forward[static_cast<std::size_t>(kHoleCount - n)] = Level<false>();
     }
     // Above: the complements of the winnable positions below.
     for (int n = kMeet + 1; n <= top; ++n)

@@ -145,8 +145,8 @@ void run(Bits start, int stopAt, Oracle* oracle, bool ownOracle, bool storeAll, 
             if (probing) queries.probe(grade, t, found, foundRaw);
         });
         report.peakTableBytes =
-            std::max(report.peakTableBytes, (parents.recs.capacity() + children.recs.capacity()) * sizeof(typename S::Rec) +
-                                                table.memoryBytes() + pool.memoryBytes() + queries.entries.capacity() * 8);
+            std::max(report.peakTableBytes, (parents.recs.size() + children.recs.size()) * sizeof(typename S::Rec) +
+                                                table.memoryBytes() + pool.memoryBytes() + queries.entries.size() * 8);
         if (probing) {
             LevelCount* lc = levelOf(m);
             lc->centreKnown = true;

@@ -45,7 +45,7 @@ struct CountReport {
     std::uint64_t centreRaw = 0;
     Count128 games = 0;
     Count128 centreGames = 0;   // finished games that end with one peg in D4
-    std::size_t peakTableBytes = 0;
+    std::size_t peakTableBytes = 0;  // the most the two levels and the buffers held at once
 
     const LevelCount* level(int pegs) const;
 };

@@ -39,21 +39,26 @@ public:
     void prefetch(Bits key) const { __builtin_prefetch(slots_.data() + slotOf(key)); }
 
     // Stores a value (1..255) for a key, replacing any earlier one; true when the key is new.
+    // Only a new key can make the table grow, so replacing a value never moves a slot.
     bool set(Bits key, std::uint8_t value) {
-        if ((used_ + 1) * 5 > slots_.size() * 4) rebuild(slots_.size() * 2);
-        std::size_t i = slotOf(key);
         for (;;) {
-            std::uint64_t& s = slots_[i];
-            if (s == 0) {
-                s = key << 8 | value;
-                ++used_;
-                return true;
+            std::size_t i = slotOf(key);
+            for (;;) {
+                std::uint64_t& s = slots_[i];
+                if (s == 0) break;
+                if (s >> 8 == key) {
+                    s = key << 8 | value;
+                    return false;
+                }
+                if (++i == slots_.size()) i = 0;
             }
-            if (s >> 8 == key) {
-                s = key << 8 | value;
-                return false;
+            if ((used_ + 1) * 5 > slots_.size() * 4) {
+                rebuild(slots_.size() * 2);
+                continue;
             }
-            if (++i == slots_.size()) i = 0;
+            slots_[i] = key << 8 | value;
+            ++used_;
+            return true;
         }
     }
     bool insert(Bits key) { return set(key, 1); }

@@ -15,6 +15,7 @@
 #include <array>
 #include <cstddef>
 #include <cstdint>
+#include <cstring>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -242,43 +243,57 @@ inline Bits childKey(const Images& im, const Bits* mi) {
 // the first time, and the staging of one level peaks well below the size of the level.
 class BlockPool {
 public:
-    static constexpr std::size_t kBlock = 8192;  // entries
-    std::uint64_t* take() {
+    static constexpr std::size_t kBytes = std::size_t{1} << 16;
+    unsigned char* take() {
         if (free_.empty()) {
-            owned_.push_back(std::make_unique<std::uint64_t[]>(kBlock));
+            owned_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBytes));
             return owned_.back().get();
         }
-        std::uint64_t* b = free_.back();
+        unsigned char* b = free_.back();
         free_.pop_back();
         return b;
     }
-    void give(std::uint64_t* b) { free_.push_back(b); }
-    std::size_t memoryBytes() const { return owned_.size() * kBlock * sizeof(std::uint64_t); }
+    void give(unsigned char* b) { free_.push_back(b); }
+    std::size_t memoryBytes() const { return owned_.size() * kBytes; }
 
 private:
-    std::vector<std::unique_ptr<std::uint64_t[]>> owned_;
-    std::vector<std::uint64_t*> free_;
+    std::vector<std::unique_ptr<unsigned char[]>> owned_;
+    std::vector<unsigned char*> free_;
 };
 
-// The children staged for one grade of the next level.
+// The children staged for one grade of the next level, packed `Width` bytes each: a bare key
+// needs five, a key with its parent's index eight.
+template <std::size_t Width>
 struct Staging {
-    std::vector<std::uint64_t*> blocks;
-    std::size_t fill = BlockPool::kBlock;  // entries used in the last block
+    // An entry is written as eight bytes whose top ones the next entry overwrites, so a block
+    // keeps eight bytes spare at its end.
+    static constexpr std::size_t kPerBlock = (BlockPool::kBytes - 8) / Width;
+    static constexpr std::uint64_t kMask = Width == 8 ? ~std::uint64_t{0} : (std::uint64_t{1} << (8 * Width)) - 1;
+
+    std::vector<unsigned char*> blocks;
+    std::size_t fill = kPerBlock;  // entries used in the last block
     std::size_t total = 0;
-    int parentsLeft = 0;                   // parent grades still to be expanded
+    int parentsLeft = 0;           // parent grades still to be expanded
 
     void push(BlockPool& pool, std::uint64_t entry) {
-        if (fill == BlockPool::kBlock) {
+        if (fill == kPerBlock) {
             blocks.push_back(pool.take());
             fill = 0;
         }
-        blocks.back()[fill++] = entry;
+        std::memcpy(blocks.back() + fill * Width, &entry, sizeof entry);
+        ++fill;
         ++total;
     }
+    static std::uint64_t read(const unsigned char* block, std::size_t i) {
+        std::uint64_t e;
+        std::memcpy(&e, block + i * Width, sizeof e);
+        return e & kMask;
+    }
+    std::size_t count(std::size_t b) const { return b + 1 == blocks.size() ? fill : kPerBlock; }
     void release(BlockPool& pool) {
-        for (std::uint64_t* b : blocks) pool.give(b);
+        for (unsigned char* b : blocks) pool.give(b);
         blocks.clear();
-        fill = BlockPool::kBlock;
+        fill = kPerBlock;
         total = 0;
     }
 };
@@ -311,27 +326,29 @@ void buildChildren(const Level<Counted>& parents, Level<Counted>& children, Grad
     std::vector<int> populated;
     for (int g = 0; g < grading.gradeCount(); ++g)
         if (parents.gradeSize(g) > 0) populated.push_back(g);
-    std::vector<Staging> staging(grades);
+    constexpr std::size_t kWidth = Counted ? 8 : (kHoleCount + 7) / 8;
+    using Stage = Staging<kWidth>;
+    std::vector<Stage> staging(grades);
     for (const int g : populated)
         for (const int c : grading.childGrades(g)) ++staging[static_cast<std::size_t>(c)].parentsLeft;
 
     auto finish = [&](int target) {
-        Staging& st = staging[static_cast<std::size_t>(target)];
+        Stage& st = staging[static_cast<std::size_t>(target)];
         if (st.total == 0) return;
         // Children meet each of their positions five times or more.
         table.reset(st.total / 5 + 1);
         constexpr std::size_t kAhead = 16;
         for (std::size_t b = 0; b < st.blocks.size(); ++b) {
-            const std::uint64_t* block = st.blocks[b];
-            const std::size_t n = b + 1 == st.blocks.size() ? st.fill : BlockPool::kBlock;
+            const unsigned char* block = st.blocks[b];
+            const std::size_t n = st.count(b);
             for (std::size_t i = 0; i < n; ++i) {
-                const std::uint64_t e = block[i];
+                const std::uint64_t e = Stage::read(block, i);
                 if constexpr (Counted) {
-                    if (i + kAhead < n) table.prefetch(block[i + kAhead] >> kParentBits);
+                    if (i + kAhead < n) table.prefetch(Stage::read(block, i + kAhead) >> kParentBits);
                     const auto parent = static_cast<std::size_t>(e & ((std::uint64_t{1} << kParentBits) - 1));
                     table.insert(e >> kParentBits, S::count(parents.recs[parent]));
                 } else {
-                    if (i + kAhead < n) table.prefetch(block[i + kAhead]);
+                    if (i + kAhead < n) table.prefetch(Stage::read(block, i + kAhead));
                     table.insert(e, 0);
                 }
             }
@@ -346,7 +363,7 @@ void buildChildren(const Level<Counted>& parents, Level<Counted>& children, Grad
     for (const int g : expansionOrder(populated)) {
         // Where each class of jump leads from this grade: the grade loses a peg of that class.
         // The two classes that turning swaps depend on which of them holds more pegs.
-        std::array<std::array<Staging*, 4>, 2> targets{};
+        std::array<std::array<Stage*, 4>, 2> targets{};
         for (int swapped = 0; swapped < 2; ++swapped) {
             auto c = grading.decode(g);
             if (swapped) std::swap(c[1], c[2]);
