@@ -246,7 +246,7 @@ public:
     static constexpr std::size_t kBytes = std::size_t{1} << 16;
     unsigned char* take() {
         if (free_.empty()) {
-            owned_.push_back(std::make_unique_for_overwrite<unsigned char[]>(kBytes));
+            owned_.push_back(std::make_unique<unsigned char[]>(kBytes));
             return owned_.back().get();
         }
         unsigned char* b = free_.back();
