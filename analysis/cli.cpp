@@ -5,7 +5,6 @@
 #include <fstream>
 #include <iomanip>
 #include <iostream>
-#include <iterator>
 #include <sstream>
 
 #include "analysis/counter.h"
@@ -224,7 +223,18 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     };
     auto readPosition = [&](const std::string& arg, Bits& p) {
         std::string text = arg;
-        if (arg == "-") text.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+        if (arg == "-") {
+            // A position is a few dozen characters; anything far longer is not one.
+            constexpr std::size_t kLimit = 4096;
+            text.clear();
+            char c;
+            while (text.size() <= kLimit && in.get(c)) text.push_back(c);
+            if (text.size() > kLimit) {
+                err << kTool << ": bad position: the text on standard input is longer than " << kLimit
+                    << " characters\n";
+                return false;
+            }
+        }
         const ParsedPosition parsed = parsePosition(text);
         if (!parsed.ok) {
             err << kTool << ": bad position: " << parsed.error << "\n";

@@ -161,6 +161,7 @@ TEST(Cli, BadInputGetsAMessageAndAnExitStatusButNoOutput) {
              Case{{"solve", "-"}, "", 1, "bad position: the position is empty"},
              Case{{"solve", "-"}, "  ooo\n  ooo\nooooooo\n", 1, "bad position: a board picture has 7 rows"},
              Case{{"moves", "................................."}, "", 1, "bad position: the position has no peg"},
+             Case{{"moves", "-"}, std::string(100000, 'o'), 1, "longer than 4096 characters"},
          }) {
         const Outcome r = run(c.args, c.input);
         EXPECT_EQ(r.status, c.status) << c.message;
