@@ -29,6 +29,19 @@ const ClassMasks& classMasks() {
     return masks;
 }
 
+// The holes an even number of steps from D4 both across and down: D2, B4, D4, F4 and D6. A jump
+// that lands on one of them starts or passes over another, so once none of them holds a peg none
+// ever will again, and the position cannot end in D4.
+Bits centreFeeders() {
+    const GridPoint c = gridPoint(centreHole());
+    Bits feeders = 0;
+    for (Hole h = 0; h < kHoleCount; ++h) {
+        const GridPoint p = gridPoint(h);
+        if ((p.column - c.column) % 2 == 0 && (p.row - c.row) % 2 == 0) feeders |= holeBit(h);
+    }
+    return feeders;
+}
+
 int squaredDistance(Hole h) {
     const GridPoint p = gridPoint(h);
     const GridPoint c = gridPoint(centreHole());
@@ -52,7 +65,7 @@ int positionClass(Bits p) {
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
 
-Solver::Solver() : centre_(1 << 15), rank_(kMoveCount) {
+Solver::Solver() : centre_(1 << 14), rank_(kMoveCount), feeders_(centreFeeders()) {
     std::vector<int> order(kMoveCount);
     std::iota(order.begin(), order.end(), 0);
     auto gain = [](int id) {
@@ -137,7 +150,9 @@ bool Solver::centre(const Images& im) {
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
     bool can = false;
-    for (int i = 0; i < n && !can; ++i) can = centre(childImages(im, jumps[i]));
+    const Geometry& geo = Geometry::get();
+    for (int i = 0; i < n && !can; ++i)
+        if ((p ^ geo.moveBits(jumps[i])) & feeders_) can = centre(childImages(im, jumps[i]));
     centre_.set(key, can ? 1 : 2);
     return can;
 }
@@ -148,7 +163,7 @@ int Solver::fewestPegs(Bits p) {
 }
 
 bool Solver::canEndInCentre(Bits p) {
-    if (p == 0) return false;
+    if ((p & feeders_) == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
     if (!haveEndgame_) buildEndgame();
     return centre(imagesOf(p));

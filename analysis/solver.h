@@ -58,6 +58,7 @@ private:
     detail::KeyTable endgame_;
     bool haveEndgame_ = false;
     std::vector<int> rank_;    // per move id, its place in the trying order
+    Bits feeders_;             // a position with no peg on these cannot end in D4
 };
 
 }  // namespace brix::analysis
