@@ -29,7 +29,7 @@ const ClassMasks& classMasks() {
     return masks;
 }
 
-// The holes an even number of steps from D4 both across and down: D2, B4, D4, F4 and D6. A jump
+// The holes an even number of steps from D4 both across and down: B2, D2, D4, D6 and F2. A jump
 // that lands on one of them starts or passes over another, so once none of them holds a peg none
 // ever will again, and the position cannot end in D4.
 Bits centreFeeders() {
