@@ -112,8 +112,8 @@ QImage makeBorderArt() {
                                  60 + static_cast<std::uint32_t>(s.side), 0.62f);
         float k = 0.45f + 0.75f * l.diffuse;
         if (s.joint < 0.8f) k *= 0.7f;
-        const float spec = 90.0f * l.specular;
-        return rgb(qRed(stone) * k + spec, qGreen(stone) * k + spec, qBlue(stone) * k + spec * 1.1f);
+        const float highlight = 90.0f * l.specular;
+        return rgb(qRed(stone) * k + highlight, qGreen(stone) * k + highlight, qBlue(stone) * k + highlight * 1.1f);
     };
     QImage art = frame(opening, profile, material, 30.0f);
     // The strip's light spills a little onto the stone inside.

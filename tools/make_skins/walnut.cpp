@@ -156,8 +156,8 @@ QImage makeBorderArt() {
         w = {w.r * 0.80f, w.g * 0.72f, w.b * 0.68f};
         float k = 0.36f + 0.80f * l.diffuse;
         if (s.joint < 0.9f) k *= 0.72f;  // the mitre joint
-        const float spec = 200.0f * l.specular;
-        return rgb(w.r * k + spec, w.g * k + spec * 0.9f, w.b * k + spec * 0.8f);
+        const float highlight = 200.0f * l.specular;
+        return rgb(w.r * k + highlight, w.g * k + highlight * 0.9f, w.b * k + highlight * 0.8f);
     };
     QImage art = frame(opening, profile, material, 24.0f);
 
