@@ -125,30 +125,15 @@ void frmBoard1::Form_Load() {
 
 void frmBoard1::Hole_Click(Hole hole) { clickHole(*this, values_, hole); }
 
-template <typename Rule>
-auto frmBoard1::withArrowsSettled(Rule rule) {
-    settlingArrows_ = true;
-    const auto result = rule();
-    settlingArrows_ = false;
-    showWantedArrows();
-    return result;
-}
-
-void frmBoard1::showWantedArrows() {
-    for (ArrowArray a : kArrowArrays)
-        for (int i = 0; i < kArrowsPerArray; ++i)
-            arrows(a)[static_cast<std::size_t>(i)]->setShown(arrowWanted_[static_cast<std::size_t>(moveId(a, i))]);
-}
-
 void frmBoard1::Command1_Click() {
-    withArrowsSettled([this] {
+    hints_.hold([this] {
         toggleHints(*this, values_);
         return true;
     });
 }
 
 void frmBoard1::Checker_Timer() {
-    if (!withArrowsSettled([this] { return scanTick(*this, values_); })) return;
+    if (!hints_.hold([this] { return scanTick(*this, values_); })) return;
     Checker->stop();
     RunGameEnd(*this, *this, forms_);
 }
@@ -168,8 +153,7 @@ void frmBoard1::setCellState(Hole h, CellState s) {
 }
 
 void frmBoard1::setArrowVisible(ArrowArray a, int index, bool visible) {
-    arrowWanted_[static_cast<std::size_t>(moveId(a, index))] = visible;
-    if (!settlingArrows_) arrows(a)[static_cast<std::size_t>(index)]->setShown(visible);
+    hints_.set(a, index, visible);
 }
 
 std::string frmBoard1::countText() const { return Count_text->text().toStdString(); }

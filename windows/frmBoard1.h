@@ -9,6 +9,7 @@
 #include <array>
 
 #include "rules/game.h"
+#include "windows/held_arrows.h"
 #include "windows/picture_box.h"
 
 namespace brix {
@@ -65,17 +66,13 @@ protected:
 
 private:
     std::array<PictureBox*, kArrowsPerArray>& arrows(ArrowArray a);
-    // Runs a rule that sets arrows, then shows only its net effect: a scan that finds a
-    // move and then hides its arrow (hints off) must not flash or repaint that arrow.
-    template <typename Rule>
-    auto withArrowsSettled(Rule rule);
-    void showWantedArrows();
     PictureBox* reference(CellState s) const;
 
     Forms& forms_;
     GameValues values_;
-    std::array<bool, kMoveCount> arrowWanted_{};  // by move id
-    bool settlingArrows_ = false;
+    HeldArrows hints_{[this](ArrowArray a, int i, bool visible) {
+        arrows(a)[static_cast<std::size_t>(i)]->setShown(visible);
+    }};
 };
 
 // "Play Clean Style": the starting layout into the clean board (created and loaded on first

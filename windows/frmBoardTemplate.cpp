@@ -157,14 +157,7 @@ void frmBoardTemplate::TransPicBox3_GotFocus() {
 }
 
 void frmBoardTemplate::Checker_Timer() {
-    // While the hints are off the scan shows each possible jump's arrow and hides it again
-    // at its end; only the outcome reaches the screen, since every show or hide of a
-    // control costs the window system a round trip.
-    holdArrows_ = true;
-    const bool gameOver = scanTick(*this, values_);
-    holdArrows_ = false;
-    applyArrows();
-    if (!gameOver) return;
+    if (!hints_.hold([this] { return scanTick(*this, values_); })) return;
     Checker->stop();
     RunGameEnd(*this, *this, forms_);
 }
@@ -202,20 +195,7 @@ void frmBoardTemplate::setCellState(Hole h, CellState s) {
 }
 
 void frmBoardTemplate::setArrowVisible(ArrowArray a, int index, bool visible) {
-    wantedArrows_[static_cast<std::size_t>(moveId(a, index))] = visible;
-    if (!holdArrows_) applyArrows();
-}
-
-void frmBoardTemplate::applyArrows() {
-    if (wantedArrows_ == shownArrows_) return;
-    shownArrows_ = wantedArrows_;
-    for (ArrowArray a : kArrowArrays) {
-        for (int i = 0; i < kArrowsPerArray; ++i) {
-            TransPicBox* arrow = arrows(a)[static_cast<std::size_t>(i)];
-            const bool visible = wantedArrows_[static_cast<std::size_t>(moveId(a, i))];
-            if (arrow->isHidden() == visible) arrow->setVisible(visible);
-        }
-    }
+    hints_.set(a, index, visible);
 }
 
 std::string frmBoardTemplate::countText() const { return countText_; }

@@ -7,6 +7,7 @@
 #include <array>
 
 #include "rules/game.h"
+#include "windows/held_arrows.h"
 #include "windows/TransPicBox.h"
 
 namespace brix {
@@ -81,15 +82,12 @@ protected:
 
 private:
     TransPicBox* reference(CellState s) const;
-    // Gives each arrow the visibility last asked for, touching only those that change.
-    void applyArrows();
 
     Forms& forms_;
     GameValues values_;
-    // The arrows' visibility as the rules last set it; held back during a scan tick.
-    std::array<bool, kMoveCount> wantedArrows_{};
-    std::array<bool, kMoveCount> shownArrows_{};
-    bool holdArrows_ = false;
+    HeldArrows hints_{[this](ArrowArray a, int i, bool visible) {
+        arrows(a)[static_cast<std::size_t>(i)]->setVisible(visible);
+    }};
     // What Count_text shows. Only this window writes it (it is disabled and locked), so the
     // ticks compare with this instead of reading the text box back.
     std::string countText_ = "32";
