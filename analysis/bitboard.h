@@ -60,6 +60,19 @@ public:
         return {{p & (p >> 1) & (e >> 2) & upFrom_, p & (p << 1) & (e << 2) & downFrom_,
                  turned & (turned >> 1) & (te >> 2) & upFrom_, turned & (turned << 1) & (te << 2) & downFrom_}};
     }
+    // Calls visit(group, hole) for every jump in the masks: group by group, each group's from
+    // holes in ascending order of its frame.
+    template <typename Visit>
+    static void forEachJump(const JumpMasks& jm, Visit visit) {
+        for (int group = 0; group < 4; ++group) {
+            Bits m = jm.from[static_cast<std::size_t>(group)];
+            while (m) {
+                const int hole = __builtin_ctzll(m);
+                m &= m - 1;
+                visit(group, hole);
+            }
+        }
+    }
     // The move id of a bit found in jumps(): group 0..3 as in JumpMasks, hole in that group's frame.
     int jumpId(int group, int hole) const {
         return jumpIds_[static_cast<std::size_t>(group)][static_cast<std::size_t>(hole)];

@@ -92,17 +92,12 @@ CentreTable CentreTable::buildFor(Bits start) {
             Bits keys[kMoveCount];
             detail::KeyTable* tables[kMoveCount];
             int count = 0;
-            for (int group = 0; group < 4; ++group) {
-                Bits m = jm.from[static_cast<std::size_t>(group)];
-                while (m) {
-                    const int f = __builtin_ctzll(m);
-                    m &= m - 1;
-                    keys[count] = complementOfChild(im, geo.moveImages(geo.jumpId(group, f)));
-                    tables[count] = to[static_cast<std::size_t>(grading.overClass(group, f))];
-                    tables[count]->prefetch(keys[count]);
-                    ++count;
-                }
-            }
+            Geometry::forEachJump(jm, [&](int group, int f) {
+                keys[count] = complementOfChild(im, geo.moveImages(geo.jumpId(group, f)));
+                tables[count] = to[static_cast<std::size_t>(grading.overClass(group, f))];
+                tables[count]->prefetch(keys[count]);
+                ++count;
+            });
             // A mark never moves a key, so marking inside the walk over a table is safe.
             for (int j = 0; j < count; ++j)
                 if (tables[j]->find(keys[j]) == 1) tables[j]->set(keys[j], kWinnable);
@@ -137,18 +132,13 @@ CentreTable CentreTable::buildFor(Bits start) {
             Bits children[kMoveCount];
             Bits complements[kMoveCount];
             int count = 0;
-            for (int group = 0; group < 4; ++group) {
-                Bits m = jm.from[static_cast<std::size_t>(group)];
-                while (m) {
-                    const int f = __builtin_ctzll(m);
-                    m &= m - 1;
-                    const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                    children[count] = detail::childKey(im, mi);
-                    complements[count] = complementOfChild(im, mi);
-                    reachable.prefetch(complements[count]);
-                    ++count;
-                }
-            }
+            Geometry::forEachJump(jm, [&](int group, int f) {
+                const Bits* mi = geo.moveImages(geo.jumpId(group, f));
+                children[count] = detail::childKey(im, mi);
+                complements[count] = complementOfChild(im, mi);
+                reachable.prefetch(complements[count]);
+                ++count;
+            });
             for (int j = 0; j < count; ++j)
                 if (seen.insert(children[j]) && reachable.contains(complements[j]))
                     levels[static_cast<std::size_t>(n)].push_back(children[j]);
@@ -176,17 +166,12 @@ int CentreTable::winningJumps(Bits p, int* out) const {
     int ids[kMoveCount];
     Bits keys[kMoveCount];
     int n = 0;
-    for (int group = 0; group < 4; ++group) {
-        Bits m = jm.from[static_cast<std::size_t>(group)];
-        while (m) {
-            const int f = __builtin_ctzll(m);
-            m &= m - 1;
-            ids[n] = geo.jumpId(group, f);
-            keys[n] = detail::childKey(im, geo.moveImages(ids[n]));
-            keys_.prefetch(keys[n]);
-            ++n;
-        }
-    }
+    Geometry::forEachJump(jm, [&](int group, int f) {
+        ids[n] = geo.jumpId(group, f);
+        keys[n] = detail::childKey(im, geo.moveImages(ids[n]));
+        keys_.prefetch(keys[n]);
+        ++n;
+    });
     int found = 0;
     for (int i = 0; i < n; ++i)
         if (keys_.contains(keys[i])) out[found++] = ids[i];

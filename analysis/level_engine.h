@@ -391,16 +391,11 @@ void buildChildren(const Level<Counted>& parents, Level<Counted>& children, Grad
 
             const auto& to = targets[pegCount(p & class1) > pegCount(p & class2) ? 1 : 0];
             const std::uint64_t tag = Counted ? base + k : 0;
-            for (int group = 0; group < 4; ++group) {
-                Bits m = jm.from[static_cast<std::size_t>(group)];
-                while (m) {
-                    const int f = __builtin_ctzll(m);
-                    m &= m - 1;
-                    const Bits key = childKey(im, geo.moveImages(geo.jumpId(group, f)));
-                    to[static_cast<std::size_t>(grading.overClass(group, f))]->push(
-                        pool, Counted ? key << kParentBits | tag : key);
-                }
-            }
+            Geometry::forEachJump(jm, [&](int group, int f) {
+                const Bits key = childKey(im, geo.moveImages(geo.jumpId(group, f)));
+                to[static_cast<std::size_t>(grading.overClass(group, f))]->push(
+                    pool, Counted ? key << kParentBits | tag : key);
+            });
         }
         for (const int c : grading.childGrades(g))
             if (--staging[static_cast<std::size_t>(c)].parentsLeft == 0) finish(c);

@@ -80,21 +80,16 @@ int Solver::orderedJumps(Bits p, const Images& im, int* out) const {
     const Geometry& geo = Geometry::get();
     const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
     int n = 0;
-    for (int group = 0; group < 4; ++group) {
-        Bits m = jm.from[static_cast<std::size_t>(group)];
-        while (m) {
-            const int f = __builtin_ctzll(m);
-            m &= m - 1;
-            const int id = geo.jumpId(group, f);
-            // Insertion into the short list, by rank.
-            int i = n++;
-            while (i > 0 && rank_[static_cast<std::size_t>(out[i - 1])] > rank_[static_cast<std::size_t>(id)]) {
-                out[i] = out[i - 1];
-                --i;
-            }
-            out[i] = id;
+    Geometry::forEachJump(jm, [&](int group, int f) {
+        const int id = geo.jumpId(group, f);
+        // Insertion into the short list, by rank.
+        int i = n++;
+        while (i > 0 && rank_[static_cast<std::size_t>(out[i - 1])] > rank_[static_cast<std::size_t>(id)]) {
+            out[i] = out[i - 1];
+            --i;
         }
-    }
+        out[i] = id;
+    });
     return n;
 }
 
