@@ -9,6 +9,8 @@
 #include <sstream>
 #include <system_error>
 
+#include "skins/shared_skins.h"
+
 namespace brix::skins {
 namespace fs = std::filesystem;
 
@@ -120,8 +122,11 @@ std::string makeListing(const fs::path& skinsFolder) {
 }
 
 bool writeListing(const fs::path& programFolder) {
+    const fs::path own = programFolder / std::string(kSkinsFolder);
+    // A per-user folder lists its own skins and the installed ones together (shared_skins.h).
+    const auto& shared = sharedSkinsFolder();
     return writeFileAtomically(programFolder / std::string(kListingFile),
-                               makeListing(programFolder / std::string(kSkinsFolder)));
+                               shared ? makeMergedListing(own, *shared) : makeListing(own));
 }
 
 std::vector<std::string> splitListing(std::string_view content) {
@@ -147,7 +152,7 @@ bool isSafeSkinName(std::string_view line) {
 }
 
 fs::path skinFolder(const fs::path& programFolder, std::string_view name) {
-    return programFolder / std::string(kSkinsFolder) / std::string(name);
+    return resolveSkinFolder(programFolder / std::string(kSkinsFolder), sharedSkinsFolder(), name);
 }
 
 std::vector<std::string> installedSkins(const fs::path& programFolder, const std::vector<std::string>& lines) {

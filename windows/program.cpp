@@ -3,6 +3,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <cstdlib>
 #include <filesystem>
 
 #include "windows/fonts.h"
@@ -11,6 +12,7 @@
 #include "windows/frmBoardTemplate.h"
 #include "windows/frmMenu.h"
 #include "windows/pictures.h"
+#include "windows/startup.h"
 
 namespace brix {
 
@@ -26,9 +28,12 @@ void setUpApplication() {
 }
 
 int runProgram(int argc, char** argv) {
+    if (const auto answered = answerInformationOptions(argc, argv)) return *answered;
     QApplication app(argc, argv);
+    if (!acceptCommandLine(app)) return EXIT_FAILURE;
     setUpApplication();
-    Forms forms(std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
+    nameDesktopEntry();
+    Forms forms(filesFolderForThisRun());
     forms.menu().show();
     return QApplication::exec();
 }

@@ -1,0 +1,313 @@
+#!/usr/bin/env python3
+"""The Debian package end to end: build it with CPack, unpack it with dpkg -x, check what it installs, and play the
+unpacked brix on an Xvfb display with a home of its own, where the per-user folder keeps the records and the skins."""
+
+import argparse
+import contextlib
+import os
+import shutil
+import signal
+import struct
+import subprocess
+import sys
+import tempfile
+import time
+
+HERE = os.path.dirname(os.path.abspath(__file__))
+sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
+from brix_desktop import (MENU_PLAY_SKIN, MENU_TITLE, SKIN_TITLE, Board, Display, Failure,  # noqa: E402
+                          die_with_parent, log, poll)
+from game_end_e2e import NAME_BOX, play_to_the_end  # noqa: E402
+from skin_game_e2e import EXIT_AT, Skin, board_mismatches  # noqa: E402
+
+TIME_LIMIT = 540  # seconds, below the test's limit in CMake
+ICON_SIZES = (16, 32, 48, 64, 128, 256)
+SHIPPED_SKINS = ("Slate", "Walnut")
+
+
+def run(*args, env=None, check=True, quiet=False):
+    result = subprocess.run(list(args), env=env, capture_output=True, text=True)
+    if not quiet or result.returncode != 0:
+        shown = (result.stdout + result.stderr).strip()
+        log(f"$ {' '.join(args)}  -> {result.returncode}" + (f"\n{shown}" if shown else ""))
+    if check and result.returncode != 0:
+        raise Failure(f"{' '.join(args)} failed with exit code {result.returncode}")
+    return result
+
+
+def build_package(build_dir, out):
+    """cpack -G DEB from the build folder's configuration, into a folder of our own."""
+    run("cpack", "-G", "DEB", "--config", os.path.join(build_dir, "CPackConfig.cmake"), "-B", out, quiet=True)
+    debs = [f for f in os.listdir(out) if f.startswith("brix_") and f.endswith(".deb")]
+    if len(debs) != 1:
+        raise Failure(f"cpack made {debs}, not one brix_*.deb")
+    return os.path.join(out, debs[0])
+
+
+def check_control(deb, version):
+    fields = {}
+    for line in run("dpkg-deb", "--field", deb).stdout.splitlines():
+        if ":" in line and not line.startswith(" "):
+            key, value = line.split(":", 1)
+            fields[key] = value.strip()
+    log(f"control fields: {fields}")
+    want = {"Package": "brix", "Version": version, "Section": "games"}
+    for key, value in want.items():
+        if fields.get(key) != value:
+            raise Failure(f"the package's {key} is {fields.get(key)!r}, not {value!r}")
+    depends = [d.strip().split(" ")[0] for d in fields.get("Depends", "").split(",")]
+    # dpkg-shlibdeps names the libraries the programs link; Qt's platform plugin is named by hand.
+    for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6", "qt6-qpa-plugins"):
+        if package not in depends:
+            raise Failure(f"Depends lacks {package}: {fields.get('Depends')!r}")
+
+
+def png_size(path):
+    with open(path, "rb") as f:
+        head = f.read(24)
+    if head[:8] != b"\x89PNG\r\n\x1a\n":
+        raise Failure(f"{path} is not a PNG file")
+    return struct.unpack(">II", head[16:24])
+
+
+def check_files(root, desktop_id):
+    usr = os.path.join(root, "usr")
+    wanted = [
+        "games/brix", "games/brix-analyze",
+        f"share/applications/{desktop_id}.desktop",
+        f"share/metainfo/{desktop_id}.metainfo.xml",
+        "share/icons/hicolor/scalable/apps/brix.svg",
+        "share/man/man6/brix.6.gz", "share/man/man6/brix-analyze.6.gz",
+        "share/doc/brix/copyright", "share/doc/brix/changelog.gz",
+    ] + [f"share/brix/Skins/{s}/SkinData.txt" for s in SHIPPED_SKINS]
+    for relative in wanted:
+        if not os.path.isfile(os.path.join(usr, relative)):
+            raise Failure(f"the package does not install /usr/{relative}")
+    for program in ("brix", "brix-analyze"):
+        if not os.access(os.path.join(usr, "games", program), os.X_OK):
+            raise Failure(f"/usr/games/{program} is not executable")
+    for size in ICON_SIZES:
+        icon = os.path.join(usr, f"share/icons/hicolor/{size}x{size}/apps/brix.png")
+        if not os.path.isfile(icon):
+            raise Failure(f"the package has no {size}x{size} icon")
+        if png_size(icon) != (size, size):
+            raise Failure(f"the {size}x{size} icon is {png_size(icon)}")
+    log("the package installs both programs in /usr/games, the skins, the desktop entry, the metadata, "
+        "the icons at every size and the manual pages")
+
+
+def check_validators(root, desktop_id, deb):
+    usr = os.path.join(root, "usr")
+    run("desktop-file-validate", os.path.join(usr, f"share/applications/{desktop_id}.desktop"))
+    run("appstreamcli", "validate", "--no-net", os.path.join(usr, f"share/metainfo/{desktop_id}.metainfo.xml"))
+    # lintian's findings are shown in full; an error fails the test.
+    run("lintian", "--fail-on", "error", "--display-info", deb)
+
+
+def check_command_line(root):
+    brix = os.path.join(root, "usr/games/brix")
+    env = {k: v for k, v in os.environ.items() if k not in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM")}
+    version = run(brix, "--version", env=env).stdout.strip()
+    if not version.startswith("brix "):
+        raise Failure(f"brix --version printed {version!r}")
+    helptext = run(brix, "--help", env=env, quiet=True).stdout
+    if "--version" not in helptext or "--help" not in helptext:
+        raise Failure(f"brix --help printed {helptext!r}")
+    # Qt's own options are taken out by the application object first, so this one is refused with a display.
+    refused = run(brix, "--no-such-option", env=dict(env, QT_QPA_PLATFORM="offscreen"), check=False)
+    if refused.returncode != 1 or "no-such-option" not in refused.stderr:
+        raise Failure(f"brix did not refuse an unknown option: {refused.returncode}, {refused.stderr!r}")
+    log("--help and --version answer without a display; an unknown option is refused")
+
+
+class Installed:
+    """The unpacked brix, started as the desktop menu starts it, with a home of its own."""
+
+    def __init__(self, root, home, artifacts):
+        self.exe = os.path.join(root, "usr/games/brix")
+        self.home = home
+        self.data = os.path.join(home, "data")
+        self.folder = os.path.join(self.data, "brix")
+        self.artifacts = artifacts
+        self.process = None
+        self.output = None
+
+    def path(self, name):
+        return os.path.join(self.folder, name)
+
+    def read(self, name):
+        with open(self.path(name), "rb") as f:
+            return f.read()
+
+    def start(self, display):
+        runtime = os.path.join(self.home, ".runtime")
+        os.makedirs(runtime, mode=0o700, exist_ok=True)
+        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, HOME=self.home,
+                   XDG_DATA_HOME=self.data)
+        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
+                     "QT_AUTO_SCREEN_SCALE_FACTOR"):
+            env.pop(name, None)
+        self.output = open(os.path.join(self.artifacts, "program-output.txt"), "a")
+        self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
+                                        preexec_fn=die_with_parent)
+        log(f"started {self.exe} (pid {self.process.pid}) with HOME={self.home}")
+
+    def quit(self, display):
+        display.close_window(display.wait_window(MENU_TITLE))
+        try:
+            code = self.process.wait(15)
+        except subprocess.TimeoutExpired:
+            raise Failure("the program was still running 15 s after its menu closed")
+        if code != 0:
+            raise Failure(f"the program ended with exit code {code}")
+        self.output.close()
+        self.output = None
+
+    def stop(self):
+        if self.process and self.process.poll() is None:
+            self.process.kill()
+            self.process.wait(5)
+        if self.output:
+            self.output.close()
+            self.output = None
+
+
+def play_skin(display, menu_index, count, skin):
+    """Picks the skin at menu_index, checks the board shows the pegs of the given skin's bitmaps, and leaves."""
+    menu = display.wait_window(MENU_TITLE)
+    display.pick_skin(menu, menu_index, count)
+    mx, my, _, _ = display.geometry(menu)
+    display.click(mx + MENU_PLAY_SKIN[0], my + MENU_PLAY_SKIN[1])
+    window = display.wait_window(SKIN_TITLE)
+    origin = display.geometry(window)[:2]
+    board = Board()
+    display.wait_for_screen(f"the starting layout drawn from {skin.name}",
+                            lambda shot: board_mismatches(shot, origin, skin, board))
+    display.click(origin[0] + EXIT_AT[0] + skin.exit_click[0], origin[1] + EXIT_AT[1] + skin.exit_click[1])
+    display.wait_gone(SKIN_TITLE)
+    display.wait_window(MENU_TITLE)
+
+
+def first_start(display, program, root):
+    """A fresh home: the first start makes the per-user folder, lists the installed skins and keeps a record."""
+    program.start(display)
+    display.wait_window(MENU_TITLE)
+    poll("the per-user folder's files", lambda: all(os.path.exists(program.path(n)) for n in
+                                                    ("bestscore.ini", "SkinsList.txt", "RunCheck.bat", "Skins")))
+    if program.read("bestscore.ini") != b"Nobody Scored %~%32\r\n":
+        raise Failure(f"the first start wrote bestscore.ini as {program.read('bestscore.ini')!r}")
+    want = b"".join(s.encode() + b"\r\n" for s in SHIPPED_SKINS)
+    poll("the installed skins in SkinsList.txt", lambda: program.read("SkinsList.txt") == want, timeout=5)
+    log(f"the first start made {program.folder} with the reset record and the listing {want!r}")
+
+    # The installed skin plays from the installed folder.
+    installed = os.path.join(root, "usr/share/brix/Skins")
+    play_skin(display, SHIPPED_SKINS.index("Walnut"), len(SHIPPED_SKINS), Skin(installed, "Walnut"))
+    log("the installed Walnut skin loads")
+
+    left = play_to_the_end(display)
+    box = display.wait_window(NAME_BOX)
+    display.xdotool("windowfocus", "--sync", box)
+    display.xdotool("type", "--delay", "40", "Ada Lovelace")
+    display.key("Return")
+    display.wait_gone(NAME_BOX)
+    display.wait_window(MENU_TITLE)
+    record = f"Ada Lovelace Scored %~%{left}\r\n".encode()
+    poll("the record in the per-user bestscore.ini", lambda: program.read("bestscore.ini") == record, timeout=5)
+    log(f"the game end wrote {record!r} into {program.path('bestscore.ini')}")
+    program.quit(display)
+    if os.path.exists(program.path("RunCheck.bat")):
+        raise Failure("RunCheck.bat is still in the per-user folder after the menu closed")
+
+
+def users_skins(display, program, root):
+    """The user's Skins: a new skin is listed and loads, and one named as an installed skin replaces it."""
+    installed = os.path.join(root, "usr/share/brix/Skins")
+    user = program.path("Skins")
+    # The user's "Walnut" is drawn as Slate, so the board shows whose Walnut was loaded; "Mine" is drawn as Walnut.
+    shutil.copytree(os.path.join(installed, "Slate"), os.path.join(user, "Walnut"))
+    shutil.copytree(os.path.join(installed, "Walnut"), os.path.join(user, "Mine"))
+    program.start(display)
+    display.wait_window(MENU_TITLE)
+    want = b"Mine\r\nSlate\r\nWalnut\r\n"
+    poll("the merged listing", lambda: program.read("SkinsList.txt") == want, timeout=5)
+    log(f"SkinsList.txt lists the user's and the installed skins as one: {want!r}")
+    names = ["Mine", "Slate", "Walnut"]
+    play_skin(display, names.index("Mine"), len(names), Skin(user, "Mine"))
+    log("the user's own skin Mine loads from the per-user Skins folder")
+    walnut = Skin(user, "Walnut")
+    if walnut.colours == Skin(installed, "Walnut").colours:
+        raise Failure("the test's two Walnut skins cannot be told apart on screen")
+    play_skin(display, names.index("Walnut"), len(names), walnut)
+    log("the user's Walnut replaced the installed one")
+    if program.read("bestscore.ini").startswith(b"Nobody"):
+        raise Failure("the second start lost the record")
+    program.quit(display)
+
+
+def main():
+    parser = argparse.ArgumentParser()
+    parser.add_argument("--build-dir", required=True)
+    parser.add_argument("--desktop-id", required=True)
+    parser.add_argument("--version", required=True)
+    parser.add_argument("--artifacts", required=True)
+    args = parser.parse_args()
+    shutil.rmtree(args.artifacts, ignore_errors=True)
+    os.makedirs(args.artifacts)
+    work = tempfile.mkdtemp(prefix="brix-package-")
+    display = program = None
+
+    def give_up(signum, frame):
+        raise Failure(f"stopped by signal {signum}")
+
+    signal.signal(signal.SIGTERM, give_up)
+    signal.signal(signal.SIGALRM, give_up)
+    signal.alarm(TIME_LIMIT)
+    try:
+        started = time.monotonic()
+        deb = build_package(args.build_dir, os.path.join(work, "out"))
+        shutil.copy2(deb, args.artifacts)
+        log(f"built {os.path.basename(deb)} in {time.monotonic() - started:.0f} s")
+        check_control(deb, args.version)
+        root = os.path.join(work, "root")
+        run("dpkg", "-x", deb, root)
+        check_files(root, args.desktop_id)
+        check_validators(root, args.desktop_id, deb)
+        check_command_line(root)
+
+        home = os.path.join(work, "home")
+        os.makedirs(home)
+        before = sorted(os.listdir(os.path.join(root, "usr/games")))
+        program = Installed(root, home, args.artifacts)
+        display = Display()
+        first_start(display, program, root)
+        users_skins(display, program, root)
+        after = sorted(os.listdir(os.path.join(root, "usr/games")))
+        if after != before:
+            raise Failure(f"the program wrote beside itself: {before} became {after}")
+        log("PASSED")
+        return 0
+    except Failure as failure:
+        log(f"FAILED: {failure}")
+        if display is not None and display.process is not None:
+            with contextlib.suppress(Exception):
+                shot = os.path.join(args.artifacts, "failure.png")
+                display.screenshot().save_png(shot)
+                log(f"screenshot at the failure: {shot}")
+        with contextlib.suppress(OSError):
+            with open(os.path.join(args.artifacts, "program-output.txt")) as f:
+                text = f.read().strip()
+            if text:
+                log("the program's output:\n" + text)
+        return 1
+    finally:
+        signal.alarm(0)
+        if program is not None:
+            program.stop()
+        if display is not None:
+            display.stop()
+        shutil.rmtree(work, ignore_errors=True)
+
+
+if __name__ == "__main__":
+    sys.exit(main())
