@@ -1,21 +1,17 @@
-// The end of a game on either board: the score settled, the board closed, the menu back.
+// The boxes of a game end: the name box, and the texts of every box the game end shows.
 #pragma once
 
+#include <QMessageBox>
 #include <QString>
 #include <QWidget>
 
-#include "rules/game.h"
-
 namespace brix {
 
-class Forms;
+// The name box: the typed name; OK on an empty field and Cancel both give the empty name.
+QString askName(QWidget& parent);
 
-// Runs from the recount on; the caller has already stopped its Checker. Recounts the pegs
-// into Count_text, compares them with the stored best count, asks for the player's name (or
-// says the best score stands), writes the new record and puts it on the menu, then closes
-// the board window and shows the menu. A record that cannot be written leaves the old file
-// as it was, is reported in a box, and the menu shows what the file still holds.
-void RunGameEnd(QWidget& boardWindow, BoardView& board, Forms& forms);
+// A modal message box with OK only.
+void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // Texts of the game end's boxes.
 inline const QString kNamePrompt = QStringLiteral("No more moves! You beat or tied the Best Score What is your name?");
