@@ -13,7 +13,7 @@
 #include "skins/catalogue.h"
 #include "windows/fixed_window.h"
 #include "windows/fonts.h"
-#include "windows/game_end_box.h"
+#include "windows/boxes.h"
 
 namespace brix {
 namespace {
@@ -171,16 +171,14 @@ void frmMenu::Command3_Click() {
     QMessageBox ask(QMessageBox::NoIcon, kResetTitle, kResetQuestion, QMessageBox::Yes | QMessageBox::No, this);
     if (ask.exec() != QMessageBox::Yes) return;
     if (!score::writeRecord(score::bestScorePath(programFolder_), score::kResetRecord)) {
-        QMessageBox failed(QMessageBox::Warning, kAppTitle, kResetFailedText, QMessageBox::Ok, this);
-        failed.exec();
+        tell(this, QMessageBox::Warning, kAppTitle, kResetFailedText);
         return;
     }
     ShowBestScore();
 }
 
 void frmMenu::Label2_Click() {
-    QMessageBox help(QMessageBox::Critical, kAppTitle, kHelpText, QMessageBox::Ok, this);
-    help.exec();
+    tell(this, QMessageBox::Critical, kAppTitle, kHelpText);
 }
 
 // Whether the browser opens is not our business: no message either way.

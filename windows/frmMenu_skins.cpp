@@ -1,8 +1,8 @@
 // The menu's skin side: the skin check at load, the skin timer's reading of the listing, and "Play Skin Style".
 #include <QFile>
-#include <QMessageBox>
 
 #include "skins/catalogue.h"
+#include "windows/boxes.h"
 #include "windows/frmMenu.h"
 #include "windows/skin_loader.h"
 
@@ -15,11 +15,6 @@ const QString kNoSkinsText =
     QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
 const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
 const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
-
-void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
-}
 
 }  // namespace
 

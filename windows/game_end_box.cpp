@@ -1,4 +1,4 @@
-// The boxes of a game end: the name box that wraps its long prompt, and plain OK boxes.
+// The game end's name box, which wraps its long prompt.
 #include "windows/game_end_box.h"
 
 #include <QInputDialog>
@@ -16,11 +16,6 @@ QString askName(QWidget& parent) {
     for (QLabel* label : box.findChildren<QLabel*>()) label->setWordWrap(true);
     if (box.exec() != QDialog::Accepted) return QString();
     return box.textValue();
-}
-
-void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
 }
 
 }  // namespace brix

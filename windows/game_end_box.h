@@ -1,17 +1,15 @@
-// The boxes of a game end: the name box, and the texts of every box the game end shows.
+// The game end's boxes: the name box, and the texts of every box the game end shows.
 #pragma once
 
-#include <QMessageBox>
 #include <QString>
 #include <QWidget>
+
+#include "windows/boxes.h"
 
 namespace brix {
 
 // The name box: the typed name; OK on an empty field and Cancel both give the empty name.
 QString askName(QWidget& parent);
-
-// A modal message box with OK only.
-void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text);
 
 // Texts of the game end's boxes.
 inline const QString kNamePrompt = QStringLiteral("No more moves! You beat or tied the Best Score What is your name?");
@@ -21,8 +19,5 @@ inline const QString kNotBeatenTitle = QStringLiteral("No More Moves");
 inline const QString kScoreNotSavedText = QStringLiteral(
     "Your score could not be saved to bestscore.ini in the program folder, which cannot be written. "
     "The best score stays as it was.");
-
-// The title of a box that has none of its own.
-inline const QString kAppTitle = QStringLiteral("Brix");
 
 }  // namespace brix
