@@ -92,8 +92,28 @@ def check_files(root, desktop_id):
             raise Failure(f"the package has no {size}x{size} icon")
         if png_size(icon) != (size, size):
             raise Failure(f"the {size}x{size} icon is {png_size(icon)}")
+    with open(os.path.join(usr, f"share/applications/{desktop_id}.desktop")) as f:
+        if "Exec=/usr/games/brix\n" not in f.read():
+            raise Failure("the desktop entry does not start /usr/games/brix")
     log("the package installs both programs in /usr/games, the skins, the desktop entry, the metadata, "
         "the icons at every size and the manual pages")
+
+
+def files_below(folder):
+    return sorted(os.path.relpath(os.path.join(d, f), folder) for d, _, files in os.walk(folder) for f in files)
+
+
+def check_cmake_install(build_dir, root, prefix, desktop_id):
+    """cmake --install --prefix P installs the same files as the package, below P instead of /usr."""
+    run("cmake", "--install", build_dir, "--prefix", prefix, quiet=True)
+    installed, packaged = files_below(prefix), files_below(os.path.join(root, "usr"))
+    if installed != packaged:
+        raise Failure(f"cmake --install and the package differ: only installed {sorted(set(installed) - set(packaged))}, "
+                      f"only packaged {sorted(set(packaged) - set(installed))}")
+    with open(os.path.join(prefix, f"share/applications/{desktop_id}.desktop")) as f:
+        if f"Exec={prefix}/games/brix\n" not in f.read():
+            raise Failure("the desktop entry of cmake --install does not start P/games/brix")
+    log(f"cmake --install --prefix {prefix} installs the package's {len(installed)} files")
 
 
 def check_validators(root, desktop_id, deb):
@@ -272,6 +292,7 @@ def main():
         root = os.path.join(work, "root")
         run("dpkg", "-x", deb, root)
         check_files(root, args.desktop_id)
+        check_cmake_install(args.build_dir, root, os.path.join(work, "prefix"), args.desktop_id)
         check_validators(root, args.desktop_id, deb)
         check_command_line(root)
 
