@@ -21,8 +21,8 @@ std::optional<std::filesystem::path> userDataFolder(const char* xdgDataHome, con
 
 // The choice, from the executable's folder and the installed data folder (share/brix as seen
 // from the executable's folder):
-// - the executable's folder, as designed, when it can be written and is no installation (no
-//   installed data folder beside it);
+// - the executable's folder, used as a portable program folder always was, when it can be
+//   written and is no installation (no installed data folder beside it);
 // - else the per-user folder, prepared with prepareUserFolder, with the installed skins (or,
 //   for a portable folder that cannot be written, the skins beside the program) as shared skins;
 // - else, when there is no per-user folder to be had, the executable's folder after all.

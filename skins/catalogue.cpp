@@ -18,6 +18,8 @@ namespace {
 
 char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
 
+}  // namespace
+
 bool lessIgnoringCase(const std::string& a, const std::string& b) {
     const auto cmp = [](char x, char y) {
         return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
@@ -26,8 +28,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
     if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), cmp)) return false;
     return a < b;  // names equal but for case still get one fixed order
 }
-
-}  // namespace
 
 bool FileExists(const fs::path& path) {
     std::error_code ec;

@@ -41,6 +41,9 @@ std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 // is none, so the next start finds one.
 std::string readListing(const std::filesystem::path& programFolder);
 
+// The listing's order: by name ignoring case (ASCII letters), names equal but for case in byte order.
+bool lessIgnoringCase(const std::string& a, const std::string& b);
+
 // The listing of a Skins folder as the listing script leaves it: the names of the entries
 // directly inside it (folders and files alike), sorted by name ignoring case, each followed
 // by CR LF. A missing or unreadable folder gives the empty listing. A name holding a line

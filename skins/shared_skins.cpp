@@ -15,18 +15,6 @@ std::optional<fs::path>& shared() {
     return folder;
 }
 
-char lowerAscii(char c) { return (c >= 'A' && c <= 'Z') ? static_cast<char>(c - 'A' + 'a') : c; }
-
-// The listing's order (see makeListing): ignoring case, names equal but for case in byte order.
-bool lessIgnoringCase(const std::string& a, const std::string& b) {
-    const auto cmp = [](char x, char y) {
-        return static_cast<unsigned char>(lowerAscii(x)) < static_cast<unsigned char>(lowerAscii(y));
-    };
-    if (std::lexicographical_compare(a.begin(), a.end(), b.begin(), b.end(), cmp)) return true;
-    if (std::lexicographical_compare(b.begin(), b.end(), a.begin(), a.end(), cmp)) return false;
-    return a < b;
-}
-
 std::vector<std::string> listedNames(const fs::path& skinsFolder) {
     std::vector<std::string> names = splitListing(makeListing(skinsFolder));
     if (!names.empty()) names.pop_back();  // the empty line after the last CR LF

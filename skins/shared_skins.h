@@ -11,7 +11,7 @@ namespace brix::skins {
 
 // The installed skins folder, listed together with the Skins folder of the folder the program
 // keeps its files in. Set once at start when the program runs from a per-user folder; while it
-// is unset (the portable program folder) the catalogue behaves exactly as designed.
+// is unset (the portable program folder) the catalogue lists and reads the folder's own Skins alone.
 void setSharedSkinsFolder(std::optional<std::filesystem::path> folder);
 const std::optional<std::filesystem::path>& sharedSkinsFolder();
 

@@ -3,9 +3,11 @@
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QGuiApplication>
+#include <QIcon>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
@@ -18,6 +20,9 @@
 #endif
 #ifndef BRIX_DESKTOP_ID
 #define BRIX_DESKTOP_ID "org.example.brix"
+#endif
+#ifndef BRIX_ICONS_FROM_EXE
+#define BRIX_ICONS_FROM_EXE "../share/icons/hicolor"
 #endif
 #ifndef BRIX_DATA_FROM_EXE
 #define BRIX_DATA_FROM_EXE "../share/brix"
@@ -72,7 +77,16 @@ bool acceptCommandLine(const QApplication& app) {
     return false;
 }
 
-void nameDesktopEntry() { QGuiApplication::setDesktopFileName(QStringLiteral(BRIX_DESKTOP_ID)); }
+void nameDesktopEntry() {
+    QGuiApplication::setDesktopFileName(QStringLiteral(BRIX_DESKTOP_ID));
+    const QDir icons(QCoreApplication::applicationDirPath() + QStringLiteral("/" BRIX_ICONS_FROM_EXE));
+    QIcon installed;
+    for (const int size : {16, 32, 48, 64, 128, 256}) {
+        const QString file = icons.filePath(QStringLiteral("%1x%1/apps/brix.png").arg(size));
+        if (QFileInfo(file).isFile()) installed.addFile(file, QSize(size, size));
+    }
+    if (!installed.isNull()) QApplication::setWindowIcon(installed);
+}
 
 std::filesystem::path filesFolderForThisRun() {
     const QString exeFolder = QCoreApplication::applicationDirPath();

@@ -15,7 +15,8 @@ std::optional<int> answerInformationOptions(int argc, char** argv);
 // own, such as -platform, are taken by the application object first).
 bool acceptCommandLine(const QApplication& app);
 
-// Ties the windows to the installed desktop entry (its icon and name in the desktop's task bar).
+// Ties the windows to the installed desktop entry, and gives an installed program the icon the
+// desktop's menu shows (drawn from the same source) instead of the one drawn in code.
 void nameDesktopEntry();
 
 // The folder the program keeps its files in for this run: the executable's folder when it is a

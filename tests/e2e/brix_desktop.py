@@ -465,16 +465,18 @@ class Program:
         names = [n for n in os.listdir(root) if os.path.isfile(os.path.join(root, n, "SkinData.txt"))]
         return sorted(names, key=str.lower)
 
-    def start(self, display):
+    def start(self, display, scratch=None, **environment):
+        """Starts the program; its runtime folder goes into scratch (the program folder unless given), and
+        environment adds variables of its own."""
         os.makedirs(self.artifacts, exist_ok=True)
-        runtime = os.path.join(self.folder, ".runtime")
+        runtime = os.path.join(scratch or self.folder, ".runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, **environment)
         # Places are checked in pixels, so no scaling from the caller's environment.
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
                      "QT_AUTO_SCREEN_SCALE_FACTOR"):
             env.pop(name, None)
-        self.output = open(os.path.join(self.artifacts, "program-output.txt"), "w")
+        self.output = open(os.path.join(self.artifacts, "program-output.txt"), "a")
         # Started from elsewhere on purpose: the program finds its files beside itself.
         self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
                                         preexec_fn=die_with_parent)
@@ -508,6 +510,28 @@ def arguments(argv):
     return parser.parse_args(argv)
 
 
+def report_failure(failure, display, program, artifacts):
+    """Logs the failure with what shows it: a screenshot, the windows on the display, the program's output and files."""
+    log(f"FAILED: {failure}")
+    if display is not None and display.process is not None:
+        with contextlib.suppress(Exception):
+            shot = os.path.join(artifacts, "failure.png")
+            display.screenshot().save_png(shot)
+            log(f"screenshot of the screen at the failure: {shot}")
+        log("windows on the display:\n" + display.tree())
+    if program is None:
+        return
+    if program.output:
+        program.output.flush()
+    with contextlib.suppress(OSError):
+        with open(os.path.join(artifacts, "program-output.txt")) as f:
+            text = f.read().strip()
+        if text:
+            log("the program's output:\n" + text)
+    with contextlib.suppress(OSError):
+        log(f"program folder: {program.folder}: {sorted(os.listdir(program.folder))}")
+
+
 def run_test(name, body, argv=None):
     """Runs one end-to-end test on a display and in a program folder of its own; exits 0 or 1."""
     args = arguments(sys.argv[1:] if argv is None else argv)
@@ -530,21 +554,7 @@ def run_test(name, body, argv=None):
         log("PASSED")
         return 0
     except Failure as failure:
-        log(f"FAILED: {failure}")
-        if display is not None and display.process is not None:
-            with contextlib.suppress(Exception):
-                shot = os.path.join(artifacts, "failure.png")
-                display.screenshot().save_png(shot)
-                log(f"screenshot of the screen at the failure: {shot}")
-            log("windows on the display:\n" + display.tree())
-        if program.output:
-            program.output.flush()
-        with contextlib.suppress(OSError):
-            with open(os.path.join(artifacts, "program-output.txt")) as f:
-                text = f.read().strip()
-            if text:
-                log("the program's output:\n" + text)
-        log(f"program folder: {program.folder}: {sorted(os.listdir(program.folder))}")
+        report_failure(failure, display, program, artifacts)
         return 1
     finally:
         signal.alarm(0)

@@ -3,7 +3,6 @@
 unpacked brix on an Xvfb display with a home of its own, where the per-user folder keeps the records and the skins."""
 
 import argparse
-import contextlib
 import os
 import shutil
 import signal
@@ -15,8 +14,8 @@ import time
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
-from brix_desktop import (MENU_PLAY_SKIN, MENU_TITLE, SKIN_TITLE, Board, Display, Failure,  # noqa: E402
-                          die_with_parent, log, poll)
+from brix_desktop import (MENU_PLAY_SKIN, MENU_TITLE, SKIN_TITLE, Board, Display, Failure, Program,  # noqa: E402
+                          log, poll, report_failure)
 from game_end_e2e import NAME_BOX, play_to_the_end  # noqa: E402
 from skin_game_e2e import EXIT_AT, Skin, board_mismatches  # noqa: E402
 
@@ -140,10 +139,10 @@ def check_command_line(root):
     log("--help and --version answer without a display; an unknown option is refused")
 
 
-class Installed:
-    """The unpacked brix, started as the desktop menu starts it, with a home of its own."""
+class Installed(Program):
+    """The unpacked brix, started as the desktop menu starts it, with a home of its own; its folder is the per-user one."""
 
-    def __init__(self, root, home, artifacts):
+    def __init__(self, root, home, artifacts):  # pylint: disable=super-init-not-called
         self.exe = os.path.join(root, "usr/games/brix")
         self.home = home
         self.data = os.path.join(home, "data")
@@ -152,44 +151,15 @@ class Installed:
         self.process = None
         self.output = None
 
-    def path(self, name):
-        return os.path.join(self.folder, name)
-
-    def read(self, name):
-        with open(self.path(name), "rb") as f:
-            return f.read()
-
     def start(self, display):
-        runtime = os.path.join(self.home, ".runtime")
-        os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, HOME=self.home,
-                   XDG_DATA_HOME=self.data)
-        for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
-                     "QT_AUTO_SCREEN_SCALE_FACTOR"):
-            env.pop(name, None)
-        self.output = open(os.path.join(self.artifacts, "program-output.txt"), "a")
-        self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
-                                        preexec_fn=die_with_parent)
-        log(f"started {self.exe} (pid {self.process.pid}) with HOME={self.home}")
+        super().start(display, scratch=self.home, HOME=self.home, XDG_DATA_HOME=self.data)
 
     def quit(self, display):
         display.close_window(display.wait_window(MENU_TITLE))
-        try:
-            code = self.process.wait(15)
-        except subprocess.TimeoutExpired:
-            raise Failure("the program was still running 15 s after its menu closed")
+        code = self.wait_exit()
         if code != 0:
             raise Failure(f"the program ended with exit code {code}")
-        self.output.close()
-        self.output = None
-
-    def stop(self):
-        if self.process and self.process.poll() is None:
-            self.process.kill()
-            self.process.wait(5)
-        if self.output:
-            self.output.close()
-            self.output = None
+        self.stop()
 
 
 def play_skin(display, menu_index, count, skin):
@@ -309,17 +279,7 @@ def main():
         log("PASSED")
         return 0
     except Failure as failure:
-        log(f"FAILED: {failure}")
-        if display is not None and display.process is not None:
-            with contextlib.suppress(Exception):
-                shot = os.path.join(args.artifacts, "failure.png")
-                display.screenshot().save_png(shot)
-                log(f"screenshot at the failure: {shot}")
-        with contextlib.suppress(OSError):
-            with open(os.path.join(args.artifacts, "program-output.txt")) as f:
-                text = f.read().strip()
-            if text:
-                log("the program's output:\n" + text)
+        report_failure(failure, display, program, args.artifacts)
         return 1
     finally:
         signal.alarm(0)

@@ -95,7 +95,7 @@ TEST_F(Folder, TheCatalogueListsAndFindsTheInstalledSkinsOnlyWhenTheyAreSet) {
     makeSkin("installed", "Slate");
     const fs::path data = dir_ / "data";
 
-    // As designed: the folder's own Skins alone.
+    // The portable program folder: its own Skins alone.
     ASSERT_TRUE(skins::writeListing(data));
     EXPECT_EQ(read("data/SkinsList.txt"), "Mine\r\nWalnut\r\n");
     EXPECT_EQ(skins::skinFolder(data, "Slate"), data / "Skins" / "Slate");
@@ -130,7 +130,7 @@ TEST_F(Folder, AFolderThatCannotBeMadeIsRefused) {
     EXPECT_FALSE(places::prepareUserFolder(dir_ / "file" / "brix"));
 }
 
-TEST_F(Folder, AWritablePortableFolderIsUsedAsDesignedAndNothingElseIsMade) {
+TEST_F(Folder, AWritablePortableFolderIsUsedAsItIsAndNothingElseIsMade) {
     const fs::path exe = dir_ / "program", user = dir_ / "user";
     fs::create_directories(exe);
     const places::Places chosen = places::choosePlaces(exe, dir_ / "share" / "brix", true, user);
