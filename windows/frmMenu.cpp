@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "files/files.h"
 #include "score/best_score.h"
 #include "skins/catalogue.h"
 #include "windows/fixed_window.h"
@@ -160,10 +161,10 @@ void frmMenu::Form_Load() {
 }
 
 void frmMenu::ShowBestScore() {
-    const auto line = score::readFirstLine(score::bestScorePath(forms_.programFolder())).value_or(std::string());
+    const score::ShownRecord shown = score::readShownRecord(score::bestScorePath(forms_.programFolder()));
     TextList.clear();
-    for (const std::string& part : score::splitParts(line)) TextList << QString::fromStdString(part);
-    bestscore->setText(TextList.join(QString()));
+    for (const std::string& part : shown.parts) TextList << QString::fromStdString(part);
+    bestscore->setText(QString::fromStdString(shown.text));
 }
 
 void frmMenu::Command1_Click() { StartCleanGame(forms_); }
@@ -194,7 +195,7 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     if (frmBoard1* board = forms_.board1IfOpen()) board->close();
     if (frmBoardTemplate* board = forms_.boardTemplateIfOpen()) board->close();
     const auto script = forms_.programFolder() / std::string(skins::kScriptFile);
-    if (skins::FileExists(script)) {
+    if (files::FileExists(script)) {
         std::error_code ec;
         std::filesystem::remove(script, ec);  // a file that will not go is left where it is
     }

@@ -2,6 +2,7 @@
 #include <QFile>
 #include <QMessageBox>
 
+#include "files/files.h"
 #include "rules/game.h"
 #include "skins/catalogue.h"
 #include "windows/forms.h"
@@ -29,14 +30,13 @@ void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const Q
 
 void frmMenu::SkinCheck() {
     const std::filesystem::path& folder = forms_.programFolder();
-    if (!skins::FileExists(folder / std::string(skins::kListingFile))) {
+    if (!files::FileExists(folder / std::string(skins::kListingFile))) {
         tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
         return;
     }
     // The script is written for a command interpreter this system does not have, so the
     // listing it would produce is made here, completely, before the timer can read it.
-    if (!skins::writeFileBytes(folder / std::string(skins::kScriptFile), skins::runCheckScript(folder.string())))
-        return;
+    if (!skins::writeRunCheck(folder)) return;
     // As with the script's listing command, the check does not wait on the outcome: a
     // listing that cannot be written leaves the old one whole, and the timer reads that.
     skins::writeListing(folder);
@@ -47,7 +47,7 @@ void frmMenu::SkinTimer_Timer() {
     const std::filesystem::path& folder = forms_.programFolder();
     // An unreadable listing reads as an empty one; a missing one is created empty.
     const std::string content = skins::readListing(folder);
-    const std::vector<std::string> lines = skins::splitListing(content);
+    const std::vector<std::string> lines = files::split(content, files::kLineEnd);
     TextList.clear();
     for (const std::string& line : lines)
         TextList << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));

@@ -72,8 +72,8 @@ TEST(ScoreRecord, SplitsAtEverySeparatorAndJoinsWithout) {
         {"%~%~%", {"", "~%"}, "~%"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(splitParts(c.line), c.parts) << c.line;
-        EXPECT_EQ(joinParts(splitParts(c.line)), c.shown) << c.line;
+        EXPECT_EQ(shownRecord(c.line).parts, c.parts) << c.line;
+        EXPECT_EQ(shownRecord(c.line).text, c.shown) << c.line;
     }
 }
 
@@ -132,18 +132,18 @@ TEST_F(ScoreFile, BestCountIsPartOneOrNothing) {
     for (const Case& c : cases) {
         put(c.bytes);
         EXPECT_EQ(readBestCount(file), c.best) << c.bytes;
-        EXPECT_EQ(readShownText(file), c.shown) << c.bytes;
+        EXPECT_EQ(readShownRecord(file).text, c.shown) << c.bytes;
     }
     fs::remove(file);
     EXPECT_FALSE(readBestCount(file));
-    EXPECT_EQ(readShownText(file), "");
+    EXPECT_EQ(readShownRecord(file).text, "");
 }
 
 TEST_F(ScoreFile, WritingReplacesEveryLineWithTheRecordAndCrLf) {
     put("old record%~%9\r\nsecond line\r\n");
     ASSERT_TRUE(writeRecord(file, kResetRecord));
     EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
-    EXPECT_EQ(readShownText(file), "Nobody Scored 32");
+    EXPECT_EQ(readShownRecord(file).text, "Nobody Scored 32");
     fs::remove(file);
     ASSERT_TRUE(writeRecord(file, makeRecord("", "1")));  // creates a missing file
     EXPECT_EQ(content(), " Scored %~%1\r\n");

@@ -1,0 +1,156 @@
+// Reading the program's small files without blocking, replacing them whole and durably, and splitting their text.
+#include "files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+#include <utility>
+
+namespace brix::files {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes the descriptor however the function that opened it returns.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    ~Descriptor() { close(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, so that a failing close can still be reported.
+    bool close() {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+private:
+    int fd_;
+};
+
+Descriptor openForReading(const fs::path& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.valid() && (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))) return Descriptor(-1);
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+bool writeBeside(const fs::path& file, std::string_view content, const struct stat* old) {
+    std::random_device entropy;
+    fs::path temp;
+    Descriptor out(-1);
+    for (int attempt = 0; attempt < 8 && !out.valid(); ++attempt) {
+        temp = file;
+        temp += ".tmp" + std::to_string(entropy());
+        // O_EXCL: never write into someone else's file, nor through a link planted there.
+        out = Descriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!out.valid() && errno != EEXIST) break;
+    }
+    if (!out.valid()) return false;
+
+    // The new file takes the old one's mode, as a file truncated in place would have kept it.
+    bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
+    ok = ok && writeAll(out.get(), content);
+    ok = out.close() && ok;
+    if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return true;
+    ::unlink(temp.c_str());
+    return false;
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& path) {
+    std::error_code ec;
+    return fs::is_regular_file(path, ec) && openForReading(path).valid();
+}
+
+std::optional<std::string> readFileBytes(const fs::path& file) {
+    Descriptor in = openForReading(file);
+    if (!in.valid()) return std::nullopt;
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return content;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBytes) {
+    Descriptor in = openForReading(file);
+    if (!in.valid()) return std::nullopt;
+    std::string line;
+    char buffer[4096];
+    while (line.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof buffer, maxBytes - line.size());
+        const ssize_t n = ::read(in.get(), buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // what was read before a failing read still counts
+        const std::string_view got(buffer, static_cast<std::size_t>(n));
+        const std::size_t cr = got.find('\r');  // CR LF and a lone CR both end the line
+        line.append(got.substr(0, cr));
+        if (cr != std::string_view::npos) break;
+    }
+    return line;
+}
+
+bool writeFile(const fs::path& file, std::string_view content, Existing existing) {
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    if (replacing && existing == Existing::OnlyIfWritable) {
+        Descriptor probe(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!probe.valid()) return false;
+    }
+    const bool keepMode = replacing && S_ISREG(old.st_mode);
+    return writeBeside(file, content, keepMode ? &old : nullptr);
+}
+
+bool writeFileBytes(const fs::path& file, std::string_view content) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
+    const bool written = out.valid() && writeAll(out.get(), content);
+    return out.close() && written;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    if (separator.empty()) return {std::string(text)};  // nothing to cut at
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+}  // namespace brix::files
