@@ -42,10 +42,12 @@ private:
     int fd_;
 };
 
-Descriptor openForReading(const fs::path& path) {
-    Descriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY));
+// Opening without O_NONBLOCK would wait on a pipe for a writer that may never come; the kind
+// is then asked of the open file itself, so nothing can be swapped in between.
+Descriptor openPlainFileForReading(const fs::path& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
-    if (fd.valid() && (::fstat(fd.get(), &st) != 0 || S_ISDIR(st.st_mode))) return Descriptor(-1);
+    if (fd.valid() && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) return Descriptor(-1);
     return fd;
 }
 
@@ -83,13 +85,10 @@ bool writeBeside(const fs::path& file, std::string_view content, const struct st
 
 }  // namespace
 
-bool FileExists(const fs::path& path) {
-    std::error_code ec;
-    return fs::is_regular_file(path, ec) && openForReading(path).valid();
-}
+bool FileExists(const fs::path& path) { return openPlainFileForReading(path).valid(); }
 
 std::optional<std::string> readFileBytes(const fs::path& file) {
-    Descriptor in = openForReading(file);
+    Descriptor in = openPlainFileForReading(file);
     if (!in.valid()) return std::nullopt;
     std::string content;
     char buffer[64 * 1024];
@@ -103,7 +102,7 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
 }
 
 std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBytes) {
-    Descriptor in = openForReading(file);
+    Descriptor in = openPlainFileForReading(file);
     if (!in.valid()) return std::nullopt;
     std::string line;
     char buffer[4096];

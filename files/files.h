@@ -18,7 +18,9 @@ inline constexpr std::string_view kLineEnd = "\r\n";
 // the reader) all give false.
 bool FileExists(const std::filesystem::path& path);
 
-// The whole file as bytes; none when it cannot be opened or read.
+// The whole file as bytes; none when it cannot be opened or read, or is not a plain file.
+// Nothing that is not a plain file is ever waited on: a pipe or a device in the file's place
+// reads as no file at once.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
 
 // The first line, ending at CR LF, a lone CR or the end of the file, and never longer than

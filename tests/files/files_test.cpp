@@ -46,6 +46,8 @@ TEST_F(Folder, FileExistsOnlyForAFileThatOpensForReading) {
     EXPECT_FALSE(FileExists(dir_ / "missing.txt"));
     EXPECT_FALSE(FileExists(dir_ / "missing" / "x.txt"));
     EXPECT_FALSE(FileExists(dir_ / "pipe"));  // would block the reader instead of answering
+    EXPECT_FALSE(readFileBytes(dir_ / "pipe"));
+    EXPECT_FALSE(readFirstLine(dir_ / "pipe", 100));
     EXPECT_FALSE(FileExists(""));
 
     if (geteuid() != 0) {  // the superuser reads anything

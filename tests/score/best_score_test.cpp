@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -45,6 +47,21 @@ int asOrdinaryUser(F f) {
     const pid_t child = ::fork();
     if (child == 0) {
         if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        ::_exit(f());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Runs f in a child process that is killed after a few seconds, and returns its result
+// (0..255), or 255 when it had to be killed: a read that waits forever fails the test
+// instead of hanging it.
+template <typename F>
+int withinSeconds(F f) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
         ::_exit(f());
     }
     int status = 0;
@@ -110,6 +127,20 @@ TEST_F(ScoreFile, OnlyTheFirstLineCountsWhateverEndsIt) {
     EXPECT_FALSE(readFirstLine(file));
     fs::create_directory(file);  // a folder of that name cannot be read as the file
     EXPECT_FALSE(readFirstLine(file));
+}
+
+TEST_F(ScoreFile, APipeInThePlaceOfTheFileReadsAsNoFileWithoutWaiting) {
+    // Both the menu's read and the game end's read of the best count open the file; a pipe
+    // would hold either until someone writes into it, with or without a writer waiting.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+    const auto readsAsNoFile = [&] {
+        return !readFirstLine(file) && !readBestCount(file) && readShownRecord(file).text.empty() ? 1 : 0;
+    };
+    EXPECT_EQ(withinSeconds(readsAsNoFile), 1) << "without a writer";
+    const int writer = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(withinSeconds(readsAsNoFile), 1) << "with a writer that sends nothing";
+    ::close(writer);
 }
 
 TEST_F(ScoreFile, AHugeLineIsReadOnlyUpToTheBound) {
