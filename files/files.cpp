@@ -130,12 +130,6 @@ bool writeFile(const fs::path& file, std::string_view content, Existing existing
     return writeBeside(file, content, keepMode ? &old : nullptr);
 }
 
-bool writeFileBytes(const fs::path& file, std::string_view content) {
-    Descriptor out(::open(file.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC | O_NOCTTY, 0666));
-    const bool written = out.valid() && writeAll(out.get(), content);
-    return out.close() && written;
-}
-
 std::vector<std::string> split(std::string_view text, std::string_view separator) {
     std::vector<std::string> parts;
     if (text.empty()) return parts;

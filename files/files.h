@@ -41,9 +41,6 @@ enum class Existing {
 bool writeFile(const std::filesystem::path& file, std::string_view content,
                Existing existing = Existing::Replace);
 
-// Writes a file as raw bytes, creating it or cutting it in place. False when it could not.
-bool writeFileBytes(const std::filesystem::path& file, std::string_view content);
-
 // The text cut at every separator, matched exactly. The empty text has no parts at all; a text
 // ending in the separator has an empty last part.
 std::vector<std::string> split(std::string_view text, std::string_view separator);

@@ -43,7 +43,7 @@ std::string runCheckScript(std::string_view programFolder) {
 }
 
 bool writeRunCheck(const fs::path& programFolder) {
-    return files::writeFileBytes(programFolder / std::string(kScriptFile), runCheckScript(programFolder.string()));
+    return files::writeFile(programFolder / std::string(kScriptFile), runCheckScript(programFolder.string()));
 }
 
 std::string readListing(const fs::path& programFolder) {

@@ -22,8 +22,8 @@ inline constexpr std::string_view kMarkerFile = "SkinData.txt";
 // as its text; the script is a Windows command script, so the suffixes keep their backslash.
 std::string runCheckScript(std::string_view programFolder);
 
-// Writes RunCheck.bat into the program folder, replacing any file of that name. False when it
-// could not be written.
+// Writes RunCheck.bat into the program folder, replacing any file of that name: a link standing
+// there is replaced, never written through. False when it could not be written.
 bool writeRunCheck(const std::filesystem::path& programFolder);
 
 // The listing as the skin timer reads it: its whole content, the empty text when it cannot

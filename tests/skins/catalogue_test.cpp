@@ -177,6 +177,22 @@ TEST_F(ProgramFolder, TheScriptIsWrittenAsItsExactBytes) {
     EXPECT_EQ(read("RunCheck.bat"), script);
 }
 
+TEST_F(ProgramFolder, ALinkNamedRunCheckIsReplacedNeverWrittenThrough) {
+    touch("precious.txt", "the player's own file");
+    fs::create_symlink(dir_ / "precious.txt", dir_ / "RunCheck.bat");
+    ASSERT_TRUE(writeRunCheck(dir_));
+    EXPECT_EQ(read("precious.txt"), "the player's own file");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "RunCheck.bat"));
+    EXPECT_EQ(read("RunCheck.bat"), runCheckScript(dir_.string()));
+
+    // A link to nowhere must not make a file appear where it points.
+    fs::remove(dir_ / "RunCheck.bat");
+    fs::create_symlink(dir_ / "elsewhere.txt", dir_ / "RunCheck.bat");
+    ASSERT_TRUE(writeRunCheck(dir_));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "elsewhere.txt")));
+    EXPECT_EQ(read("RunCheck.bat"), runCheckScript(dir_.string()));
+}
+
 TEST_F(ProgramFolder, OnlySafeLinesWhoseFolderHoldsTheMarkerAreSkins) {
     makeSkin("Wood");
     makeSkin("Marble");
