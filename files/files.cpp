@@ -61,26 +61,53 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
-bool writeBeside(const fs::path& file, std::string_view content, const struct stat* old) {
+// The folder refused a new name or a rename: not a fault of the content or the disk.
+bool folderRefused(int error) { return error == EACCES || error == EPERM; }
+
+enum class Outcome { Written, FolderRefused, Failed };
+
+Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old) {
     std::random_device entropy;
     fs::path temp;
+    int error = 0;
     Descriptor out(-1);
     for (int attempt = 0; attempt < 8 && !out.valid(); ++attempt) {
         temp = file;
         temp += ".tmp" + std::to_string(entropy());
         // O_EXCL: never write into someone else's file, nor through a link planted there.
         out = Descriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
-        if (!out.valid() && errno != EEXIST) break;
+        if (!out.valid()) error = errno;
+        if (!out.valid() && error != EEXIST) break;
     }
-    if (!out.valid()) return false;
+    if (!out.valid()) return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
 
     // The new file takes the old one's mode, as a file truncated in place would have kept it.
     bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
     ok = ok && writeAll(out.get(), content);
     ok = out.close() && ok;
-    if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return true;
+    if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return Outcome::Written;
+    error = ok ? errno : 0;
     ::unlink(temp.c_str());
-    return false;
+    return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+}
+
+// For a folder that takes no new names: the existing plain file itself is rewritten, never
+// a link, a pipe or a device standing in its place.
+bool writeInPlace(const fs::path& file, std::string_view content) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (!out.valid() || ::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Written over the old bytes before cutting the rest, so a full disk fails before any
+    // of the old record is gone.
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < content.size();) {
+        const ssize_t n = ::pwrite(out.get(), content.data() + at, content.size() - at, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::ftruncate(out.get(), static_cast<off_t>(content.size())) == 0;
+    return out.close() && ok;
 }
 
 }  // namespace
@@ -127,7 +154,12 @@ bool writeFile(const fs::path& file, std::string_view content, Existing existing
         if (!probe.valid()) return false;
     }
     const bool keepMode = replacing && S_ISREG(old.st_mode);
-    return writeBeside(file, content, keepMode ? &old : nullptr);
+    switch (writeBeside(file, content, keepMode ? &old : nullptr)) {
+    case Outcome::Written: return true;
+    case Outcome::Failed: return false;
+    case Outcome::FolderRefused: return writeInPlace(file, content);
+    }
+    return false;
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

@@ -37,7 +37,9 @@ enum class Existing {
 // Replaces the whole file with the content. The content goes to a temporary file in the same
 // folder that is renamed over the old name, so a reader finds the old file or the complete new
 // one. A link in the file's place is replaced, never written through, and a replaced file keeps
-// its mode. False when the content could not be written; nothing is left behind then.
+// its mode. Where the folder does not let a new file be made or renamed, an existing plain file
+// that may be written is rewritten in place instead. False when the content could not be
+// written; nothing is left behind then.
 bool writeFile(const std::filesystem::path& file, std::string_view content,
                Existing existing = Existing::Replace);
 

@@ -195,6 +195,30 @@ TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
     EXPECT_EQ(content(), "Bob Scored %~%5\r\n");
 }
 
+TEST_F(ScoreFile, AWritableRecordInAReadOnlyFolderIsRewrittenInPlace) {
+    // The program folder takes no new files from this player, but the record is shared for
+    // writing: both the reset and a game end's record must still be kept.
+    put("Bob Scored %~%5\r\nsecond line\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(file, shared);
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, kResetRecord) ? 1 : 0; }), 1);
+    EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, makeRecord("Eve", "1")) ? 1 : 0; }), 1);
+    EXPECT_EQ(content(), "Eve Scored %~%1\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+    // A link in the record's place is not written through, even in place.
+    fs::permissions(folder, fs::perms::all);
+    fs::rename(file, folder / "target.ini");
+    fs::create_symlink(folder / "target.ini", file);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, "Mallory Scored %~%0") ? 1 : 0; }), 0);
+    EXPECT_EQ(content(), "Eve Scored %~%1\r\n");
+}
+
 TEST_F(ScoreFile, AReadOnlyRecordIsNotReplacedEvenInAWritableFolder) {
     // The folder lets anyone make and rename files, so only the file's own mode protects it.
     put("Bob Scored %~%5\r\n");
