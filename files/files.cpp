@@ -61,6 +61,14 @@ bool writeAll(int fd, std::string_view content) {
     return true;
 }
 
+// Some file systems cannot sync a folder and say so with EINVAL; their renames are as
+// durable as they get.
+bool syncFolder(const fs::path& folder) {
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return errno == EACCES;  // a folder we may not read cannot be synced by us
+    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+}
+
 // The folder refused a new name or a rename: not a fault of the content or the disk.
 bool folderRefused(int error) { return error == EACCES || error == EPERM; }
 
@@ -83,9 +91,12 @@ Outcome writeBeside(const fs::path& file, std::string_view content, const struct
 
     // The new file takes the old one's mode, as a file truncated in place would have kept it.
     bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
-    ok = ok && writeAll(out.get(), content);
+    // The data must be on the disk before the name points at it, or a power cut could leave
+    // the name on an empty file after the record was reported saved.
+    ok = ok && writeAll(out.get(), content) && ::fsync(out.get()) == 0;
     ok = out.close() && ok;
-    if (ok && ::rename(temp.c_str(), file.c_str()) == 0) return Outcome::Written;
+    if (ok && ::rename(temp.c_str(), file.c_str()) == 0)
+        return syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
     error = ok ? errno : 0;
     ::unlink(temp.c_str());
     return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
@@ -106,7 +117,7 @@ bool writeInPlace(const fs::path& file, std::string_view content) {
         ok = n > 0;
         if (ok) at += static_cast<std::size_t>(n);
     }
-    ok = ok && ::ftruncate(out.get(), static_cast<off_t>(content.size())) == 0;
+    ok = ok && ::ftruncate(out.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(out.get()) == 0;
     return out.close() && ok;
 }
 

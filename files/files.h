@@ -35,8 +35,9 @@ enum class Existing {
 };
 
 // Replaces the whole file with the content. The content goes to a temporary file in the same
-// folder that is renamed over the old name, so a reader finds the old file or the complete new
-// one. A link in the file's place is replaced, never written through, and a replaced file keeps
+// folder, reaches the disk, and is renamed over the old name, and the folder is synced, so a
+// reader, a crash or a power cut finds the old file or the complete new one, and a write
+// reported done stays done. A link in the file's place is replaced, never written through, and a replaced file keeps
 // its mode. Where the folder does not let a new file be made or renamed, an existing plain file
 // that may be written is rewritten in place instead. False when the content could not be
 // written; nothing is left behind then.
