@@ -7,7 +7,7 @@
 #include "analysis/bitboard.h"
 #include "analysis/cli.h"
 #include "rules/game.h"
-#include "rules/memory_board.h"
+#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 

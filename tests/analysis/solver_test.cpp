@@ -6,7 +6,7 @@
 #include "analysis/solver.h"
 #include "brute_force.h"
 #include "rules/game.h"
-#include "rules/memory_board.h"
+#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 
