@@ -75,6 +75,7 @@ CentreTable CentreTable::buildFor(Bits start) {
         batch.clear();
     };
 
+    trace("start");
     std::vector<std::unique_ptr<detail::DenseLevelSet>> forward(kHoleCount + 1);
     forward[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevelSet>(top);
     forward[static_cast<std::size_t>(top)]->insert(canonical(start));
@@ -128,19 +129,20 @@ CentreTable CentreTable::buildFor(Bits start) {
     trace("meet");
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
+    // Until the end, where they come back as the complements of those of 16.
+    std::vector<Bits>().swap(levels[kMeet]);
 
-    // Below: the children of winnable positions whose complements are reachable, each child
-    // taken once (a dense set of the children seen so far).
+    // Below: the children of winnable positions whose complements are reachable, each taken
+    // once: only the children that pass go through a table of those already found, which stays
+    // the size of the level.
     std::vector<Bits> children;
-    std::vector<Place> seenAt;
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
         std::unique_ptr<detail::DenseLevelSet> reachable = std::move(forward[static_cast<std::size_t>(kHoleCount - n)]);
-        detail::DenseLevelSet seen(n);
         const std::vector<Bits>& above = levels[static_cast<std::size_t>(n) + 1];
         std::vector<Bits>& found = levels[static_cast<std::size_t>(n)];
+        detail::KeyTable seen(above.size());
         for (std::size_t first = 0; first < above.size(); first += kBatch) {
             places.clear();
-            seenAt.clear();
             children.clear();
             for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i) {
                 const Bits q = above[i];
@@ -149,23 +151,19 @@ CentreTable CentreTable::buildFor(Bits start) {
                 const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
                 Geometry::forEachJump(jm, [&](int group, int f) {
                     const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                    const Bits child = detail::childKey(im, mi);
-                    children.push_back(child);
-                    seenAt.push_back(seen.place(child, true));
+                    children.push_back(detail::childKey(im, mi));
                     places.push_back(reachable->place(complementOfChild(im, mi), false));
                 });
             }
-            for (std::size_t j = 0; j < children.size(); ++j) {
-                if (*seenAt[j].word & seenAt[j].bit) continue;
-                *seenAt[j].word |= seenAt[j].bit;
-                if (places[j].word && (*places[j].word & places[j].bit)) found.push_back(children[j]);
-            }
+            for (std::size_t j = 0; j < children.size(); ++j)
+                if (places[j].word && (*places[j].word & places[j].bit) && seen.insert(children[j]))
+                    found.push_back(children[j]);
         }
     }
     forward.clear();
     trace("down");
     // Above: the complements of the winnable positions below.
-    for (int n = kMeet + 1; n <= top; ++n)
+    for (int n = kMeet; n <= top; ++n)
         for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
 
     std::size_t total = 0;
