@@ -15,6 +15,11 @@ namespace brix::analysis {
 // hole whose class is the class of the position.
 int positionClass(Bits p);
 
+// A line of jumps from p to one peg in D4; empty when p cannot get there or already has one peg.
+// Needs no Solver and keeps nothing: a depth-first search that remembers only the positions it
+// failed from, the quickest way to one answer.
+std::vector<int> centreLine(Bits p);
+
 struct JumpVerdict {
     int move = 0;
     int fewestPegs = 0;   // the fewest pegs the position after the jump can end with

@@ -169,7 +169,6 @@ std::optional<Hole> holeFromName(std::string_view name) {
 }
 
 Hole centreHole() { return *kCentre; }
-GridPoint step(ArrowArray a) { return stepOf(a); }
 
 std::optional<Hole> neighbour(Hole h, ArrowArray direction) {
     const GridPoint p = gridPoint(h);

@@ -47,8 +47,6 @@ std::string_view holeName(Hole h);
 std::optional<Hole> holeFromName(std::string_view name);
 Hole centreHole();  // D4
 
-// The grid step a peg takes when it travels in the direction of an arrow array.
-GridPoint step(ArrowArray a);
 std::optional<Hole> neighbour(Hole h, ArrowArray direction);
 
 struct Move {

@@ -21,23 +21,27 @@ inline constexpr std::size_t kMaxLineBytes = 256 * 1024;
 std::filesystem::path bestScorePath(const std::filesystem::path& programFolder);
 
 // The first line, ending at CR LF, a lone CR or the end of the file; none when the file
-// cannot be opened. A file with nothing in it gives the empty line.
+// cannot be opened or is not a plain file (a pipe in its place reads as no file, at once).
+// A file with nothing in it gives the empty line.
 std::optional<std::string> readFirstLine(const std::filesystem::path& file);
 
-// The line split at every "%~%", matched exactly. The empty line has no parts at all.
-std::vector<std::string> splitParts(std::string_view line);
-// All parts joined with nothing between them: the line without its separators.
-std::string joinParts(const std::vector<std::string>& parts);
-
-// What the menu shows for the file: the first line without separators, or the empty text.
-std::string readShownText(const std::filesystem::path& file);
+// The record as the menu shows it: the first line's parts, split at every "%~%" matched
+// exactly (the empty line has no parts at all), and those parts joined with nothing between.
+struct ShownRecord {
+    std::vector<std::string> parts;
+    std::string text;
+};
+ShownRecord shownRecord(std::string_view line);
+// The shown record of the file; the empty record when there is no file to read.
+ShownRecord readShownRecord(const std::filesystem::path& file);
 // Part 1 of the first line; none when the file is missing or the line has no separator.
 std::optional<std::string> readBestCount(const std::filesystem::path& file);
 
-// Replaces the whole file with the record and CR LF. The new content goes to a temporary
-// file in the same folder that is then renamed over the old one, so a failed or interrupted
-// write leaves the previous record whole. A file this process may not write is left alone,
-// and a replaced file keeps its mode. False when nothing could be written.
+// Replaces the whole file with the record and CR LF, so that a failed or interrupted write
+// leaves the previous record whole and a record reported saved survives a power cut. A file
+// this process may not write is left alone, and a replaced file keeps its mode. A program
+// folder that takes no new files still lets a writable record be rewritten in place. False
+// when nothing could be written.
 bool writeRecord(const std::filesystem::path& file, std::string_view record);
 
 // A record must stay one line, so line breaks typed into a name are dropped.

@@ -2,13 +2,9 @@
 #include "skins/catalogue.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <fstream>
-#include <iterator>
-#include <random>
-#include <sstream>
 #include <system_error>
 
+#include "files/files.h"
 #include "skins/shared_skins.h"
 
 namespace brix::skins {
@@ -29,13 +25,6 @@ bool lessIgnoringCase(const std::string& a, const std::string& b) {
     return a < b;  // names equal but for case still get one fixed order
 }
 
-bool FileExists(const fs::path& path) {
-    std::error_code ec;
-    if (!fs::is_regular_file(path, ec)) return false;
-    std::ifstream in(path, std::ios::binary);
-    return in.is_open();
-}
-
 std::string runCheckScript(std::string_view programFolder) {
     std::string script;
     script += "echo off";
@@ -54,44 +43,10 @@ std::string runCheckScript(std::string_view programFolder) {
     return script;
 }
 
-bool writeFileBytes(const fs::path& file, std::string_view content) {
-    std::FILE* out = std::fopen(file.c_str(), "wb");
-    if (!out) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
-    const bool closed = std::fclose(out) == 0;
-    return written && closed;
-}
-
-bool writeFileAtomically(const fs::path& file, std::string_view content) {
-    std::random_device entropy;
-    fs::path temp;
-    std::FILE* out = nullptr;
-    for (int attempt = 0; attempt < 8 && !out; ++attempt) {
-        temp = file;
-        temp += ".tmp" + std::to_string(entropy());
-        out = std::fopen(temp.c_str(), "wbx");  // x: never write into someone else's file
-    }
-    if (!out) return false;
-    const bool written = std::fwrite(content.data(), 1, content.size(), out) == content.size();
-    const bool closed = std::fclose(out) == 0;
-    std::error_code ec;
-    if (written && closed) {
-        fs::rename(temp, file, ec);
-        if (!ec) return true;
-    }
-    fs::remove(temp, ec);
-    return false;
-}
-
-std::optional<std::string> readFileBytes(const fs::path& file) {
-    std::error_code ec;
-    if (fs::is_directory(file, ec)) return std::nullopt;
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return std::nullopt;
-    std::ostringstream content;
-    content << in.rdbuf();
-    if (in.bad()) return std::nullopt;
-    return std::move(content).str();
+bool writeRunCheck(const fs::path& programFolder) {
+    // Made anew at every start and deleted at the end: nothing to keep through a power cut.
+    return files::writeFile(programFolder / std::string(kScriptFile), runCheckScript(programFolder.string()),
+                            files::Existing::Replace, files::Durability::Scratch);
 }
 
 std::string readListing(const fs::path& programFolder) {
@@ -101,7 +56,7 @@ std::string readListing(const fs::path& programFolder) {
         // Append mode creates the file and never cuts one that appeared meanwhile.
         if (std::FILE* created = std::fopen(file.c_str(), "ab")) std::fclose(created);
     }
-    return readFileBytes(file).value_or(std::string());
+    return files::readFileBytes(file).value_or(std::string());
 }
 
 std::string makeListing(const fs::path& skinsFolder) {
@@ -116,32 +71,22 @@ std::string makeListing(const fs::path& skinsFolder) {
     std::string listing;
     for (const auto& name : names) {
         listing += name;
-        listing += "\r\n";
+        listing += files::kLineEnd;
     }
     return listing;
 }
 
 bool writeListing(const fs::path& programFolder) {
+    const fs::path file = programFolder / std::string(kListingFile);
     const fs::path own = programFolder / std::string(kSkinsFolder);
     // A per-user folder lists its own skins and the installed ones together (shared_skins.h).
     const auto& shared = sharedSkinsFolder();
-    return writeFileAtomically(programFolder / std::string(kListingFile),
-                               shared ? makeMergedListing(own, *shared) : makeListing(own));
-}
-
-std::vector<std::string> splitListing(std::string_view content) {
-    std::vector<std::string> lines;
-    if (content.empty()) return lines;
-    std::size_t start = 0;
-    for (;;) {
-        const std::size_t at = content.find("\r\n", start);
-        if (at == std::string_view::npos) {
-            lines.emplace_back(content.substr(start));
-            return lines;
-        }
-        lines.emplace_back(content.substr(start, at - start));
-        start = at + 2;
-    }
+    const std::string listing = shared ? makeMergedListing(own, *shared) : makeListing(own);
+    // Most starts find the listing as it would be written; rewriting it would only cost a wait
+    // for the disk before the menu can show. A link in its place is still replaced.
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(file, ec)) && files::readFileBytes(file) == listing) return true;
+    return files::writeFile(file, listing);
 }
 
 int lastIndex(const std::vector<std::string>& lines) { return static_cast<int>(lines.size()) - 1; }
@@ -158,38 +103,38 @@ fs::path skinFolder(const fs::path& programFolder, std::string_view name) {
 std::vector<std::string> installedSkins(const fs::path& programFolder, const std::vector<std::string>& lines) {
     std::vector<std::string> skins;
     for (const auto& line : lines)
-        if (isSafeSkinName(line) && FileExists(skinFolder(programFolder, line) / std::string(kMarkerFile)))
+        if (isSafeSkinName(line) && files::FileExists(skinFolder(programFolder, line) / std::string(kMarkerFile)))
             skins.push_back(line);
     return skins;
 }
 
 const std::array<LoadStep, kLoadSteps>& loadOrder() {
     static constexpr std::array<LoadStep, kLoadSteps> order{{
-        {"pegblue.bmp", "PegBlue"},
-        {"pegempty.bmp", "PegEmpty"},
-        {"pegred.bmp", "PegRed"},
-        {"background.bmp", "TransPicBox1"},
-        {"border.bmp", "TransPicBox2"},
-        {"exit.bmp", "TransPicBox3"},
-        {"pegsleft.bmp", "TransPicBox4"},
-        {"showmoves.bmp", "TransPicBox5"},
-        {"brixtitle.bmp", "TransPicBox6"},
-        {"nbr0.bmp", "Count1"},
-        {"nbr0.bmp", "Count2"},
-        {"nbr0.bmp", "NBR_0"},
-        {"nbr1.bmp", "NBR_1"},
-        {"nbr2.bmp", "NBR_2"},
-        {"nbr3.bmp", "NBR_3"},
-        {"nbr4.bmp", "NBR_4"},
-        {"nbr5.bmp", "NBR_5"},
-        {"nbr6.bmp", "NBR_6"},
-        {"nbr7.bmp", "NBR_7"},
-        {"nbr8.bmp", "NBR_8"},
-        {"nbr9.bmp", "NBR_9"},
-        {"ad.bmp", "AD_0"},
-        {"au.bmp", "AU_0"},
-        {"al.bmp", "AL_0"},
-        {"ar.bmp", "AR_0"},
+        {"pegblue.bmp", Role::PegBlue},
+        {"pegempty.bmp", Role::PegEmpty},
+        {"pegred.bmp", Role::PegRed},
+        {"background.bmp", Role::Background},
+        {"border.bmp", Role::Border},
+        {"exit.bmp", Role::ExitButton},
+        {"pegsleft.bmp", Role::PegsLeft},
+        {"showmoves.bmp", Role::ShowMoves},
+        {"brixtitle.bmp", Role::Title},
+        {"nbr0.bmp", Role::CountTens},
+        {"nbr0.bmp", Role::CountUnits},
+        {"nbr0.bmp", Role::Digit, 0},
+        {"nbr1.bmp", Role::Digit, 1},
+        {"nbr2.bmp", Role::Digit, 2},
+        {"nbr3.bmp", Role::Digit, 3},
+        {"nbr4.bmp", Role::Digit, 4},
+        {"nbr5.bmp", Role::Digit, 5},
+        {"nbr6.bmp", Role::Digit, 6},
+        {"nbr7.bmp", Role::Digit, 7},
+        {"nbr8.bmp", Role::Digit, 8},
+        {"nbr9.bmp", Role::Digit, 9},
+        {"ad.bmp", Role::ArrowDown},
+        {"au.bmp", Role::ArrowUp},
+        {"al.bmp", Role::ArrowLeft},
+        {"ar.bmp", Role::ArrowRight},
     }};
     return order;
 }
@@ -205,6 +150,11 @@ const std::array<std::string_view, kSkinFileCount>& skinFiles() {
         return distinct;
     }();
     return files;
+}
+
+std::size_t skinFileIndex(std::string_view file) {
+    const auto& files = skinFiles();
+    return static_cast<std::size_t>(std::find(files.begin(), files.end(), file) - files.begin());
 }
 
 }  // namespace brix::skins

@@ -2,6 +2,7 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <cstdint>
 #include <filesystem>
 #include <optional>
@@ -16,25 +17,14 @@ inline constexpr std::string_view kListingFile = "SkinsList.txt";
 inline constexpr std::string_view kScriptFile = "RunCheck.bat";
 inline constexpr std::string_view kMarkerFile = "SkinData.txt";
 
-// True when the path names a file that can be opened for reading. A folder, a missing file,
-// a file the system refuses and anything that is not a plain file (a pipe would block the
-// reader) all give false.
-bool FileExists(const std::filesystem::path& path);
-
 // The two-line listing script for a program folder, byte for byte: "echo off", then the dir
 // command that lists Skins into SkinsList.txt, each line ended by CR LF. The folder goes in
 // as its text; the script is a Windows command script, so the suffixes keep their backslash.
 std::string runCheckScript(std::string_view programFolder);
 
-// Writes a file as raw bytes, replacing any file of that name. False when it could not.
-bool writeFileBytes(const std::filesystem::path& file, std::string_view content);
-
-// Writes to a temporary file in the same folder and renames it over the target, so a reader
-// sees the old file or the complete new one, never a half-written one. False when it could not.
-bool writeFileAtomically(const std::filesystem::path& file, std::string_view content);
-
-// The whole file as bytes; none when it cannot be opened or read.
-std::optional<std::string> readFileBytes(const std::filesystem::path& file);
+// Writes RunCheck.bat into the program folder, replacing any file of that name: a link standing
+// there is replaced, never written through. False when it could not be written.
+bool writeRunCheck(const std::filesystem::path& programFolder);
 
 // The listing as the skin timer reads it: its whole content, the empty text when it cannot
 // be read. Like opening it for binary access, reading creates an empty listing when there
@@ -51,12 +41,9 @@ bool lessIgnoringCase(const std::string& a, const std::string& b);
 std::string makeListing(const std::filesystem::path& skinsFolder);
 
 // Rewrites SkinsList.txt in the program folder from the Skins folder, completely, before
-// anyone can read it. False when the listing could not be written.
+// anyone can read it; a listing that already reads so is left as it is. False when the
+// listing could not be written.
 bool writeListing(const std::filesystem::path& programFolder);
-
-// The listing split at every CR LF. Empty content gives no lines; content ending in CR LF
-// gives an empty last line.
-std::vector<std::string> splitListing(std::string_view content);
 
 // The index of the last line: the number of lines minus one, -1 for none. The skin controls
 // are offered when it is greater than 0.
@@ -74,11 +61,33 @@ std::filesystem::path skinFolder(const std::filesystem::path& programFolder, std
 std::vector<std::string> installedSkins(const std::filesystem::path& programFolder,
                                         const std::vector<std::string>& lines);
 
-// One step of a skin load: which file goes to which control of the skin board (by the
-// control's object name).
+// The kinds of control of the skin board that a skin file goes to.
+enum class Role : std::uint8_t {
+    PegBlue,     // reference picture of a selected peg
+    PegEmpty,    // reference picture of an empty hole
+    PegRed,      // reference picture of a peg
+    Background,  // board background
+    Border,      // window border, drags the window
+    ExitButton,
+    PegsLeft,    // the picture that labels the peg count
+    ShowMoves,   // show-moves button
+    Title,
+    CountTens,   // first shown digit of the peg count
+    CountUnits,  // second shown digit of the peg count
+    Digit,       // one of the ten digit bitmaps, by its index
+    ArrowDown,   // the first hint arrow of each direction, which the others then share
+    ArrowUp,
+    ArrowLeft,
+    ArrowRight,
+};
+
+// One step of a skin load: which file goes to which control of the skin board. The index
+// tells the digit bitmaps apart and is 0 for every other role.
 struct LoadStep {
     std::string_view file;
-    std::string_view control;
+    Role role;
+    int index = 0;
+    friend constexpr bool operator==(const LoadStep&, const LoadStep&) = default;
 };
 
 inline constexpr int kLoadSteps = 25;
@@ -89,5 +98,8 @@ const std::array<LoadStep, kLoadSteps>& loadOrder();
 
 // The 23 distinct files a skin must hold, in the order they are first loaded.
 const std::array<std::string_view, kSkinFileCount>& skinFiles();
+
+// The place of a file in skinFiles(); kSkinFileCount for a name that is no skin file.
+std::size_t skinFileIndex(std::string_view file);
 
 }  // namespace brix::skins

@@ -3,6 +3,7 @@
 
 #include <algorithm>
 
+#include "files/files.h"
 #include "skins/catalogue.h"
 
 namespace brix::skins {
@@ -16,7 +17,7 @@ std::optional<fs::path>& shared() {
 }
 
 std::vector<std::string> listedNames(const fs::path& skinsFolder) {
-    std::vector<std::string> names = splitListing(makeListing(skinsFolder));
+    std::vector<std::string> names = files::split(makeListing(skinsFolder), files::kLineEnd);
     if (!names.empty()) names.pop_back();  // the empty line after the last CR LF
     return names;
 }
@@ -39,16 +40,16 @@ std::string makeMergedListing(const fs::path& ownSkins, const fs::path& sharedSk
     std::string listing;
     for (const std::string& name : mergeSkinNames(listedNames(ownSkins), listedNames(sharedSkins))) {
         listing += name;
-        listing += "\r\n";
+        listing += files::kLineEnd;
     }
     return listing;
 }
 
 fs::path resolveSkinFolder(const fs::path& ownSkins, const std::optional<fs::path>& sharedSkins, std::string_view name) {
     const fs::path own = ownSkins / std::string(name);
-    if (!sharedSkins || FileExists(own / std::string(kMarkerFile))) return own;
+    if (!sharedSkins || files::FileExists(own / std::string(kMarkerFile))) return own;
     const fs::path installed = *sharedSkins / std::string(name);
-    if (FileExists(installed / std::string(kMarkerFile))) return installed;
+    if (files::FileExists(installed / std::string(kMarkerFile))) return installed;
     return own;
 }
 

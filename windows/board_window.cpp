@@ -2,6 +2,7 @@
 #include "windows/board_window.h"
 
 #include <QCloseEvent>
+#include <QLineEdit>
 #include <QPointer>
 
 #include "rules/game_end.h"
@@ -9,25 +10,14 @@
 #include "windows/game_end_box.h"
 
 namespace brix {
-namespace {
-
-QTimer* makeTimer(QObject* parent, const char* name, int interval) {
-    auto* timer = new QTimer(parent);
-    timer->setObjectName(QString::fromLatin1(name));
-    timer->setTimerType(Qt::PreciseTimer);
-    timer->setInterval(interval);
-    return timer;
-}
-
-}  // namespace
 
 BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
     : bestScoreFile_(score::bestScorePath(programFolder)) {
     setAttribute(Qt::WA_DeleteOnClose);
-    Checker = makeTimer(this, "Checker", checkerInterval);
+    Checker = checker_ = new BoardTimer(this, "Checker", checkerInterval);
     connect(Checker, &QTimer::timeout, this, &BoardWindow::Checker_Timer);
-    count_timer = makeTimer(this, "count_timer", countInterval);
-    connect(count_timer, &QTimer::timeout, this, &BoardWindow::count_timer_Timer);
+    count_timer = counter_ = new BoardTimer(this, "count_timer", countInterval);
+    connect(count_timer, &QTimer::timeout, this, &BoardWindow::countTimerTick);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -36,26 +26,47 @@ void BoardWindow::Form_Load() {
     values_.load();
     Checker->start();
     loadWindow();
+    // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
+    for (QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(box, &QLineEdit::textChanged, counter_, &BoardTimer::wake);
+}
+
+void BoardWindow::boardChanged() {
+    checker_->wake();
+    counter_->wake();
 }
 
 void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) { hints_.set(a, index, visible); }
 
-void BoardWindow::playClick(Hole hole) { clickHole(*this, values_, hole); }
+void BoardWindow::playClick(Hole hole) {
+    clickHole(*this, values_, hole);
+    boardChanged();  // a pick-up or a put-back changes SelectState as well as a picture
+}
 
 void BoardWindow::playHintToggle() {
     hints_.hold([this] {
         toggleHints(*this, values_);
         return true;
     });
+    boardChanged();
 }
 
 void BoardWindow::Checker_Timer() {
-    if (!hints_.hold([this] { return scanTick(*this, values_); })) return;
+    if (!hints_.hold([this] { return scanTick(*this, values_); })) {
+        // The next scan would find the very same jumps until something changes.
+        checker_->sleep();
+        return;
+    }
     Checker->stop();
     endGame();
 }
 
 void BoardWindow::count_timer_Timer() { countTick(*this); }
+
+void BoardWindow::countTimerTick() {
+    count_timer_Timer();
+    counter_->sleep();
+}
 
 void BoardWindow::endGame() {
     setCountText("0");
@@ -90,6 +101,11 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     Checker->stop();
     count_timer->stop();
     emit closed();
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    boardChanged();
 }
 
 }  // namespace brix

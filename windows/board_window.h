@@ -1,12 +1,12 @@
 // What both board windows are: the game values, the two timers, the hole pictures as state, the game end.
 #pragma once
 
-#include <QTimer>
 #include <QWidget>
 #include <array>
 #include <filesystem>
 
 #include "rules/game.h"
+#include "windows/board_timer.h"
 #include "windows/held_arrows.h"
 #include "windows/picture.h"
 
@@ -56,9 +56,14 @@ protected:
     // Shows or hides one hint arrow control.
     virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
 
+    // Something the ticks read has changed (a hole, a value, a count box): both timers tick
+    // again. Between such changes a tick can change nothing, so they sleep.
+    void boardChanged();
+
     // However the window goes, its timers stop with it (it is deleted a little later and no
     // tick may run a scan or a game end before) and it says so.
     void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
     GameValues values_;
 
@@ -66,7 +71,11 @@ private:
     // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
     void endGame();
 
+    void countTimerTick();
+
     std::filesystem::path bestScoreFile_;
+    BoardTimer* checker_ = nullptr;
+    BoardTimer* counter_ = nullptr;
     HeldArrows hints_{[this](ArrowArray a, int i, bool visible) { applyArrow(a, i, visible); }};
 };
 
@@ -86,6 +95,7 @@ public:
 
     void setCellState(Hole h, CellState s) override {
         Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
+        boardChanged();
     }
 
     // The arrow control array of a direction.

@@ -9,11 +9,12 @@
 #include <QUrl>
 #include <filesystem>
 
+#include "files/files.h"
 #include "score/best_score.h"
 #include "skins/catalogue.h"
+#include "windows/boxes.h"
 #include "windows/fixed_window.h"
 #include "windows/fonts.h"
-#include "windows/boxes.h"
 
 namespace brix {
 namespace {
@@ -157,10 +158,10 @@ void frmMenu::Form_Load() {
 }
 
 void frmMenu::ShowBestScore() {
-    const auto line = score::readFirstLine(score::bestScorePath(programFolder_)).value_or(std::string());
+    const score::ShownRecord shown = score::readShownRecord(score::bestScorePath(programFolder_));
     TextList.clear();
-    for (const std::string& part : score::splitParts(line)) TextList << QString::fromStdString(part);
-    bestscore->setText(TextList.join(QString()));
+    for (const std::string& part : shown.parts) TextList << QString::fromStdString(part);
+    bestscore->setText(QString::fromStdString(shown.text));
 }
 
 void frmMenu::showRecord(const QString& menuText) { bestscore->setText(menuText); }
@@ -190,7 +191,7 @@ void frmMenu::closeEvent(QCloseEvent* event) {
     unloading_ = true;
     emit unloadStarted();
     const auto script = programFolder_ / std::string(skins::kScriptFile);
-    if (skins::FileExists(script)) {
+    if (files::FileExists(script)) {
         std::error_code ec;
         std::filesystem::remove(script, ec);  // a file that will not go is left where it is
     }

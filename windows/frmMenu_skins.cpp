@@ -1,6 +1,7 @@
 // The menu's skin side: the skin check at load, the skin timer's reading of the listing, and "Play Skin Style".
 #include <QFile>
 
+#include "files/files.h"
 #include "skins/catalogue.h"
 #include "windows/boxes.h"
 #include "windows/frmMenu.h"
@@ -20,14 +21,13 @@ const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
 
 void frmMenu::SkinCheck() {
     const std::filesystem::path& folder = programFolder_;
-    if (!skins::FileExists(folder / std::string(skins::kListingFile))) {
+    if (!files::FileExists(folder / std::string(skins::kListingFile))) {
         tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
         return;
     }
     // The script is written for a command interpreter this system does not have, so the
     // listing it would produce is made here, completely, before the timer can read it.
-    if (!skins::writeFileBytes(folder / std::string(skins::kScriptFile), skins::runCheckScript(folder.string())))
-        return;
+    if (!skins::writeRunCheck(folder)) return;
     // As with the script's listing command, the check does not wait on the outcome: a
     // listing that cannot be written leaves the old one whole, and the timer reads that.
     skins::writeListing(folder);
@@ -38,7 +38,7 @@ void frmMenu::SkinTimer_Timer() {
     const std::filesystem::path& folder = programFolder_;
     // An unreadable listing reads as an empty one; a missing one is created empty.
     const std::string content = skins::readListing(folder);
-    const std::vector<std::string> lines = skins::splitListing(content);
+    const std::vector<std::string> lines = files::split(content, files::kLineEnd);
     TextList.clear();
     for (const std::string& line : lines)
         TextList << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));

@@ -4,8 +4,8 @@
 #include <QFile>
 #include <QImageReader>
 #include <QPixmap>
-#include <algorithm>
 
+#include "files/files.h"
 #include "windows/frmBoardTemplate.h"
 
 namespace brix {
@@ -24,7 +24,7 @@ std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, Skin
     for (std::size_t i = 0; i < files.size(); ++i) {
         problem.file = fromView(files[i]);
         const std::filesystem::path path = skinFolder / std::string(files[i]);
-        if (!skins::FileExists(path)) {
+        if (!brix::files::FileExists(path)) {
             problem.reason = QStringLiteral("is missing or cannot be read");
             return std::nullopt;
         }
@@ -53,11 +53,27 @@ QString skinProblemText(const QString& skinName, const SkinProblem& problem) {
 }
 
 void giveSkinToBoard(frmBoardTemplate& board, const SkinImages& skin) {
-    const auto& files = skins::skinFiles();
     for (const skins::LoadStep& step : skins::loadOrder()) {
-        const auto at = static_cast<std::size_t>(std::find(files.begin(), files.end(), step.file) - files.begin());
-        auto* control = board.findChild<TransPicBox*>(fromView(step.control), Qt::FindDirectChildrenOnly);
-        control->setPicture(makePicture(QPixmap::fromImage(skin.images.at(at))));
+        TransPicBox* control = nullptr;
+        switch (step.role) {
+        case skins::Role::PegBlue: control = board.PegBlue; break;
+        case skins::Role::PegEmpty: control = board.PegEmpty; break;
+        case skins::Role::PegRed: control = board.PegRed; break;
+        case skins::Role::Background: control = board.TransPicBox1; break;
+        case skins::Role::Border: control = board.TransPicBox2; break;
+        case skins::Role::ExitButton: control = board.TransPicBox3; break;
+        case skins::Role::PegsLeft: control = board.TransPicBox4; break;
+        case skins::Role::ShowMoves: control = board.TransPicBox5; break;
+        case skins::Role::Title: control = board.TransPicBox6; break;
+        case skins::Role::CountTens: control = board.Count1; break;
+        case skins::Role::CountUnits: control = board.Count2; break;
+        case skins::Role::Digit: control = board.NBR.at(static_cast<std::size_t>(step.index)); break;
+        case skins::Role::ArrowDown: control = board.AD[0]; break;
+        case skins::Role::ArrowUp: control = board.AU[0]; break;
+        case skins::Role::ArrowLeft: control = board.AL[0]; break;
+        case skins::Role::ArrowRight: control = board.AR[0]; break;
+        }
+        control->setPicture(makePicture(QPixmap::fromImage(skin.images.at(skins::skinFileIndex(step.file)))));
     }
     for (int i = 1; i < kArrowsPerArray; ++i) {
         const auto n = static_cast<std::size_t>(i);

@@ -2,7 +2,7 @@
 #include <benchmark/benchmark.h>
 
 #include "rules/game.h"
-#include "rules/memory_board.h"
+#include "tests/support/memory_board.h"
 
 using namespace brix;
 

@@ -6,7 +6,7 @@
 #include "analysis/solver.h"
 #include "brute_force.h"
 #include "rules/game.h"
-#include "rules/memory_board.h"
+#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 
@@ -175,4 +175,21 @@ TEST(Solver, APositionsClassNeverChangesUnderJumps) {
     }
     // The start's class is the class of one peg in D4, so the class alone never rules it out.
     EXPECT_EQ(positionClass(standardStart()), positionClass(centreOnly()));
+}
+
+TEST(Solver, TheCentreLineReachesD4ExactlyWhenAPlainSearchCan) {
+    const std::vector<int> start = centreLine(standardStart());
+    ASSERT_EQ(start.size(), 31u);
+    EXPECT_EQ(replayByClicks(standardStart(), start), centreOnly());
+    std::map<Bits, bool> centre;
+    for (Bits p : smallPositions()) {
+        SCOPED_TRACE(p);
+        const std::vector<int> line = centreLine(p);
+        const bool inCentre = pegCount(p) > 1 && brute::canEndAt(p, centreOnly(), centre);
+        EXPECT_EQ(!line.empty(), inCentre);
+        if (!line.empty()) {
+            EXPECT_EQ(replayByClicks(p, line), centreOnly());
+        }
+    }
+    EXPECT_TRUE(centreLine(centreOnly()).empty());
 }

@@ -1,4 +1,4 @@
-// Runs brix-make-skins and the stage script as the build does, and checks what they leave behind.
+// Runs brix-make-skins and brix-stage as the build does, and checks what they leave behind.
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -6,6 +6,8 @@
 #include <QImage>
 #include <QProcess>
 #include <QTemporaryDir>
+
+#include <sys/stat.h>
 
 #include <memory>
 #include <string>
@@ -23,6 +25,12 @@ Outcome runProgram(const QString& program, const QStringList& args) {
     p.start(program, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
     return {p.exitCode(), QString::fromLocal8Bit(p.readAllStandardError())};
+}
+
+// A file replaced by a rename gets a new inode; one left alone keeps it.
+ino_t inodeOf(const QString& path) {
+    struct stat st {};
+    return ::stat(QFile::encodeName(path).constData(), &st) == 0 ? st.st_ino : 0;
 }
 
 QByteArray bytesOf(const QString& path) {
@@ -252,15 +260,20 @@ TEST(Staging, ListsEveryEntryOfSkinsSortedIgnoringCaseWithCrLfAndKeepsTheBestSco
     ASSERT_TRUE(writeBytes(dir.filePath("bestscore.ini"), "Ann Scored %~%4\r\n"));
     ASSERT_TRUE(writeBytes(dir.filePath("SkinsList.txt"), "Old\r\n"));
 
-    const Outcome stage = runProgram(BRIX_CMAKE, {"-DPROGRAM_DIR=" + program.path(), "-P", BRIX_STAGE_SCRIPT});
+    const Outcome stage = runProgram(BRIX_STAGE, {program.path()});
     ASSERT_EQ(stage.exitCode, 0) << stage.errors.toStdString();
     EXPECT_EQ(bytesOf(dir.filePath("SkinsList.txt")), QByteArray("apple\r\nnotes.txt\r\nSlate\r\nWalnut\r\n"));
     EXPECT_EQ(bytesOf(dir.filePath("bestscore.ini")), QByteArray("Ann Scored %~%4\r\n"));
+
+    // A listing that would not change is left as it is, not written anew.
+    const ino_t written = inodeOf(dir.filePath("SkinsList.txt"));
+    ASSERT_EQ(runProgram(BRIX_STAGE, {program.path()}).exitCode, 0);
+    EXPECT_EQ(inodeOf(dir.filePath("SkinsList.txt")), written);
 }
 
 TEST(Staging, WritesTheResetRecordOnlyWhenThereIsNoBestScore) {
     QTemporaryDir program;
-    const Outcome stage = runProgram(BRIX_CMAKE, {"-DPROGRAM_DIR=" + program.path(), "-P", BRIX_STAGE_SCRIPT});
+    const Outcome stage = runProgram(BRIX_STAGE, {program.path()});
     ASSERT_EQ(stage.exitCode, 0) << stage.errors.toStdString();
     EXPECT_EQ(bytesOf(QDir(program.path()).filePath("bestscore.ini")), QByteArray("Nobody Scored %~%32\r\n"));
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath("SkinsList.txt")));  // no Skins folder, no listing

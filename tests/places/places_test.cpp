@@ -6,6 +6,7 @@
 #include <fstream>
 #include <random>
 
+#include "files/files.h"
 #include "skins/catalogue.h"
 #include "skins/shared_skins.h"
 
@@ -34,7 +35,7 @@ protected:
     }
     void makeSkin(const fs::path& skins, const std::string& name) { touch(skins / name / "SkinData.txt"); }
     std::string read(const fs::path& relative) {
-        return skins::readFileBytes(dir_ / relative).value_or("<missing>");
+        return files::readFileBytes(dir_ / relative).value_or("<missing>");
     }
 
     fs::path dir_;
@@ -103,7 +104,7 @@ TEST_F(Folder, TheCatalogueListsAndFindsTheInstalledSkinsOnlyWhenTheyAreSet) {
     skins::setSharedSkinsFolder(dir_ / "installed");
     ASSERT_TRUE(skins::writeListing(data));
     EXPECT_EQ(read("data/SkinsList.txt"), "Mine\r\nSlate\r\nWalnut\r\n");
-    const Names lines = skins::splitListing(read("data/SkinsList.txt"));
+    const Names lines = files::split(read("data/SkinsList.txt"), files::kLineEnd);
     EXPECT_EQ(skins::installedSkins(data, lines), (Names{"Mine", "Slate", "Walnut"}));
     EXPECT_EQ(skins::skinFolder(data, "Slate"), dir_ / "installed" / "Slate");
     EXPECT_EQ(skins::skinFolder(data, "Walnut"), data / "Skins" / "Walnut");  // the user's wins

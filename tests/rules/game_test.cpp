@@ -5,7 +5,7 @@
 #include <vector>
 
 #include "rules/game.h"
-#include "rules/memory_board.h"
+#include "tests/support/memory_board.h"
 
 using namespace brix;
 

@@ -5,6 +5,8 @@
 #include <fstream>
 #include <random>
 #include <string>
+#include <fcntl.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
@@ -52,6 +54,21 @@ int asOrdinaryUser(F f) {
     return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
 }
 
+// Runs f in a child process that is killed after a few seconds, and returns its result
+// (0..255), or 255 when it had to be killed: a read that waits forever fails the test
+// instead of hanging it.
+template <typename F>
+int withinSeconds(F f) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(5);
+        ::_exit(f());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
 }  // namespace
 
 TEST(ScoreRecord, SplitsAtEverySeparatorAndJoinsWithout) {
@@ -72,8 +89,8 @@ TEST(ScoreRecord, SplitsAtEverySeparatorAndJoinsWithout) {
         {"%~%~%", {"", "~%"}, "~%"},
     };
     for (const Case& c : cases) {
-        EXPECT_EQ(splitParts(c.line), c.parts) << c.line;
-        EXPECT_EQ(joinParts(splitParts(c.line)), c.shown) << c.line;
+        EXPECT_EQ(shownRecord(c.line).parts, c.parts) << c.line;
+        EXPECT_EQ(shownRecord(c.line).text, c.shown) << c.line;
     }
 }
 
@@ -112,6 +129,20 @@ TEST_F(ScoreFile, OnlyTheFirstLineCountsWhateverEndsIt) {
     EXPECT_FALSE(readFirstLine(file));
 }
 
+TEST_F(ScoreFile, APipeInThePlaceOfTheFileReadsAsNoFileWithoutWaiting) {
+    // Both the menu's read and the game end's read of the best count open the file; a pipe
+    // would hold either until someone writes into it, with or without a writer waiting.
+    ASSERT_EQ(::mkfifo(file.c_str(), 0666), 0);
+    const auto readsAsNoFile = [&] {
+        return !readFirstLine(file) && !readBestCount(file) && readShownRecord(file).text.empty() ? 1 : 0;
+    };
+    EXPECT_EQ(withinSeconds(readsAsNoFile), 1) << "without a writer";
+    const int writer = ::open(file.c_str(), O_RDWR);
+    ASSERT_GE(writer, 0);
+    EXPECT_EQ(withinSeconds(readsAsNoFile), 1) << "with a writer that sends nothing";
+    ::close(writer);
+}
+
 TEST_F(ScoreFile, AHugeLineIsReadOnlyUpToTheBound) {
     put(std::string(3 * kMaxLineBytes, 'x') + "%~%1\r\n");
     const auto line = readFirstLine(file);
@@ -132,18 +163,18 @@ TEST_F(ScoreFile, BestCountIsPartOneOrNothing) {
     for (const Case& c : cases) {
         put(c.bytes);
         EXPECT_EQ(readBestCount(file), c.best) << c.bytes;
-        EXPECT_EQ(readShownText(file), c.shown) << c.bytes;
+        EXPECT_EQ(readShownRecord(file).text, c.shown) << c.bytes;
     }
     fs::remove(file);
     EXPECT_FALSE(readBestCount(file));
-    EXPECT_EQ(readShownText(file), "");
+    EXPECT_EQ(readShownRecord(file).text, "");
 }
 
 TEST_F(ScoreFile, WritingReplacesEveryLineWithTheRecordAndCrLf) {
     put("old record%~%9\r\nsecond line\r\n");
     ASSERT_TRUE(writeRecord(file, kResetRecord));
     EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
-    EXPECT_EQ(readShownText(file), "Nobody Scored 32");
+    EXPECT_EQ(readShownRecord(file).text, "Nobody Scored 32");
     fs::remove(file);
     ASSERT_TRUE(writeRecord(file, makeRecord("", "1")));  // creates a missing file
     EXPECT_EQ(content(), " Scored %~%1\r\n");
@@ -162,6 +193,30 @@ TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
     const int wrote = asOrdinaryUser([&] { return writeRecord(file, "Eve Scored %~%1") ? 1 : 0; });
     EXPECT_EQ(wrote, 0);
     EXPECT_EQ(content(), "Bob Scored %~%5\r\n");
+}
+
+TEST_F(ScoreFile, AWritableRecordInAReadOnlyFolderIsRewrittenInPlace) {
+    // The program folder takes no new files from this player, but the record is shared for
+    // writing: both the reset and a game end's record must still be kept.
+    put("Bob Scored %~%5\r\nsecond line\r\n");
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::group_read |
+                                fs::perms::group_exec | fs::perms::others_read | fs::perms::others_exec);
+    const auto shared = fs::perms::owner_read | fs::perms::owner_write | fs::perms::group_read |
+                        fs::perms::group_write | fs::perms::others_read | fs::perms::others_write;
+    fs::permissions(file, shared);
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, kResetRecord) ? 1 : 0; }), 1);
+    EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, makeRecord("Eve", "1")) ? 1 : 0; }), 1);
+    EXPECT_EQ(content(), "Eve Scored %~%1\r\n");
+    EXPECT_EQ(fs::status(file).permissions(), shared);
+    // A link in the record's place is not written through, even in place.
+    fs::permissions(folder, fs::perms::all);
+    fs::rename(file, folder / "target.ini");
+    fs::create_symlink(folder / "target.ini", file);
+    fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
+                                fs::perms::others_exec);
+    EXPECT_EQ(asOrdinaryUser([&] { return writeRecord(file, "Mallory Scored %~%0") ? 1 : 0; }), 0);
+    EXPECT_EQ(content(), "Eve Scored %~%1\r\n");
 }
 
 TEST_F(ScoreFile, AReadOnlyRecordIsNotReplacedEvenInAWritableFolder) {

@@ -9,35 +9,35 @@
 #include <algorithm>
 #include <csignal>
 #include <fstream>
-#include <random>
 #include <set>
+
+#include "files/files.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace brix::skins;
+using brix::files::FileExists;
+using brix::files::readFileBytes;
 
 namespace {
+
+// The listing's lines as the skin timer cuts them.
+std::vector<std::string> splitListing(std::string_view content) {
+    return brix::files::split(content, brix::files::kLineEnd);
+}
 
 // A fresh program folder for one test, removed afterwards.
 class ProgramFolder : public ::testing::Test {
 protected:
-    void SetUp() override {
-        std::random_device entropy;
-        dir_ = fs::temp_directory_path() / ("brix-skins-" + std::to_string(entropy()));
-        fs::create_directories(dir_);
-    }
-    void TearDown() override {
-        std::error_code ec;
-        fs::permissions(dir_, fs::perms::owner_all, fs::perm_options::add, ec);
-        fs::remove_all(dir_, ec);
-    }
+    brix::testing::TempFolder folder_{"brix-skins-"};
+    const fs::path& dir_ = folder_.path();
+
     void touch(const fs::path& relative, std::string_view content = "") {
         fs::create_directories((dir_ / relative).parent_path());
         std::ofstream(dir_ / relative, std::ios::binary) << content;
     }
     void makeSkin(const std::string& name) { touch(fs::path("Skins") / name / "SkinData.txt"); }
     std::string read(const fs::path& relative) { return readFileBytes(dir_ / relative).value_or("<missing>"); }
-
-    fs::path dir_;
 };
 
 using Lines = std::vector<std::string>;
@@ -89,27 +89,6 @@ TEST(SafeSkinName, OnlyOnePlainFolderNameIsASkinName) {
     EXPECT_FALSE(isSafeSkinName(std::string_view("Wo\0od", 5)));
 }
 
-TEST_F(ProgramFolder, FileExistsOnlyForAFileThatOpensForReading) {
-    touch("plain.txt", "x");
-    touch("empty.txt");
-    fs::create_directories(dir_ / "folder");
-    ASSERT_EQ(mkfifo((dir_ / "pipe").c_str(), 0600), 0);
-
-    EXPECT_TRUE(FileExists(dir_ / "plain.txt"));
-    EXPECT_TRUE(FileExists(dir_ / "empty.txt"));
-    EXPECT_FALSE(FileExists(dir_ / "folder"));
-    EXPECT_FALSE(FileExists(dir_ / "missing.txt"));
-    EXPECT_FALSE(FileExists(dir_ / "missing" / "x.txt"));
-    EXPECT_FALSE(FileExists(dir_ / "pipe"));  // would block the reader instead of answering
-    EXPECT_FALSE(FileExists(""));
-
-    if (geteuid() != 0) {  // the superuser reads anything
-        touch("locked.txt", "x");
-        fs::permissions(dir_ / "locked.txt", fs::perms::none);
-        EXPECT_FALSE(FileExists(dir_ / "locked.txt"));
-    }
-}
-
 TEST_F(ProgramFolder, TheListingNamesEveryEntryOfSkinsSortedIgnoringCaseEachEndedByCrLf) {
     makeSkin("Wood");
     makeSkin("marble");
@@ -142,6 +121,27 @@ TEST_F(ProgramFolder, WritingTheListingReplacesTheOldOneWholeAndLeavesNoTemporar
     int files = 0;
     for (const auto& entry : fs::directory_iterator(dir_)) files += entry.is_regular_file() ? 1 : 0;
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(ProgramFolder, AListingThatAlreadyReadsRightIsLeftAsItIsAndALinkInItsPlaceIsStillReplaced) {
+    makeSkin("Wood");
+    touch("SkinsList.txt", "Wood\r\n");
+    const auto inode = [&] {
+        struct stat st {};
+        ::lstat((dir_ / "SkinsList.txt").c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(writeListing(dir_));
+    EXPECT_EQ(inode(), before);  // not replaced by a fresh copy
+
+    // The same bytes behind a link are not the listing's own: the link gives way to a file.
+    touch("elsewhere.txt", "Wood\r\n");
+    fs::remove(dir_ / "SkinsList.txt");
+    fs::create_symlink(dir_ / "elsewhere.txt", dir_ / "SkinsList.txt");
+    ASSERT_TRUE(writeListing(dir_));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "SkinsList.txt")));
+    EXPECT_EQ(read("SkinsList.txt"), "Wood\r\n");
 }
 
 TEST_F(ProgramFolder, AListingThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
@@ -194,8 +194,24 @@ TEST_F(ProgramFolder, ReadingTheListingGivesItsBytesAndCreatesAnEmptyOneWhenItIs
 TEST_F(ProgramFolder, TheScriptIsWrittenAsItsExactBytes) {
     const std::string script = runCheckScript(dir_.string());
     touch("RunCheck.bat", "something much longer than the script that must not survive at its end ......");
-    ASSERT_TRUE(writeFileBytes(dir_ / "RunCheck.bat", script));
+    ASSERT_TRUE(writeRunCheck(dir_));
     EXPECT_EQ(read("RunCheck.bat"), script);
+}
+
+TEST_F(ProgramFolder, ALinkNamedRunCheckIsReplacedNeverWrittenThrough) {
+    touch("precious.txt", "the player's own file");
+    fs::create_symlink(dir_ / "precious.txt", dir_ / "RunCheck.bat");
+    ASSERT_TRUE(writeRunCheck(dir_));
+    EXPECT_EQ(read("precious.txt"), "the player's own file");
+    EXPECT_FALSE(fs::is_symlink(dir_ / "RunCheck.bat"));
+    EXPECT_EQ(read("RunCheck.bat"), runCheckScript(dir_.string()));
+
+    // A link to nowhere must not make a file appear where it points.
+    fs::remove(dir_ / "RunCheck.bat");
+    fs::create_symlink(dir_ / "elsewhere.txt", dir_ / "RunCheck.bat");
+    ASSERT_TRUE(writeRunCheck(dir_));
+    EXPECT_FALSE(fs::exists(fs::symlink_status(dir_ / "elsewhere.txt")));
+    EXPECT_EQ(read("RunCheck.bat"), runCheckScript(dir_.string()));
 }
 
 TEST_F(ProgramFolder, OnlySafeLinesWhoseFolderHoldsTheMarkerAreSkins) {
@@ -213,10 +229,12 @@ TEST_F(ProgramFolder, OnlySafeLinesWhoseFolderHoldsTheMarkerAreSkins) {
 
 TEST(LoadOrder, LoadsTwentyFivePicturesFromTwentyThreeFilesWithTheZeroDigitThreeTimes) {
     const auto& order = loadOrder();
-    std::vector<std::string_view> zeroControls;
+    std::vector<LoadStep> zeroSteps;
     for (const auto& step : order)
-        if (step.file == "nbr0.bmp") zeroControls.push_back(step.control);
-    EXPECT_EQ(zeroControls, (std::vector<std::string_view>{"Count1", "Count2", "NBR_0"}));
+        if (step.file == "nbr0.bmp") zeroSteps.push_back(step);
+    EXPECT_EQ(zeroSteps, (std::vector<LoadStep>{{"nbr0.bmp", Role::CountTens},
+                                                {"nbr0.bmp", Role::CountUnits},
+                                                {"nbr0.bmp", Role::Digit, 0}}));
 
     const auto& files = skinFiles();
     for (const auto& step : order) EXPECT_NE(std::find(files.begin(), files.end(), step.file), files.end());

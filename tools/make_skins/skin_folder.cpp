@@ -5,8 +5,12 @@
 #include <QPainter>
 #include <QSaveFile>
 
+#include <array>
+#include <string>
 #include <utility>
-#include <vector>
+
+#include "rules/game.h"
+#include "skins/catalogue.h"
 
 namespace skinart {
 namespace {
@@ -66,19 +70,31 @@ bool save(const QString& path, const QByteArray& bytes, QString* error) {
     return true;
 }
 
-std::vector<std::pair<QString, const QImage*>> filesOf(const SkinArt& art) {
-    std::vector<std::pair<QString, const QImage*>> files{
-        {"pegblue.bmp", &art.pegBlue},     {"pegempty.bmp", &art.pegEmpty},  {"pegred.bmp", &art.pegRed},
-        {"background.bmp", &art.background}, {"border.bmp", &art.border},    {"exit.bmp", &art.exit},
-        {"pegsleft.bmp", &art.pegsLeft},   {"showmoves.bmp", &art.showMoves}, {"brixtitle.bmp", &art.title},
-    };
-    for (int d = 0; d < 10; ++d) files.emplace_back(QStringLiteral("nbr%1.bmp").arg(d), &art.digits[d]);
-    files.emplace_back("ad.bmp", &art.arrowDown);
-    files.emplace_back("au.bmp", &art.arrowUp);
-    files.emplace_back("al.bmp", &art.arrowLeft);
-    files.emplace_back("ar.bmp", &art.arrowRight);
-    return files;
+// The picture of the skin that goes to a control of the skin board.
+const QImage& imageFor(const SkinArt& art, const brix::skins::LoadStep& step) {
+    using brix::skins::Role;
+    switch (step.role) {
+    case Role::PegBlue: return art.pegBlue;
+    case Role::PegEmpty: return art.pegEmpty;
+    case Role::PegRed: return art.pegRed;
+    case Role::Background: return art.background;
+    case Role::Border: return art.border;
+    case Role::ExitButton: return art.exit;
+    case Role::PegsLeft: return art.pegsLeft;
+    case Role::ShowMoves: return art.showMoves;
+    case Role::Title: return art.title;
+    case Role::CountTens:
+    case Role::CountUnits: return art.digits[0];  // both count digits start at zero
+    case Role::Digit: return art.digits.at(static_cast<std::size_t>(step.index));
+    case Role::ArrowDown: return art.arrowDown;
+    case Role::ArrowUp: return art.arrowUp;
+    case Role::ArrowLeft: return art.arrowLeft;
+    case Role::ArrowRight: return art.arrowRight;
+    }
+    return art.background;
 }
+
+QString fileName(std::string_view file) { return QString::fromLatin1(file.data(), static_cast<qsizetype>(file.size())); }
 
 }  // namespace
 
@@ -92,8 +108,14 @@ bool writeSkin(const SkinArt& art, const QString& skinsFolder, QString* error) {
     QByteArray data = art.description.toLatin1();
     data.replace("\n", "\r\n");
     if (!save(dir.filePath("SkinData.txt"), data, error)) return false;
-    for (const auto& [file, image] : filesOf(art))
-        if (!save(dir.filePath(file), bmp24(*image), error)) return false;
+    // Each file once, in the order the game first loads it.
+    std::array<bool, brix::skins::kSkinFileCount> written{};
+    for (const brix::skins::LoadStep& step : brix::skins::loadOrder()) {
+        bool& done = written.at(brix::skins::skinFileIndex(step.file));
+        if (done) continue;
+        if (!save(dir.filePath(fileName(step.file)), bmp24(imageFor(art, step)), error)) return false;
+        done = true;
+    }
     return true;
 }
 
@@ -110,21 +132,40 @@ QImage masked(const QImage& img) {
     return out;
 }
 
-struct Position {
-    std::array<brix::CellState, brix::kHoleCount> cells{};
+// A board held in memory and played through the game's own rules, so the preview shows what
+// a game would: the jumps, the picked-up peg, the hint arrows and the count.
+class PreviewBoard : public brix::BoardView {
+public:
+    PreviewBoard() {
+        brix::writeStartingLayout(*this);
+        values_.HintsOff = 0;
+    }
+    std::optional<brix::CellState> cellState(brix::Hole h) const override { return cells_.at(static_cast<std::size_t>(h)); }
+    void setCellState(brix::Hole h, brix::CellState s) override { cells_.at(static_cast<std::size_t>(h)) = s; }
+    void setArrowVisible(brix::ArrowArray a, int index, bool visible) override {
+        arrows_.at(static_cast<std::size_t>(brix::moveId(a, index))) = visible;
+    }
+    std::string countText() const override { return count_; }
+    void setCountText(std::string_view text) override { count_ = std::string(text); }
+
+    void click(const char* hole) { brix::clickHole(*this, values_, *brix::holeFromName(hole)); }
+    // One scan and one count, as the board's timers would run them with the hints shown.
+    void settle() {
+        brix::scanTick(*this, values_);
+        brix::countTick(*this);
+    }
+    brix::CellState cell(brix::Hole h) const { return cells_.at(static_cast<std::size_t>(h)); }
+    bool arrowShown(const brix::Move& m) const { return arrows_.at(static_cast<std::size_t>(brix::moveId(m.array, m.index))); }
+
+private:
+    std::array<brix::CellState, brix::kHoleCount> cells_{};
+    std::array<bool, brix::kMoveCount> arrows_{};
+    std::string count_ = "32";
+    brix::GameValues values_;
 };
 
-void jump(Position& pos, const char* from, const char* to) {
-    const auto f = brix::holeFromName(from), t = brix::holeFromName(to);
-    for (const brix::Move& m : brix::allMoves())
-        if (f && t && m.from == *f && m.to == *t && pos.cells[m.from] == brix::CellState::Peg &&
-            pos.cells[m.over] == brix::CellState::Peg && pos.cells[m.to] == brix::CellState::Empty) {
-            pos.cells[m.from] = pos.cells[m.over] = brix::CellState::Empty;
-            pos.cells[m.to] = brix::CellState::Peg;
-        }
-}
-
-QImage boardView(const QDir& dir, const Position& pos, const QString& count) {
+QImage boardView(const QDir& dir, const PreviewBoard& board) {
+    const QString count = QString::fromStdString(board.countText());
     auto load = [&](const QString& file) { return QImage(dir.filePath(file)); };
     QImage view(kWindowSide, kWindowSide, QImage::Format_RGB32);
     view.fill(QColor(128, 128, 128));
@@ -136,13 +177,11 @@ QImage boardView(const QDir& dir, const Position& pos, const QString& count) {
     p.drawImage(kCount1Rect.topLeft(), masked(load(QStringLiteral("nbr%1.bmp").arg(count.left(1)))));
     const QImage pegs[3] = {masked(load("pegempty.bmp")), masked(load("pegred.bmp")), masked(load("pegblue.bmp"))};
     for (int h = 0; h < brix::kHoleCount; ++h)
-        p.drawImage(holeCorner(h), pegs[static_cast<int>(pos.cells[h])]);
+        p.drawImage(holeCorner(h), pegs[static_cast<int>(board.cell(h))]);
     const QImage arrows[4] = {masked(load("ar.bmp")), masked(load("al.bmp")), masked(load("au.bmp")),
                               masked(load("ad.bmp"))};
     for (const brix::Move& m : brix::allMoves())
-        if (pos.cells[m.from] == brix::CellState::Peg && pos.cells[m.over] == brix::CellState::Peg &&
-            pos.cells[m.to] == brix::CellState::Empty)
-            p.drawImage(arrowRect(m).topLeft(), arrows[static_cast<int>(m.array)]);
+        if (board.arrowShown(m)) p.drawImage(arrowRect(m).topLeft(), arrows[static_cast<int>(m.array)]);
     p.drawImage(kExitRect.topLeft(), masked(load("exit.bmp")));
     p.drawImage(kPegsLeftRect.topLeft(), masked(load("pegsleft.bmp")));
     p.drawImage(kShowMovesRect.topLeft(), masked(load("showmoves.bmp")));
@@ -159,24 +198,23 @@ QImage composePreview(const QString& skinFolder, QString* error) {
             if (error) *error = QStringLiteral("cannot load %1").arg(QDir::toNativeSeparators(dir.filePath(f)));
             return {};
         }
-    Position start;
-    for (int h = 0; h < brix::kHoleCount; ++h) start.cells[h] = brix::startingState(h);
+    PreviewBoard start;
+    start.settle();
 
     // A few jumps in, with one peg picked up, to judge the three hole pictures side by side.
-    Position later = start;
-    jump(later, "D2", "D4");
-    jump(later, "B1", "D3");
-    jump(later, "C1", "C3");
-    jump(later, "E1", "C1");
-    int pegs = 0;
-    for (auto c : later.cells) pegs += c != brix::CellState::Empty;
-    later.cells[*brix::holeFromName("F2")] = brix::CellState::Selected;
+    PreviewBoard later;
+    for (const auto& [from, to] : {std::pair{"D2", "D4"}, {"B1", "D3"}, {"C1", "C3"}, {"E1", "C1"}}) {
+        later.click(from);
+        later.click(to);
+    }
+    later.click("F2");
+    later.settle();
 
     QImage preview(2 * kWindowSide + 16, kWindowSide, QImage::Format_RGB32);
     preview.fill(QColor(60, 60, 60));
     QPainter p(&preview);
-    p.drawImage(0, 0, boardView(dir, start, "32"));
-    p.drawImage(kWindowSide + 16, 0, boardView(dir, later, QString::number(pegs)));
+    p.drawImage(0, 0, boardView(dir, start));
+    p.drawImage(kWindowSide + 16, 0, boardView(dir, later));
     return preview;
 }
 

@@ -1,4 +1,4 @@
-// A board held in plain memory: for replaying games, analysis and the rules' own tests.
+// A board held in plain memory, for tests and benchmarks: games replayed and positions set up without a window.
 #pragma once
 
 #include <array>

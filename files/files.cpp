@@ -1,0 +1,193 @@
+// Reading the program's small files without blocking, replacing them whole and durably, and splitting their text.
+#include "files/files.h"
+
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <random>
+#include <utility>
+
+namespace brix::files {
+namespace fs = std::filesystem;
+
+namespace {
+
+// Closes the descriptor however the function that opened it returns.
+class Descriptor {
+public:
+    explicit Descriptor(int fd) : fd_(fd) {}
+    Descriptor(Descriptor&& other) noexcept : fd_(std::exchange(other.fd_, -1)) {}
+    Descriptor& operator=(Descriptor&& other) noexcept {
+        if (this != &other) {
+            close();
+            fd_ = std::exchange(other.fd_, -1);
+        }
+        return *this;
+    }
+    ~Descriptor() { close(); }
+    int get() const { return fd_; }
+    bool valid() const { return fd_ >= 0; }
+    // Closes now, so that a failing close can still be reported.
+    bool close() {
+        if (fd_ < 0) return true;
+        const bool ok = ::close(fd_) == 0;
+        fd_ = -1;
+        return ok;
+    }
+
+private:
+    int fd_;
+};
+
+// Opening without O_NONBLOCK would wait on a pipe for a writer that may never come; the kind
+// is then asked of the open file itself, so nothing can be swapped in between.
+Descriptor openPlainFileForReading(const fs::path& path) {
+    Descriptor fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (fd.valid() && (::fstat(fd.get(), &st) != 0 || !S_ISREG(st.st_mode))) return Descriptor(-1);
+    return fd;
+}
+
+bool writeAll(int fd, std::string_view content) {
+    while (!content.empty()) {
+        const ssize_t n = ::write(fd, content.data(), content.size());
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) return false;
+        content.remove_prefix(static_cast<std::size_t>(n));
+    }
+    return true;
+}
+
+// Some file systems cannot sync a folder and say so with EINVAL; their renames are as
+// durable as they get.
+bool syncFolder(const fs::path& folder) {
+    Descriptor fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (!fd.valid()) return errno == EACCES;  // a folder we may not read cannot be synced by us
+    return ::fsync(fd.get()) == 0 || errno == EINVAL;
+}
+
+// The folder refused a new name or a rename: not a fault of the content or the disk.
+bool folderRefused(int error) { return error == EACCES || error == EPERM; }
+
+enum class Outcome { Written, FolderRefused, Failed };
+
+Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
+    const bool durable = durability == Durability::Durable;
+    std::random_device entropy;
+    fs::path temp;
+    int error = 0;
+    Descriptor out(-1);
+    for (int attempt = 0; attempt < 8 && !out.valid(); ++attempt) {
+        temp = file;
+        temp += ".tmp" + std::to_string(entropy());
+        // O_EXCL: never write into someone else's file, nor through a link planted there.
+        out = Descriptor(::open(temp.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC | O_NOFOLLOW, 0666));
+        if (!out.valid()) error = errno;
+        if (!out.valid() && error != EEXIST) break;
+    }
+    if (!out.valid()) return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+
+    // The new file takes the old one's mode, as a file truncated in place would have kept it.
+    bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
+    // The data must be on the disk before the name points at it, or a power cut could leave
+    // the name on an empty file after the record was reported saved.
+    ok = ok && writeAll(out.get(), content) && (!durable || ::fsync(out.get()) == 0);
+    ok = out.close() && ok;
+    if (ok && ::rename(temp.c_str(), file.c_str()) == 0)
+        return !durable || syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
+    error = ok ? errno : 0;
+    ::unlink(temp.c_str());
+    return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+}
+
+// For a folder that takes no new names: the existing plain file itself is rewritten, never
+// a link, a pipe or a device standing in its place.
+bool writeInPlace(const fs::path& file, std::string_view content) {
+    Descriptor out(::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+    struct stat st {};
+    if (!out.valid() || ::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
+    // Written over the old bytes before cutting the rest, so a full disk fails before any
+    // of the old record is gone.
+    bool ok = true;
+    for (std::size_t at = 0; ok && at < content.size();) {
+        const ssize_t n = ::pwrite(out.get(), content.data() + at, content.size() - at, static_cast<off_t>(at));
+        if (n < 0 && errno == EINTR) continue;
+        ok = n > 0;
+        if (ok) at += static_cast<std::size_t>(n);
+    }
+    ok = ok && ::ftruncate(out.get(), static_cast<off_t>(content.size())) == 0 && ::fsync(out.get()) == 0;
+    return out.close() && ok;
+}
+
+}  // namespace
+
+bool FileExists(const fs::path& path) { return openPlainFileForReading(path).valid(); }
+
+std::optional<std::string> readFileBytes(const fs::path& file) {
+    Descriptor in = openPlainFileForReading(file);
+    if (!in.valid()) return std::nullopt;
+    std::string content;
+    char buffer[64 * 1024];
+    for (;;) {
+        const ssize_t n = ::read(in.get(), buffer, sizeof buffer);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) return content;
+        content.append(buffer, static_cast<std::size_t>(n));
+    }
+}
+
+std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBytes) {
+    Descriptor in = openPlainFileForReading(file);
+    if (!in.valid()) return std::nullopt;
+    std::string line;
+    char buffer[4096];
+    while (line.size() < maxBytes) {
+        const std::size_t want = std::min(sizeof buffer, maxBytes - line.size());
+        const ssize_t n = ::read(in.get(), buffer, want);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;  // what was read before a failing read still counts
+        const std::string_view got(buffer, static_cast<std::size_t>(n));
+        const std::size_t cr = got.find('\r');  // CR LF and a lone CR both end the line
+        line.append(got.substr(0, cr));
+        if (cr != std::string_view::npos) break;
+    }
+    return line;
+}
+
+bool writeFile(const fs::path& file, std::string_view content, Existing existing, Durability durability) {
+    struct stat old {};
+    const bool replacing = ::stat(file.c_str(), &old) == 0;
+    if (replacing && existing == Existing::OnlyIfWritable) {
+        Descriptor probe(::open(file.c_str(), O_RDWR | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
+        if (!probe.valid()) return false;
+    }
+    const bool keepMode = replacing && S_ISREG(old.st_mode);
+    switch (writeBeside(file, content, keepMode ? &old : nullptr, durability)) {
+    case Outcome::Written: return true;
+    case Outcome::Failed: return false;
+    case Outcome::FolderRefused: return writeInPlace(file, content);
+    }
+    return false;
+}
+
+std::vector<std::string> split(std::string_view text, std::string_view separator) {
+    std::vector<std::string> parts;
+    if (text.empty()) return parts;
+    if (separator.empty()) return {std::string(text)};  // nothing to cut at
+    std::size_t start = 0;
+    for (;;) {
+        const std::size_t at = text.find(separator, start);
+        if (at == std::string_view::npos) {
+            parts.emplace_back(text.substr(start));
+            return parts;
+        }
+        parts.emplace_back(text.substr(start, at - start));
+        start = at + separator.size();
+    }
+}
+
+}  // namespace brix::files
