@@ -6,7 +6,9 @@
 
 #include "rules/game_end.h"
 #include "score/best_score.h"
+#include "windows/accessible_board.h"
 #include "windows/game_end_box.h"
+#include "windows/keyboard_cursor.h"
 
 namespace brix {
 namespace {
@@ -36,6 +38,25 @@ void BoardWindow::Form_Load() {
     values_.load();
     Checker->start();
     loadWindow();
+    if (!cursor_) {
+        for (Hole h = 0; h < kHoleCount; ++h) makeAccessibleHole(*holeControl(h), h);
+        cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
+                                             [this](Hole h) { pressHole(h); },
+                                             [this]() -> std::optional<Hole> {
+                                                 if (values_.SelectState != 1) return std::nullopt;
+                                                 return holeFromName(values_.SelectedCell);
+                                             }});
+    }
+    setHintToggleState(*hintToggleControl(), values_.HintsOff == 0);
+    countShown(countText());
+}
+
+void BoardWindow::cellShown(Hole hole, CellState state) { setHoleState(*holeControl(hole), hole, state); }
+
+void BoardWindow::countShown(std::string_view text) {
+    QWidget* count = countControl();
+    const QString name = pegsLeftSpokenName(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (count->accessibleName() != name) count->setAccessibleName(name);
 }
 
 void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) { hints_.set(a, index, visible); }
@@ -47,6 +68,7 @@ void BoardWindow::playHintToggle() {
         toggleHints(*this, values_);
         return true;
     });
+    setHintToggleState(*hintToggleControl(), values_.HintsOff == 0);
 }
 
 void BoardWindow::Checker_Timer() {
