@@ -1,9 +1,13 @@
-// Where the menu and both boards open on the screen this run was given: at their designed places when they fit, else moved the least needed to lie wholly on it.
+// The windows on the screen this run was given: placed wholly on it (at their designed places when they fit), and on a scaled screen drawn sharp.
+#include <QPainter>
 #include <QScreen>
+#include <QSet>
 #include <QTest>
 
 #include "board_access_support.h"
 #include "rules/screen_place.h"
+#include "windows/TransPicBox.h"
+#include "windows/pictures.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -18,7 +22,7 @@ layout::Rect fromQRect(const QRect& r) { return {r.x(), r.y(), r.width(), r.heig
 
 Q_DECLARE_METATYPE(Which)
 
-class ScreenPlaceTest : public QObject {
+class ScreenTest : public QObject {
     Q_OBJECT
 private slots:
     void initTestCase() {
@@ -78,7 +82,57 @@ private slots:
         menu.show();
         QCOMPARE(menu.pos(), placed);
     }
+
+    void onAScaledScreenTheIconIsDrawnAtItsSize() {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0) QSKIP("only on the scaled screen");
+        const QIcon icon = programIcon();
+        const QImage sharp = icon.pixmap(QSize(32, 32), 2.0).toImage();
+        QCOMPARE(sharp.size(), QSize(64, 64));
+        // Not the 32-pixel drawing blown up: a dot's soft edge is one pixel wide, not two.
+        const QImage blownUp = icon.pixmap(QSize(32, 32), 1.0).toImage().scaled(64, 64);
+        QVERIFY(sharp.convertToFormat(QImage::Format_RGB32) != blownUp.convertToFormat(QImage::Format_RGB32));
+        QSet<QRgb> colours;
+        for (int y = 0; y < sharp.height(); ++y)
+            for (int x = 0; x < sharp.width(); ++x) colours.insert(sharp.pixel(x, y));
+        QVERIFY2(colours.size() <= 16, qPrintable(QString::number(colours.size())));
+    }
+
+    // A skin bitmap on a scaled screen shows each of its pixels as a block of its own colour,
+    // with no blend of neighbours and none of the see-through colour at the kept edges.
+    void onAScaledScreenSkinPicturesAreScaledWithoutBlending() {
+        if (QGuiApplication::primaryScreen()->devicePixelRatio() != 2.0) QSKIP("only on the scaled screen");
+        QPixmap checks(8, 8);
+        checks.fill(Qt::white);  // the mask colour, see-through
+        {
+            QPainter p(&checks);
+            for (int y = 0; y < 8; ++y)
+                for (int x = 0; x < 8; ++x)
+                    if ((x + y) % 2 == 0) p.fillRect(x, y, 1, 1, (x % 4 == 0) ? QColor(200, 30, 30) : QColor(20, 40, 220));
+        }
+        QWidget window;
+        window.setAutoFillBackground(true);
+        QPalette palette = window.palette();
+        palette.setColor(QPalette::Window, QColor(0, 160, 0));
+        window.setPalette(palette);
+        window.resize(40, 40);
+        auto* control = new TransPicBox(&window);
+        control->InitProperties();
+        control->setPicture(makePicture(checks));
+        control->move(10, 10);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+
+        const QImage shown = window.grab(QRect(10, 10, 8, 8)).toImage().convertToFormat(QImage::Format_RGB32);
+        QCOMPARE(shown.size(), QSize(16, 16));
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) {
+                const QColor source = checks.toImage().pixelColor(x / 2, y / 2);
+                // Where the bitmap is see-through the window behind shows.
+                const QColor want = source == QColor(Qt::white) ? QColor(0, 160, 0) : source;
+                QCOMPARE(shown.pixelColor(x, y), want);
+            }
+    }
 };
 
-QTEST_MAIN(ScreenPlaceTest)
-#include "screen_place_test.moc"
+QTEST_MAIN(ScreenTest)
+#include "screen_test.moc"
