@@ -467,8 +467,9 @@ class Program:
         names = [n for n in os.listdir(root) if os.path.isfile(os.path.join(root, n, "SkinData.txt"))]
         return sorted(names, key=str.lower)
 
-    def start(self, display, scale=None):
-        """Starts the program on the display; scale sets Qt's scale factor (QT_SCALE_FACTOR) for this start."""
+    def start(self, display, scale=None, extra_env=None):
+        """Starts the program on the display; scale sets Qt's scale factor (QT_SCALE_FACTOR) for this start,
+        extra_env adds variables of the desktop it runs in (a session bus, say)."""
         os.makedirs(self.artifacts, exist_ok=True)
         runtime = os.path.join(self.folder, ".runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -479,6 +480,7 @@ class Program:
             env.pop(name, None)
         if scale is not None:
             env["QT_SCALE_FACTOR"] = str(scale)
+        env.update(extra_env or {})
         self.output = open(os.path.join(self.artifacts, "program-output.txt"), "w")
         # Started from elsewhere on purpose: the program finds its files beside itself.
         self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
