@@ -11,6 +11,7 @@ namespace brix {
 namespace {
 
 const char* const kHoleProperty = "boardHole";
+const char* const kCursorProperty = "underKeyboardCursor";
 
 // A hole reads as a button: its name carries the state, it shows as focused while the
 // keyboard cursor is on it, and pressing it is a click on the hole.
@@ -23,7 +24,7 @@ public:
     QAccessible::State state() const override {
         QAccessible::State s = QAccessibleWidget::state();
         s.focusable = true;
-        s.focused = widget()->property("keyboardCursor").toBool();
+        s.focused = widget()->property(kCursorProperty).toBool();
         return s;
     }
 
@@ -74,6 +75,13 @@ void makeAccessibleHole(QWidget& control, Hole hole) {
 void setHoleState(QWidget& control, Hole hole, CellState state) {
     const QString name = holeSpokenName(hole, state);
     if (control.accessibleName() != name) control.setAccessibleName(name);
+}
+
+void setUnderKeyboardCursor(QWidget& control, bool under) {
+    control.setProperty(kCursorProperty, under);
+    if (!under) return;
+    QAccessibleEvent focus(&control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
 }
 
 void setHintToggleState(QWidget& control, bool hintsShown) {

@@ -19,6 +19,10 @@ void makeAccessibleHole(QWidget& control, Hole hole);
 // A name that only changes when the state does, so a screen reader hears real changes only.
 void setHoleState(QWidget& control, Hole hole, CellState state);
 
+// The hole the keyboard cursor is on reads as the focused one, and a screen reader is told it
+// moved there as it would be told of a focus change.
+void setUnderKeyboardCursor(QWidget& control, bool under);
+
 // The hint toggle keeps its caption as its name and says in its description what it shows.
 void setHintToggleState(QWidget& control, bool hintsShown);
 

@@ -1,10 +1,11 @@
 // The keyboard cursor: which keys it takes, where it walks, and the ring it draws around its hole.
 #include "windows/keyboard_cursor.h"
 
-#include <QAccessible>
 #include <QApplication>
 #include <QKeyEvent>
 #include <QPainter>
+
+#include "windows/accessible_board.h"
 
 namespace brix {
 namespace {
@@ -124,20 +125,14 @@ void KeyboardCursor::hide() {
     if (!shown_) return;
     shown_ = false;
     if (frame_) frame_->hide();
-    if (QWidget* control = board_.holeControl(hole_)) control->setProperty("keyboardCursor", false);
+    if (QWidget* control = board_.holeControl(hole_)) setUnderKeyboardCursor(*control, false);
 }
 
 void KeyboardCursor::moveTo(Hole hole) {
-    if (QWidget* old = board_.holeControl(hole_)) old->setProperty("keyboardCursor", false);
+    if (QWidget* old = board_.holeControl(hole_)) setUnderKeyboardCursor(*old, false);
     hole_ = hole;
-    if (QWidget* control = board_.holeControl(hole_)) control->setProperty("keyboardCursor", true);
+    if (QWidget* control = board_.holeControl(hole_)) setUnderKeyboardCursor(*control, true);
     place();
-    // A screen reader follows the cursor as it would follow the focus.
-    if (QWidget* control = board_.holeControl(hole_)) {
-        QAccessibleEvent focus(control, QAccessible::Focus);
-        QAccessible::updateAccessibility(&focus);
-    }
-    emit movedTo(hole_);
 }
 
 void KeyboardCursor::place() {

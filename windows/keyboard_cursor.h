@@ -38,10 +38,6 @@ public:
     bool isShown() const { return shown_; }
     Hole hole() const { return hole_; }
 
-signals:
-    // The cursor was shown on, or moved to, a hole.
-    void movedTo(Hole hole);
-
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 

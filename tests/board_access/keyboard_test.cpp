@@ -164,7 +164,7 @@ private slots:
     void onTheCleanBoardTabAndEscapeHandSpaceAndEnterBackToShowAllMoves() {
         auto& board = static_cast<frmBoard1&>(openBoard(*folder, BoardKind::Clean));
         QCOMPARE(QApplication::focusWidget(), board.Command1);
-        // Before any arrow, Enter presses the focused button as designed.
+        // Before any arrow key, Enter presses the focused button, as it always has.
         pressKey(board, Qt::Key_Return);
         QCOMPARE(board.values().HintsOff, 0);
 

@@ -41,7 +41,7 @@ def test(display, program, artifacts):
     display.park_mouse()
     display.screenshot().crop(mx, my, mw, mh).save_png(os.path.join(artifacts, "scaled-menu.png"))
 
-    # The clean board is placed below the menu's right half by design: at this scale that is off the screen.
+    # The clean board's place lies below the menu's right half: at this scale that is off the screen.
     display.click(mx + SCALE * MENU_PLAY_CLEAN[0], my + SCALE * MENU_PLAY_CLEAN[1])
     look_at_board(display, artifacts, CLEAN_TITLE, "clean board", "scaled-clean.png")
 
