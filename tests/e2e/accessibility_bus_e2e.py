@@ -12,6 +12,8 @@ sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from brix_desktop import (CLEAN_TITLE, MENU_PLAY_CLEAN, MENU_TITLE, Failure, die_with_parent, end_program, log, poll,
                           run_test)
 
+# The bit of the focused state in the first word of an object's state set.
+FOCUSED_STATE = 12
 CHILD = re.compile(r"\('([^']+)', (?:objectpath )?'([^']+)'\)")
 
 
@@ -71,9 +73,14 @@ class AccessibilityBus:
     def applications(self):
         return self.children("org.a11y.atspi.Registry", "/org/a11y/atspi/accessible/root")
 
+    def focused(self, name, path):
+        words = re.search(r"\[(?:uint32 )?(\d+), (\d+)\]", self.call(name, path, "org.a11y.atspi.Accessible.GetState"))
+        return bool(int(words.group(1)) & (1 << FOCUSED_STATE))
+
     def walk(self, name, path, depth=4):
-        """Every object below, as (name, role, description), the object itself first."""
-        found = [(self.text(name, path, "Name"), self.role(name, path), self.text(name, path, "Description"))]
+        """Every object below, as (name, role, description, focused), the object itself first."""
+        found = [(self.text(name, path, "Name"), self.role(name, path), self.text(name, path, "Description"),
+                  self.focused(name, path))]
         if depth > 0:
             for child_name, child_path in self.children(name, path):
                 found += self.walk(child_name, child_path, depth - 1)
@@ -111,18 +118,22 @@ def test(display, program, artifacts):
             objects = brix_objects(bus)
             if not objects:
                 return None
-            names = {(n, r) for n, r, _ in objects}
-            return objects if expected <= names and any(n == "31 pegs left" for n, _, _ in objects) else None
+            names = {(n, r) for n, r, _, _ in objects}
+            return objects if expected <= names and any(n == "31 pegs left" for n, _, _, _ in objects) else None
 
         try:
             objects = poll("the holes' names on the accessibility bus", heard, timeout=30, interval=0.5)
         except Failure:
             seen = brix_objects(bus) or []
-            raise Failure("the bus has " + ", ".join(sorted({n for n, _, _ in seen if n})[:60]))
-        toggle = [d for n, r, d in objects if n == "Show All Moves"]
+            raise Failure("the bus has " + ", ".join(sorted({n for n, _, _, _ in seen if n})[:60]))
+        toggle = [d for n, _, d, _ in objects if n == "Show All Moves"]
         if toggle != ["Jump arrows hidden"]:
             raise Failure(f"\"Show All Moves\" describes itself as {toggle}, not as hiding the arrows")
-        log("the bus names the holes with their states, the pegs left and what \"Show All Moves\" shows")
+        focused = [n for n, r, _, f in objects if f and r == "push button" and "," in n]
+        if focused != ["D6, picked up"]:
+            raise Failure(f"the holes the bus says are focused are {focused}, not the one under the cursor, D6")
+        log("the bus names the holes with their states, the pegs left and what \"Show All Moves\" shows, "
+            "and has the hole under the cursor focused")
         display.close_window(board)
         display.wait_gone(CLEAN_TITLE)
         end_program(display, program)
