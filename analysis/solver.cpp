@@ -184,7 +184,7 @@ int positionClass(Bits p) {
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
 
-Solver::Solver() : centre_(1 << 14), rank_(kMoveCount), feeders_(kCentreFeeders) {
+Solver::Solver() : rank_(kMoveCount), feeders_(kCentreFeeders) {
     std::vector<int> order(kMoveCount);
     std::iota(order.begin(), order.end(), 0);
     auto gain = [](int id) {
@@ -279,7 +279,11 @@ int Solver::fewestPegs(Bits p) {
 bool Solver::canEndInCentre(Bits p) {
     if ((p & feeders_) == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
-    if (!haveEndgame_) buildEndgame();
+    if (!haveEndgame_) {
+        // Sized up front only when a search needs it: a solver asked for one line never does.
+        centre_.reserve(1 << 14);
+        buildEndgame();
+    }
     return centre(imagesOf(p));
 }
 
