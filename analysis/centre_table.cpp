@@ -2,8 +2,6 @@
 #include "analysis/centre_table.h"
 
 #include <algorithm>
-#include <cstdio>
-#include <ctime>
 #include <memory>
 #include <stdexcept>
 
@@ -12,23 +10,6 @@
 
 namespace brix::analysis {
 namespace {
-#ifdef BRIX_TRACE
-static void trace(const char* what) {
-    FILE* f = std::fopen("/proc/self/status", "r");
-    char line[256];
-    long rss = 0, hwm = 0;
-    while (std::fgets(line, sizeof line, f)) {
-        std::sscanf(line, "VmRSS: %ld", &rss);
-        std::sscanf(line, "VmHWM: %ld", &hwm);
-    }
-    std::fclose(f);
-    timespec t;
-    clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
-    std::fprintf(stderr, "%-12s cpu %.3f rss %.1f hwm %.1f\n", what, t.tv_sec + t.tv_nsec * 1e-9, rss / 1024.0, hwm / 1024.0);
-}
-#else
-static void trace(const char*) {}
-#endif
 
 
 // The canonical key of a complement, from the images of the position: the complement's
@@ -41,6 +22,55 @@ Bits complementOfChild(const Images& im, const Bits* mi) {
     for (int s = 0; s < kSymmetryCount; ++s) most = std::max(most, im[static_cast<std::size_t>(s)] ^ mi[s]);
     return ~most & kBoardMask;
 }
+
+// A pagoda function: a weight per hole such that for every jump the weights of the jumping peg
+// and the peg jumped over add up to at least the weight of the landing hole, so the total weight
+// of a position never grows. A position whose total is below the finish's can never reach it, and
+// the forward search drops it: it can be on no way to the finish, and only positions on such
+// ways are ever looked up. The weights go by the holes' orbits under the board's symmetries, so
+// every image of a position weighs the same; they were the best of all orbit weights from -2 to 2
+// at pruning positions from random games:
+//   -1 on the eight arm corners (A1, C7, ...), 0 on A2, D1, D7, G2, 1 on B1, C2, ... (the eight
+//   holes beside the corners inside the arms), 1 on B2, D2, D6, F2, 0 on C3, C5, E3, E5, 1 on
+//   C4, D3, D5, E4 and 2 on D4.
+struct Pagoda {
+    std::array<Bits, 7> orbit{};
+    std::array<int, 7> weight{-1, 0, 1, 1, 0, 1, 2};
+    constexpr int of(Hole h) const {
+        for (std::size_t o = 0; o < orbit.size(); ++o)
+            if (orbit[o] >> h & 1) return weight[o];
+        return 0;
+    }
+    int operator()(Bits p) const {
+        int total = 0;
+        for (std::size_t o = 0; o < orbit.size(); ++o) total += weight[o] * pegCount(p & orbit[o]);
+        return total;
+    }
+};
+
+constexpr Pagoda makePagoda() {
+    Pagoda pagoda;
+    constexpr Hole kOf[7] = {/*A1*/ 0, /*A2*/ 1, /*B1*/ 3, /*B2*/ 4, /*C3*/ 8, /*C4*/ 9, /*D4*/ 16};
+    for (std::size_t o = 0; o < 7; ++o)
+        for (int s = 0; s < kSymmetryCount; ++s) pagoda.orbit[o] |= holeBit(kGeometry.imageOf(s, kOf[o]));
+    return pagoda;
+}
+
+constexpr Pagoda kPagoda = makePagoda();
+
+constexpr bool isPagoda(const Pagoda& pagoda) {
+    Bits all = 0;
+    for (const Bits o : pagoda.orbit) {
+        if (all & o) return false;
+        all |= o;
+    }
+    if (all != kBoardMask) return false;
+    for (const auto& m : detail::kBoard.move)
+        if (pagoda.of(m.from) + pagoda.of(m.over) < pagoda.of(m.to)) return false;
+    return true;
+}
+static_assert(isPagoda(kPagoda), "the weights must split the board into orbits and never grow under a jump");
+static_assert(detail::kCentre == 16, "the pagoda's orbits are named by hole numbers");
 
 }  // namespace
 
@@ -75,10 +105,10 @@ CentreTable CentreTable::buildFor(Bits start) {
         batch.clear();
     };
 
-    trace("start");
     std::vector<std::unique_ptr<detail::DenseLevelSet>> forward(kHoleCount + 1);
     forward[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevelSet>(top);
     forward[static_cast<std::size_t>(top)]->insert(canonical(start));
+    const int finishWeight = kPagoda(~start & kBoardMask);
     for (int n = top; n > kMeet; --n) {
         auto next = std::make_unique<detail::DenseLevelSet>(n - 1);
         inBatches(*forward[static_cast<std::size_t>(n)], [&] {
@@ -88,14 +118,14 @@ CentreTable CentreTable::buildFor(Bits start) {
                 geo.images(p, im);
                 const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
                 Geometry::forEachJump(jm, [&](int group, int f) {
-                    places.push_back(next->place(detail::childKey(im, geo.moveImages(geo.jumpId(group, f))), true));
+                    const Bits child = detail::childKey(im, geo.moveImages(geo.jumpId(group, f)));
+                    if (kPagoda(child) >= finishWeight) places.push_back(next->place(child, true));
                 });
             }
             for (const Place& at : places) *at.word |= at.bit;
         });
         forward[static_cast<std::size_t>(n - 1)] = std::move(next);
     }
-    trace("forward");
 
     // Meeting: a position q of 17 pegs can reach the finish when one of its jumps leads to the
     // complement of a reachable position of 17 pegs.
@@ -126,7 +156,6 @@ CentreTable CentreTable::buildFor(Bits start) {
         });
         forward[kMeet].reset();
     }
-    trace("meet");
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
     // Until the end, where they come back as the complements of those of 16.
@@ -161,7 +190,6 @@ CentreTable CentreTable::buildFor(Bits start) {
         }
     }
     forward.clear();
-    trace("down");
     // Above: the complements of the winnable positions below.
     for (int n = kMeet; n <= top; ++n)
         for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
@@ -174,7 +202,6 @@ CentreTable CentreTable::buildFor(Bits start) {
         for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
         std::vector<Bits>().swap(levels[static_cast<std::size_t>(n)]);
     }
-    trace("table");
     return table;
 }
 

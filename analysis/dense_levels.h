@@ -100,8 +100,10 @@ public:
                         const std::uint64_t i = (w << 6 | static_cast<std::uint64_t>(__builtin_ctzll(word)));
                         word &= word - 1;
                         if (i >= end) break;
-                        const std::uint64_t rel = i - begin;
-                        f(Bits{lows[rel / stride]} | Bits{highs[rel % stride]} << Ranking::kLowHoles);
+                        // A block holds fewer than 2^32 positions: a 32-bit division is cheaper.
+                        const auto rel = static_cast<std::uint32_t>(i - begin);
+                        const auto s32 = static_cast<std::uint32_t>(stride);
+                        f(Bits{lows[rel / s32]} | Bits{highs[rel % s32]} << Ranking::kLowHoles);
                     }
                     if (++w > (end - 1) >> 6) break;
                     word = bits_[w];

@@ -98,12 +98,40 @@ inline Bits smallest(const Bits* im) {
     return std::min(std::min(a, b), std::min(c, d));
 }
 
+// Positions with this many pegs or fewer are answered from the endgame table.
+constexpr int kEndgamePegs = 7;
+
+// Every position of few pegs that can end in D4: the complements of the first levels reachable
+// from the standard start (a position can end in D4 exactly when its complement is reachable),
+// which are only a few hundred positions. Built once per process, when first needed.
+const detail::KeyTable& endgameTable() {
+    static const detail::KeyTable table = [] {
+        detail::KeyTable endgame;
+        std::vector<Bits> level{canonical(standardStart())};
+        for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
+            detail::KeyTable next(level.size() * 8);
+            std::vector<Bits> children;
+            for (const Bits q : level) {
+                endgame.insert(canonical(~q & kBoardMask));
+                if (pegs == kHoleCount - kEndgamePegs) continue;
+                for (const int id : possibleJumps(q))
+                    if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
+            }
+            level.swap(children);
+        }
+        return endgame;
+    }();
+    return table;
+}
+
 // The depth-first search for one line to D4 that remembers only the positions it has failed
 // from: no table is built before it starts, and the winning jump of each position on the way
-// is written down as the search returns, so the line needs no second search.
+// is written down as the search returns, so the line needs no second search. It gives up after
+// visiting `budget` positions (aborted()).
 class CentreSearch {
 public:
-    explicit CentreSearch(Bits feeders) : feeders_(feeders), slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
+    CentreSearch(Bits feeders, std::size_t budget)
+        : feeders_(feeders), budget_(budget), slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
 
     bool run(Bits p, std::vector<int>& line) {
         Bits im[kSymmetryCount];
@@ -113,15 +141,19 @@ public:
         line.clear();
         const bool ok = search(im, pegCount(p));
         std::reverse(line.begin(), line.end());
-        return ok;
+        return ok && !aborted_;
     }
-    std::size_t failures() const { return used_; }
+    bool aborted() const { return aborted_; }
 
 private:
     bool search(const Bits* im, int pegs) {
         const Bits p = im[0];
         if (pegs == 1) return p == centreOnly_;
         if ((p & feeders_) == 0) return false;
+        if (++visited_ > budget_) {
+            aborted_ = true;
+            return false;
+        }
         const Bits key = smallest(im);
         if (failed(key)) return false;
         const Bits empty = ~p;
@@ -133,6 +165,7 @@ private:
                 line_->push_back(m.id);
                 return true;
             }
+            if (aborted_) return false;
         }
         fail(key);
         return false;
@@ -160,6 +193,9 @@ private:
     }
 
     Bits feeders_;
+    std::size_t budget_;
+    std::size_t visited_ = 0;
+    bool aborted_ = false;
     Bits centreOnly_ = kCentreBit;
     std::vector<Bits> slots_;
     std::size_t mask_;
@@ -167,13 +203,28 @@ private:
     std::vector<int>* line_ = nullptr;
 };
 
+enum class Quick { found, none, gaveUp };
+
+// Most positions that can finish find their line within a few thousand positions (the standard
+// start after 1,217), sooner than the solver's tables could be built. A search that runs longer
+// gives up, and the solver, with its endgame table and its memory of decided positions, answers.
+Quick quickCentreLine(Bits p, std::vector<int>& line) {
+    line.clear();
+    if (pegCount(p) <= 1 || (p & kCentreFeeders) == 0 || positionClass(p) != positionClass(kCentreBit)) return Quick::none;
+    constexpr std::size_t kBudget = 20000;
+    CentreSearch search(kCentreFeeders, kBudget);
+    if (search.run(p, line)) return Quick::found;
+    line.clear();
+    return search.aborted() ? Quick::gaveUp : Quick::none;
+}
+
 }  // namespace
 
 std::vector<int> centreLine(Bits p) {
     std::vector<int> line;
-    if ((p & kCentreFeeders) == 0 || positionClass(p) != positionClass(kCentreBit)) return line;
-    CentreSearch search(kCentreFeeders);
-    if (!search.run(p, line)) line.clear();
+    if (quickCentreLine(p, line) != Quick::gaveUp) return line;
+    Solver solver;
+    if (solver.canEndInCentre(p)) line = solver.walkToCentre(p);
     return line;
 }
 
@@ -184,7 +235,7 @@ int positionClass(Bits p) {
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
 
-Solver::Solver() : centre_(1 << 14), rank_(kMoveCount), feeders_(kCentreFeeders) {
+Solver::Solver() : rank_(kMoveCount), feeders_(kCentreFeeders) {
     std::vector<int> order(kMoveCount);
     std::iota(order.begin(), order.end(), 0);
     auto gain = [](int id) {
@@ -233,30 +284,10 @@ int Solver::fewest(const Images& im, int lowerBound) {
     return best;
 }
 
-// Positions with this many pegs or fewer are answered from the endgame table.
-constexpr int kEndgamePegs = 7;
-
-void Solver::buildEndgame() {
-    // A position can end in D4 exactly when its complement is reachable from the standard start.
-    std::vector<Bits> level{canonical(standardStart())};
-    for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
-        detail::KeyTable next(level.size() * 8);
-        std::vector<Bits> children;
-        for (const Bits q : level) {
-            endgame_.insert(canonical(~q & kBoardMask));
-            if (pegs == kHoleCount - kEndgamePegs) continue;
-            for (const int id : possibleJumps(q))
-                if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
-        }
-        level.swap(children);
-    }
-    haveEndgame_ = true;
-}
-
 bool Solver::centre(const Images& im) {
     const Bits p = im[0];
     const Bits key = *std::min_element(im.begin(), im.end());
-    if (pegCount(p) <= kEndgamePegs) return endgame_.contains(key);
+    if (pegCount(p) <= kEndgamePegs) return endgameTable().contains(key);
     if (const std::uint8_t known = centre_.find(key)) return known == 1;
     // A position known to keep two pegs or more cannot end with one in D4.
     if (fewest_.size() > 0)
@@ -279,32 +310,36 @@ int Solver::fewestPegs(Bits p) {
 bool Solver::canEndInCentre(Bits p) {
     if ((p & feeders_) == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
-    if (!haveEndgame_) buildEndgame();
+    // Sized up front only when a search needs it: a solver asked for one line never does.
+    if (centre_.size() == 0) centre_.reserve(1 << 14);
     return centre(imagesOf(p));
+}
+
+std::vector<int> Solver::walkToCentre(Bits p) {
+    const Geometry& geo = Geometry::get();
+    std::vector<int> line;
+    int jumps[kMoveCount];
+    while (pegCount(p) > 1) {
+        const int n = orderedJumps(p, imagesOf(p), jumps);
+        for (int i = 0; i < n; ++i) {
+            const Bits child = p ^ geo.moveBits(jumps[i]);
+            if (canEndInCentre(child)) {
+                line.push_back(jumps[i]);
+                p = child;
+                break;
+            }
+        }
+    }
+    return line;
 }
 
 std::vector<int> Solver::bestLine(Bits p) {
     const Geometry& geo = Geometry::get();
     std::vector<int> line;
     int jumps[kMoveCount];
-    if (pegCount(p) > 1) {
-        line = centreLine(p);
-        if (!line.empty()) return line;
-    }
-    if (canEndInCentre(p)) {
-        while (pegCount(p) > 1) {
-            const int n = orderedJumps(p, imagesOf(p), jumps);
-            for (int i = 0; i < n; ++i) {
-                const Bits child = p ^ geo.moveBits(jumps[i]);
-                if (canEndInCentre(child)) {
-                    line.push_back(jumps[i]);
-                    p = child;
-                    break;
-                }
-            }
-        }
-        return line;
-    }
+    const Quick quick = quickCentreLine(p, line);
+    if (quick == Quick::found) return line;
+    if (quick == Quick::gaveUp && canEndInCentre(p)) return walkToCentre(p);
     const int target = fewestPegs(p);
     for (;;) {
         const int n = orderedJumps(p, imagesOf(p), jumps);

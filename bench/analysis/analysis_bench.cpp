@@ -1,10 +1,12 @@
 // The analysis engine's goals, measured: one solution, the centre table and its answers, the full count.
 //
-// Goals on one core: a solution from the standard start under 1 ms; the centre table built in
-// under 0.5 s and 100 MB, then "which jumps keep it winnable" under 1 us; the full count with
-// per-level tables and the game counts under 5 s and 300 MB. Peak memory of a whole run is
-// best read with /usr/bin/time -v and --benchmark_filter; the counters here are the engine's
-// own tables and buffers.
+// Goals on one core (issue 13): a solution from the standard start under 0.12 ms warm and under
+// 0.25 ms as the first solve of a new process, beside the rival technique re-implemented here;
+// the centre table built in under 0.35 s and 40 MB, then "which jumps keep it winnable" under
+// 1 us; the full count with per-level tables and the game counts under 2.5 s and 200 MB. Peak
+// memory is the process's peak resident set (peak_RSS_MB, or /usr/bin/time -v), so run one
+// benchmark at a time with --benchmark_filter when reading it. On a busy machine read the CPU
+// column: the wall clock counts the time other processes held the core.
 #include <benchmark/benchmark.h>
 #include <spawn.h>
 #include <sys/resource.h>
@@ -214,7 +216,8 @@ void BuildCentreTable(benchmark::State& state) {
         state.counters["peak_RSS_MB"] = peakRssMB();
     }
 }
-BENCHMARK(BuildCentreTable)->Unit(benchmark::kMillisecond)->Iterations(3);
+// One build per run, so the peak resident memory is that of one build (run it alone).
+BENCHMARK(BuildCentreTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void WinningJumps(benchmark::State& state) {
     const CentreTable& table = sharedTable();

@@ -193,3 +193,20 @@ TEST(Solver, TheCentreLineReachesD4ExactlyWhenAPlainSearchCan) {
     }
     EXPECT_TRUE(centreLine(centreOnly()).empty());
 }
+
+TEST(Solver, ALongCentreSearchHandsOverToTheSolverAndStillGivesALine) {
+    // With D1 empty the quick search gives up (the solver's tables answer instead); with A2 or
+    // D4 empty it finds its line at once; with C1 empty there is none.
+    for (const char* hole : {"D1", "A2", "D4", "C1"}) {
+        SCOPED_TRACE(hole);
+        const Bits start = kBoardMask & ~holeBit(*brix::holeFromName(hole));
+        Solver solver;
+        const bool can = solver.canEndInCentre(start);
+        const std::vector<int> line = centreLine(start);
+        EXPECT_EQ(!line.empty(), can);
+        if (can) {
+            EXPECT_EQ(replayByClicks(start, line), centreOnly());
+            EXPECT_EQ(replayByClicks(start, solver.bestLine(start)), centreOnly());
+        }
+    }
+}

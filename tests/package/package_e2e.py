@@ -152,7 +152,7 @@ class Installed(Program):
         self.output = None
 
     def start(self, display):
-        super().start(display, scratch=self.home, HOME=self.home, XDG_DATA_HOME=self.data)
+        super().start(display, extra_env={"HOME": self.home, "XDG_DATA_HOME": self.data}, scratch=self.home)
 
     def quit(self, display):
         display.close_window(display.wait_window(MENU_TITLE))
