@@ -15,13 +15,15 @@
 #include <stdexcept>
 #include <string>
 
+#include "rules/layout.h"
+
 namespace brix {
 
 bool InDesignMode() { return false; }
 
 namespace {
 
-constexpr float kTwipsPerPixel = 15.0F;
+constexpr auto kTwipsPerPixel = static_cast<float>(layout::kTwipsPerPixel);
 
 // A picture's see-through region is built once per picture object and mask colour and
 // then shared by every control that shows that picture (33 holes share three pictures).

@@ -169,4 +169,8 @@ private:
     std::array<GuideLine, 6> lines_{};
 };
 
+// What the board windows ask of the control they are built from.
+inline const Picture& pictureOf(const TransPicBox& control) { return control.Picture(); }
+inline void showControl(TransPicBox& control, bool shown) { control.setVisible(shown); }
+
 }  // namespace brix

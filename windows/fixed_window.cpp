@@ -8,12 +8,13 @@
 
 namespace brix {
 
-void makeFixedWindow(QWidget& window, int clientLeft, int clientTop, int clientWidth, int clientHeight) {
+void makeFixedWindow(QWidget& window, const layout::Rect& client) {
     window.setWindowFlags(Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint |
                           Qt::WindowCloseButtonHint | Qt::MSWindowsFixedSizeDialogHint);
-    window.setFixedSize(px(clientWidth), px(clientHeight));
+    const QRect place = toQRect(client);
+    window.setFixedSize(place.size());
     // setGeometry places the client area; move() would place the frame instead.
-    window.setGeometry(px(clientLeft), px(clientTop), px(clientWidth), px(clientHeight));
+    window.setGeometry(place);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, Qt::white);
     window.setPalette(palette);
@@ -23,8 +24,6 @@ void makeFixedWindow(QWidget& window, int clientLeft, int clientTop, int clientW
     window.setWindowIcon(programIcon());
 }
 
-void placeTwips(QWidget& control, int left, int top, int width, int height) {
-    control.setGeometry(px(left), px(top), px(width), px(height));
-}
+void placeTwips(QWidget& control, const layout::Rect& place) { control.setGeometry(toQRect(place)); }
 
 }  // namespace brix

@@ -1,19 +1,25 @@
 // What the menu and the clean board share as windows: fixed size, close box only, a set place.
 #pragma once
 
+#include <QRect>
 #include <QWidget>
+
+#include "rules/layout.h"
 
 namespace brix {
 
-// Twips as used for places and sizes: 15 twips to one logical pixel.
-constexpr int px(int twips) { return twips / 15; }
+// A place in twips as the window system takes it, in logical pixels.
+inline QRect toQRect(const layout::Rect& twips) {
+    const layout::Rect p = twips.pixels();
+    return {p.left, p.top, p.width, p.height};
+}
 
 // Makes the widget a fixed-size top-level window with a single border and only the close
 // box, white, with the program icon, whose client area (not its frame) has the given size
-// and sits at the given screen position (all in twips).
-void makeFixedWindow(QWidget& window, int clientLeft, int clientTop, int clientWidth, int clientHeight);
+// and sits at the given screen position.
+void makeFixedWindow(QWidget& window, const layout::Rect& client);
 
-// Places a child control, in twips from the top-left corner of the client area.
-void placeTwips(QWidget& control, int left, int top, int width, int height);
+// Places a child control relative to the top-left corner of the client area.
+void placeTwips(QWidget& control, const layout::Rect& place);
 
 }  // namespace brix

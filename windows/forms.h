@@ -1,4 +1,4 @@
-// The program's windows, one instance each, created (and loaded) on first use.
+// The program's windows, one instance each, created (and loaded) on first use, and the wiring between them.
 #pragma once
 
 #include <QPointer>
@@ -6,12 +6,16 @@
 
 namespace brix {
 
+class BoardWindow;
 class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
+struct SkinImages;
 
-// Owns nothing but the knowledge of which windows are open. A board window deletes itself
-// when it closes (its state goes with it), so the next use creates and loads it afresh.
+// Owns nothing but the knowledge of which windows are open, and connects what one window
+// reports to what another does: the windows themselves know none of the others. A board
+// window deletes itself when it closes (its state goes with it), so the next use creates and
+// loads it afresh.
 class Forms {
 public:
     explicit Forms(std::filesystem::path programFolder);
@@ -27,12 +31,19 @@ public:
     frmBoardTemplate& boardTemplate();
 
     // Null when the window is not open.
-    // (Defined in forms.cpp, where the window classes are complete.)
     frmMenu* menuIfOpen() const;
     frmBoard1* board1IfOpen() const;
     frmBoardTemplate* boardTemplateIfOpen() const;
 
+    // "Play Clean Style": the starting layout into the clean board, the board shown, the menu hidden.
+    void startCleanGame();
+    // "Play Skin Style" once the skin has been read whole: the caption, the skin's pictures and
+    // the starting layout into the skin board, the board shown, the menu hidden.
+    void startSkinGame(const SkinImages& skin);
+
 private:
+    void connectBoard(BoardWindow& board);
+
     std::filesystem::path programFolder_;
     QPointer<frmMenu> menu_;
     QPointer<frmBoard1> board1_;

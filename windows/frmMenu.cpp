@@ -14,10 +14,7 @@
 #include "skins/catalogue.h"
 #include "windows/fixed_window.h"
 #include "windows/fonts.h"
-#include "windows/forms.h"
-#include "windows/frmBoard1.h"
-#include "windows/frmBoardTemplate.h"
-#include "windows/game_end_box.h"
+#include "windows/boxes.h"
 
 namespace brix {
 namespace {
@@ -40,7 +37,7 @@ Control* named(Control* control, const char* name) {
 // A label of the menu: white, at its place, in its font, centred unless told otherwise.
 void setUpLabel(QLabel& label, int left, int top, int width, int height, double pointSize,
                 Qt::Alignment alignment = Qt::AlignHCenter | Qt::AlignTop) {
-    placeTwips(label, left, top, width, height);
+    placeTwips(label, {left, top, width, height});
     label.setFont(namedFont(kMsSansSerif, pointSize));
     label.setAlignment(alignment);
     label.setWordWrap(true);
@@ -48,7 +45,7 @@ void setUpLabel(QLabel& label, int left, int top, int width, int height, double 
 }
 
 void setUpButton(QPushButton& button, int left, int top, int width, int height, const QString& tip) {
-    placeTwips(button, left, top, width, height);
+    placeTwips(button, {left, top, width, height});
     button.setFont(namedFont(kMsSansSerif, 12));
     button.setToolTip(tip);
     // Enter presses the focused button, and no button is the window's default.
@@ -81,14 +78,14 @@ void SortedComboBox::addSorted(const QString& text) {
     insertItem(at, text);
 }
 
-frmMenu::frmMenu(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms) {
+frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(QStringLiteral("Brix Menu"));
-    makeFixedWindow(*this, 9210, 2385, 5175, 5790);
+    makeFixedWindow(*this, {9210, 2385, 5175, 5790});
 
     Label1 = named(new QLabel(QStringLiteral("Brix"), this), "Label1");
-    Label1->move(px(1980), px(240));
+    Label1->move(layout::toPixels(1980), layout::toPixels(240));
     Label1->setFont(namedFont(kMicrosoftSansSerif, 26.25, true));
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->adjustSize();
@@ -98,7 +95,7 @@ frmMenu::frmMenu(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     connect(Command1, &QPushButton::clicked, this, &frmMenu::Command1_Click);
 
     SkinsList = named(new SortedComboBox(this), "SkinsList");
-    placeTwips(*SkinsList, 780, 2160, 3615, 315);
+    placeTwips(*SkinsList, {780, 2160, 3615, 315});
     SkinsList->setEditable(false);
     SkinsList->setToolTip(QStringLiteral("Select A Skin To Play"));
     SkinsList->setEnabled(false);
@@ -136,7 +133,7 @@ frmMenu::frmMenu(Forms& forms, QWidget* parent) : QWidget(parent), forms_(forms)
     connect(Command3, &QPushButton::clicked, this, &frmMenu::Command3_Click);
 
     bestscore = named(new QLineEdit(QStringLiteral("No Scores Found"), this), "bestscore");
-    placeTwips(*bestscore, 240, 5160, 4695, 420);
+    placeTwips(*bestscore, {240, 5160, 4695, 420});
     bestscore->setFont(namedFont(kMsSansSerif, 12));
     bestscore->setAlignment(Qt::AlignHCenter);
     bestscore->setReadOnly(true);
@@ -161,28 +158,28 @@ void frmMenu::Form_Load() {
 }
 
 void frmMenu::ShowBestScore() {
-    const score::ShownRecord shown = score::readShownRecord(score::bestScorePath(forms_.programFolder()));
+    const score::ShownRecord shown = score::readShownRecord(score::bestScorePath(programFolder_));
     TextList.clear();
     for (const std::string& part : shown.parts) TextList << QString::fromStdString(part);
     bestscore->setText(QString::fromStdString(shown.text));
 }
 
-void frmMenu::Command1_Click() { StartCleanGame(forms_); }
+void frmMenu::showRecord(const QString& menuText) { bestscore->setText(menuText); }
+
+void frmMenu::Command1_Click() { emit cleanGameRequested(); }
 
 void frmMenu::Command3_Click() {
     QMessageBox ask(QMessageBox::NoIcon, kResetTitle, kResetQuestion, QMessageBox::Yes | QMessageBox::No, this);
     if (ask.exec() != QMessageBox::Yes) return;
-    if (!score::writeRecord(score::bestScorePath(forms_.programFolder()), score::kResetRecord)) {
-        QMessageBox failed(QMessageBox::Warning, kAppTitle, kResetFailedText, QMessageBox::Ok, this);
-        failed.exec();
+    if (!score::writeRecord(score::bestScorePath(programFolder_), score::kResetRecord)) {
+        tell(this, QMessageBox::Warning, kAppTitle, kResetFailedText);
         return;
     }
     ShowBestScore();
 }
 
 void frmMenu::Label2_Click() {
-    QMessageBox help(QMessageBox::Critical, kAppTitle, kHelpText, QMessageBox::Ok, this);
-    help.exec();
+    tell(this, QMessageBox::Critical, kAppTitle, kHelpText);
 }
 
 // Whether the browser opens is not our business: no message either way.
@@ -192,9 +189,8 @@ void frmMenu::Label6_Click() { QDesktopServices::openUrl(QUrl(QString::fromLatin
 
 void frmMenu::closeEvent(QCloseEvent* event) {
     unloading_ = true;
-    if (frmBoard1* board = forms_.board1IfOpen()) board->close();
-    if (frmBoardTemplate* board = forms_.boardTemplateIfOpen()) board->close();
-    const auto script = forms_.programFolder() / std::string(skins::kScriptFile);
+    emit unloadStarted();
+    const auto script = programFolder_ / std::string(skins::kScriptFile);
     if (files::FileExists(script)) {
         std::error_code ec;
         std::filesystem::remove(script, ec);  // a file that will not go is left where it is

@@ -8,10 +8,11 @@
 #include <QStringList>
 #include <QTimer>
 #include <QWidget>
+#include <filesystem>
 
 namespace brix {
 
-class Forms;
+struct SkinImages;
 
 // The project's two web pages, shown on the menu and opened in the default browser.
 inline constexpr const char* kWebSiteAddress = "https://brix.example.org";
@@ -46,10 +47,8 @@ public:
 class frmMenu : public QWidget {
     Q_OBJECT
 public:
-    explicit frmMenu(Forms& forms, QWidget* parent = nullptr);
+    explicit frmMenu(std::filesystem::path programFolder);
     ~frmMenu() override;
-
-    Forms& forms() { return forms_; }
 
     // True from the start of the menu's unload: a board closing then must not bring it back.
     bool unloading() const { return unloading_; }
@@ -59,6 +58,8 @@ public:
 
     // Reads bestscore.ini and shows its record (the empty text when there is none).
     void ShowBestScore();
+    // Shows a record that has just been written, as the menu shows records.
+    void showRecord(const QString& menuText);
 
     // The skin side (windows/frmMenu_skins.cpp).
     void SkinCheck();
@@ -89,12 +90,20 @@ public:
     // the lines of the skin listing during the skin timer's tick.
     QStringList TextList;
 
+signals:
+    // "Play Clean Style" was pressed.
+    void cleanGameRequested();
+    // "Play Skin Style" was pressed and the picked skin has been read whole.
+    void skinGameRequested(const SkinImages& skin);
+    // The menu's unload has begun: the boards go with it.
+    void unloadStarted();
+
 protected:
     // Unload: closes both boards, deletes RunCheck.bat when present, ends the program.
     void closeEvent(QCloseEvent* event) override;
 
 private:
-    Forms& forms_;
+    std::filesystem::path programFolder_;
     bool unloading_ = false;
 };
 

@@ -1,13 +1,9 @@
 // The menu's skin side: the skin check at load, the skin timer's reading of the listing, and "Play Skin Style".
 #include <QFile>
-#include <QMessageBox>
 
 #include "files/files.h"
-#include "rules/game.h"
 #include "skins/catalogue.h"
-#include "windows/forms.h"
-#include "windows/frmBoard1.h"
-#include "windows/frmBoardTemplate.h"
+#include "windows/boxes.h"
 #include "windows/frmMenu.h"
 #include "windows/skin_loader.h"
 
@@ -21,15 +17,10 @@ const QString kNoSkinsText =
 const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
 const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
 
-void tell(QWidget* parent, QMessageBox::Icon icon, const QString& title, const QString& text) {
-    QMessageBox box(icon, title, text, QMessageBox::Ok, parent);
-    box.exec();
-}
-
 }  // namespace
 
 void frmMenu::SkinCheck() {
-    const std::filesystem::path& folder = forms_.programFolder();
+    const std::filesystem::path& folder = programFolder_;
     if (!files::FileExists(folder / std::string(skins::kListingFile))) {
         tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
         return;
@@ -44,7 +35,7 @@ void frmMenu::SkinCheck() {
 }
 
 void frmMenu::SkinTimer_Timer() {
-    const std::filesystem::path& folder = forms_.programFolder();
+    const std::filesystem::path& folder = programFolder_;
     // An unreadable listing reads as an empty one; a missing one is created empty.
     const std::string content = skins::readListing(folder);
     const std::vector<std::string> lines = files::split(content, files::kLineEnd);
@@ -80,7 +71,7 @@ void frmMenu::Command4_Click() {
     SkinProblem problem;
     std::optional<SkinImages> skin;
     if (skins::isSafeSkinName(folderName)) {
-        skin = readSkin(skins::skinFolder(forms_.programFolder(), folderName), problem);
+        skin = readSkin(skins::skinFolder(programFolder_, folderName), problem);
     } else {
         problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
     }
@@ -92,12 +83,7 @@ void frmMenu::Command4_Click() {
         return;
     }
 
-    frmBoardTemplate& board = forms_.boardTemplate();
-    board.setWindowTitle(QStringLiteral("Brix: The Game"));
-    giveSkinToBoard(board, *skin);
-    writeStartingLayout(board);
-    board.show();
-    hide();
+    emit skinGameRequested(*skin);
 }
 
 }  // namespace brix

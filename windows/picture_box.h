@@ -33,4 +33,8 @@ private:
     bool pressed_ = false;
 };
 
+// What the board windows ask of the control they are built from.
+inline const Picture& pictureOf(const PictureBox& control) { return control.picture(); }
+inline void showControl(PictureBox& control, bool shown) { control.setShown(shown); }
+
 }  // namespace brix

@@ -7,8 +7,6 @@
 
 #include "windows/fonts.h"
 #include "windows/forms.h"
-#include "windows/frmBoard1.h"
-#include "windows/frmBoardTemplate.h"
 #include "windows/frmMenu.h"
 #include "windows/pictures.h"
 

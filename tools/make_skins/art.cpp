@@ -14,25 +14,11 @@
 
 namespace skinart {
 
-QPoint holeCorner(brix::Hole h) {
-    const brix::GridPoint p = brix::gridPoint(h);
-    return {px(840 + 720 * p.column), px(5880 - 720 * p.row)};
-}
+QPoint holeCorner(brix::Hole h) { return holeRect(h).topLeft(); }
 
-QRect holeRect(brix::Hole h) { return {holeCorner(h), QSize(kHoleSide, kHoleSide)}; }
+QRect holeRect(brix::Hole h) { return pixelRect(brix::layout::holeRect(brix::layout::kSkinBoardA1, h)); }
 
-QRect arrowRect(const brix::Move& m) {
-    // The arrow stands in the gap between the jumping peg and the peg it jumps, against the former.
-    const QPoint from = holeCorner(m.from);
-    QPoint offset;
-    switch (m.array) {
-        case brix::ArrowArray::AR: offset = {px(360), px(120)}; break;
-        case brix::ArrowArray::AL: offset = {-px(120), px(120)}; break;
-        case brix::ArrowArray::AU: offset = {px(120), -px(120)}; break;
-        case brix::ArrowArray::AD: offset = {px(120), px(360)}; break;
-    }
-    return {from + offset, QSize(kArrowSide, kArrowSide)};
-}
+QRect arrowRect(const brix::Move& m) { return pixelRect(brix::layout::arrowRect(brix::layout::kSkinBoardA1, m)); }
 
 QImage canvas(int w, int h) {
     QImage img(w, h, QImage::Format_ARGB32_Premultiplied);

@@ -1,4 +1,4 @@
-// Shared drawing kit of the skin generator: the skin board's layout in pixels, noise, blur and flattening.
+// Shared drawing kit of the skin generator: the skin board's places in pixels, noise, blur and flattening.
 #pragma once
 
 #include <QColor>
@@ -13,22 +13,26 @@
 #include <functional>
 
 #include "rules/board.h"
+#include "rules/layout.h"
 
 namespace skinart {
 
-// The skin board is laid out in twips; a bitmap pixel is 15 of them.
-constexpr int px(int twips) { return twips / 15; }
+// The skin board's places come from the board layout; a bitmap pixel is one logical pixel.
+inline QRect pixelRect(const brix::layout::Rect& twips) {
+    const brix::layout::Rect p = twips.pixels();
+    return {p.left, p.top, p.width, p.height};
+}
 
-inline constexpr int kWindowSide = px(6360);
-inline const QRect kBackgroundRect{px(600), px(600), px(5175), px(5175)};
-inline const QRect kExitRect{px(5925), px(150), px(315), px(315)};
-inline const QRect kPegsLeftRect{px(3195), px(5805), px(2145), px(570)};
-inline const QRect kShowMovesRect{px(4320), px(960), px(1335), px(930)};
-inline const QRect kTitleRect{px(600), px(105), px(2520), px(435)};
-inline const QRect kCount1Rect{px(5160), px(5880), px(210), px(435)};
-inline const QRect kCount2Rect{px(5400), px(5880), px(210), px(435)};
-inline constexpr int kHoleSide = px(360);
-inline constexpr int kArrowSide = px(120);
+inline constexpr int kWindowSide = brix::layout::toPixels(brix::layout::skin::kWindow.width);
+inline const QRect kBackgroundRect = pixelRect(brix::layout::skin::kBackground);
+inline const QRect kExitRect = pixelRect(brix::layout::skin::kExit);
+inline const QRect kPegsLeftRect = pixelRect(brix::layout::skin::kPegsLeft);
+inline const QRect kShowMovesRect = pixelRect(brix::layout::skin::kShowMoves);
+inline const QRect kTitleRect = pixelRect(brix::layout::skin::kTitle);
+inline const QRect kCount1Rect = pixelRect(brix::layout::skin::kTensDigit);
+inline const QRect kCount2Rect = pixelRect(brix::layout::skin::kUnitsDigit);
+inline constexpr int kHoleSide = brix::layout::toPixels(brix::layout::kHoleSide);
+inline constexpr int kArrowSide = brix::layout::toPixels(brix::layout::kArrowSide);
 
 // Top-left corner of a hole, and of a move's hint arrow, in window pixels.
 QPoint holeCorner(brix::Hole h);

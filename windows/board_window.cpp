@@ -1,0 +1,111 @@
+// The board windows' common part: Load, the scan tick, the close and the game end.
+#include "windows/board_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "rules/game_end.h"
+#include "score/best_score.h"
+#include "windows/game_end_box.h"
+
+namespace brix {
+
+BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
+    : bestScoreFile_(score::bestScorePath(programFolder)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Checker = checker_ = new BoardTimer(this, "Checker", checkerInterval);
+    connect(Checker, &QTimer::timeout, this, &BoardWindow::Checker_Timer);
+    count_timer = counter_ = new BoardTimer(this, "count_timer", countInterval);
+    connect(count_timer, &QTimer::timeout, this, &BoardWindow::countTimerTick);
+}
+
+BoardWindow::~BoardWindow() = default;
+
+void BoardWindow::Form_Load() {
+    values_.load();
+    Checker->start();
+    loadWindow();
+    // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
+    for (QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(box, &QLineEdit::textChanged, counter_, &BoardTimer::wake);
+}
+
+void BoardWindow::boardChanged() {
+    checker_->wake();
+    counter_->wake();
+}
+
+void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) { hints_.set(a, index, visible); }
+
+void BoardWindow::playClick(Hole hole) {
+    clickHole(*this, values_, hole);
+    boardChanged();  // a pick-up or a put-back changes SelectState as well as a picture
+}
+
+void BoardWindow::playHintToggle() {
+    hints_.hold([this] {
+        toggleHints(*this, values_);
+        return true;
+    });
+    boardChanged();
+}
+
+void BoardWindow::Checker_Timer() {
+    if (!hints_.hold([this] { return scanTick(*this, values_); })) {
+        // The next scan would find the very same jumps until something changes.
+        checker_->sleep();
+        return;
+    }
+    Checker->stop();
+    endGame();
+}
+
+void BoardWindow::count_timer_Timer() { countTick(*this); }
+
+void BoardWindow::countTimerTick() {
+    count_timer_Timer();
+    counter_->sleep();
+}
+
+void BoardWindow::endGame() {
+    setCountText("0");
+    countTick(*this);
+    const std::string pegsLeft = countText();
+    // The boxes run their own event loops: the window may be closed and deleted under them
+    // (the menu closing takes the boards with it), after which nothing of it may be touched.
+    QPointer<BoardWindow> self(this);
+
+    if (decideGameEnd(score::readBestCount(bestScoreFile_), pegsLeft) == EndBranch::BeatsOrTies) {
+        const std::string name = askName(*this).toStdString();
+        const bool written = score::writeRecord(bestScoreFile_, score::makeRecord(name, pegsLeft));
+        if (!self) return;
+        if (written) {
+            emit recordWritten(QString::fromStdString(score::makeMenuText(name, pegsLeft)));
+        } else {
+            // The old record is still in the file; whoever shows it must not claim otherwise.
+            emit recordNotWritten();
+            tell(this, QMessageBox::Warning, kAppTitle, kScoreNotSavedText);
+        }
+    } else {
+        tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
+    }
+
+    if (!self) return;
+    close();
+    emit gameFinished();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Checker->stop();
+    count_timer->stop();
+    emit closed();
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    boardChanged();
+}
+
+}  // namespace brix

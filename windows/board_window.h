@@ -1,0 +1,141 @@
+// What both board windows are: the game values, the two timers, the hole pictures as state, the game end.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <filesystem>
+
+#include "rules/game.h"
+#include "windows/board_timer.h"
+#include "windows/held_arrows.h"
+#include "windows/picture.h"
+
+namespace brix {
+
+// A board window owns its whole game: the pictures of its holes (which hold the state), its
+// values, its Checker and count_timer. It knows no other window; it reports what happened
+// through its signals.
+class BoardWindow : public QWidget, public BoardView {
+    Q_OBJECT
+public:
+    ~BoardWindow() override;
+
+    // Load: arrows hidden, nothing picked up, the move scan running.
+    void Form_Load();
+
+    const GameValues& values() const { return values_; }
+
+    void setArrowVisible(ArrowArray a, int index, bool visible) override;
+
+    void Checker_Timer();
+    virtual void count_timer_Timer();
+
+    QTimer* Checker = nullptr;
+    QTimer* count_timer = nullptr;
+
+signals:
+    // The window has closed, by its close box, its exit button or the game end.
+    void closed();
+    // The game end wrote a new record; the text is the record as the menu shows it.
+    void recordWritten(const QString& menuText);
+    // The game end could not write the record: the file still holds the old one.
+    void recordNotWritten();
+    // The game end is over and the board closed: the menu should be back.
+    void gameFinished();
+
+protected:
+    // The timers get their designed intervals; they start with Form_Load and the window.
+    BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval);
+
+    // One click on a hole and the hint toggle, as the player makes them.
+    void playClick(Hole hole);
+    void playHintToggle();
+
+    // What the window's Load adds to the common one.
+    virtual void loadWindow() {}
+    // Shows or hides one hint arrow control.
+    virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
+
+    // Something the ticks read has changed (a hole, a value, a count box): both timers tick
+    // again. Between such changes a tick can change nothing, so they sleep.
+    void boardChanged();
+
+    // However the window goes, its timers stop with it (it is deleted a little later and no
+    // tick may run a scan or a game end before) and it says so.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+    GameValues values_;
+
+private:
+    // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
+    void endGame();
+
+    void countTimerTick();
+
+    std::filesystem::path bestScoreFile_;
+    BoardTimer* checker_ = nullptr;
+    BoardTimer* counter_ = nullptr;
+    HeldArrows hints_{[this](ArrowArray a, int i, bool visible) { applyArrow(a, i, visible); }};
+};
+
+// The controls both boards have, of the kind each board is built from: the 33 holes, the
+// three reference pictures and the four hint-arrow arrays. A hole's state is which reference
+// control's picture object it shows.
+template <class Control>
+class BoardWindowOf : public BoardWindow {
+public:
+    std::optional<CellState> cellState(Hole h) const override {
+        const QPixmap* shown = pictureOf(*Holes[static_cast<std::size_t>(h)]).get();
+        if (!shown) return std::nullopt;  // no picture is no state, even before the first layout
+        for (CellState s : {CellState::Empty, CellState::Peg, CellState::Selected})
+            if (shown == pictureOf(*reference(s)).get()) return s;
+        return std::nullopt;
+    }
+
+    void setCellState(Hole h, CellState s) override {
+        Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
+        boardChanged();
+    }
+
+    // The arrow control array of a direction.
+    std::array<Control*, kArrowsPerArray>& arrows(ArrowArray a) {
+        switch (a) {
+            case ArrowArray::AR: return AR;
+            case ArrowArray::AL: return AL;
+            case ArrowArray::AU: return AU;
+            case ArrowArray::AD: break;
+        }
+        return AD;
+    }
+
+    Control* PegEmpty = nullptr;
+    Control* PegRed = nullptr;
+    Control* PegBlue = nullptr;
+    // The 33 hole controls A1 .. G3, indexed by hole number (name order).
+    std::array<Control*, kHoleCount> Holes{};
+    // The hint-arrow control arrays, indexed 0 .. 18 like the moves.
+    std::array<Control*, kArrowsPerArray> AR{};
+    std::array<Control*, kArrowsPerArray> AL{};
+    std::array<Control*, kArrowsPerArray> AU{};
+    std::array<Control*, kArrowsPerArray> AD{};
+
+protected:
+    using BoardWindow::BoardWindow;
+
+    void applyArrow(ArrowArray a, int index, bool visible) override {
+        showControl(*arrows(a)[static_cast<std::size_t>(index)], visible);
+    }
+
+private:
+    Control* reference(CellState s) const {
+        switch (s) {
+            case CellState::Empty: return PegEmpty;
+            case CellState::Peg: return PegRed;
+            case CellState::Selected: break;
+        }
+        return PegBlue;
+    }
+};
+
+}  // namespace brix
