@@ -16,6 +16,9 @@ const QString kNoSkinsText =
     QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
 const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
 const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
+const QString kListingNotWrittenText = QStringLiteral(
+    "The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the "
+    "program folder. The skins of the last listing are offered.");
 
 }  // namespace
 
@@ -26,11 +29,12 @@ void frmMenu::SkinCheck() {
         return;
     }
     // The script is written for a command interpreter this system does not have, so the
-    // listing it would produce is made here, completely, before the timer can read it.
-    if (!skins::writeRunCheck(folder)) return;
-    // As with the script's listing command, the check does not wait on the outcome: a
-    // listing that cannot be written leaves the old one whole, and the timer reads that.
-    skins::writeListing(folder);
+    // listing it would produce is made here, completely, before the timer can read it. The
+    // listing does not need the script, so a script that cannot be written hides no skins.
+    const bool scriptWritten = skins::writeRunCheck(folder);
+    // A listing that cannot be written leaves the old one whole, and the timer reads that.
+    const bool listingWritten = skins::writeListing(folder);
+    if (!scriptWritten && !listingWritten) tell(this, QMessageBox::Warning, kWrongTitle, kListingNotWrittenText);
     SkinTimer->start();
 }
 

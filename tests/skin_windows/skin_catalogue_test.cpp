@@ -207,6 +207,55 @@ private slots:
         QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
     }
 
+    void aScriptThatCannotBeWrittenDoesNotHideTheSkins() {
+        // A folder in the script's place cannot be replaced by a file; the listing is still
+        // made and the skins offered, without a word, as the script is not needed for them.
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        QDir().mkpath(folder.file(QStringLiteral("RunCheck.bat/inside")));
+        BoxAnswerer boxes;
+
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray("Wood\r\n"));
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.SkinsList->isEnabled());
+        QVERIFY(menu.Command4->isEnabled());
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
+    void neitherScriptNorListingWrittenSaysSoOnceAndOffersTheOldListing() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Marble"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "Wood\r\n");
+        BoxAnswerer boxes;
+
+        // No file of this process may grow, even as the superuser: both writes fail.
+        std::signal(SIGXFSZ, SIG_IGN);
+        rlimit old{};
+        getrlimit(RLIMIT_FSIZE, &old);
+        rlimit none = old;
+        none.rlim_cur = 0;
+        setrlimit(RLIMIT_FSIZE, &none);
+        frmMenu& menu = folder.startMenu();
+        setrlimit(RLIMIT_FSIZE, &old);
+
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text,
+                 QStringLiteral("The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt "
+                                "can be written in the program folder. The skins of the last listing are offered."));
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QTRY_VERIFY(!menu.SkinTimer->isActive());
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.Command4->isEnabled());
+        QTest::qWait(50);
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
+    }
+
     void aListingCannotMakeTheMenuLookOutsideSkins() {
         ProgramFolder folder;
         writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
