@@ -139,6 +139,26 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
     }
 }
 
+std::optional<FileStart> readFileStart(const fs::path& file, std::size_t maxBytes) {
+    Descriptor in = openPlainFileForReading(file);
+    struct stat st {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0) return std::nullopt;
+    FileStart start;
+    start.length = static_cast<std::uint64_t>(st.st_size);
+    start.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(start.length, maxBytes)));
+    std::size_t got = 0;
+    while (got < start.bytes.size()) {
+        const ssize_t n = ::read(in.get(), start.bytes.data() + got, start.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;  // the file shrank since fstat: what is there is what counts
+        got += static_cast<std::size_t>(n);
+    }
+    start.bytes.resize(got);
+    if (got < maxBytes) start.length = got;
+    return start;
+}
+
 std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBytes) {
     Descriptor in = openPlainFileForReading(file);
     if (!in.valid()) return std::nullopt;

@@ -49,8 +49,11 @@ void frmMenu::SkinTimer_Timer() {
     const int last = skins::lastIndex(lines);
 
     SkinsList->clear();
+    // The name is shown as well as the locale can, but the folder is found by the bytes the
+    // file system gave, which the shown text may not turn back into.
     for (const std::string& name : skins::installedSkins(folder, lines))
-        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())),
+                             QByteArray::fromStdString(name));
     SkinsList->setCurrentIndex(-1);  // nothing picked until the player picks
     SkinTimer->stop();
 
@@ -71,7 +74,8 @@ void frmMenu::Command4_Click() {
     }
     // Every file is checked and decoded before the board is touched, so a broken skin
     // leaves the menu as it was and no board half loaded.
-    const std::string folderName = QFile::encodeName(name).toStdString();
+    const QByteArray listed = SkinsList->currentData().toByteArray();
+    const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
     SkinProblem problem;
     std::optional<SkinImages> skin;
     if (skins::isSafeSkinName(folderName)) {
