@@ -55,6 +55,21 @@ QByteArray runLengthBitmap(int width, int height) {
     return b + pixels;
 }
 
+// Runs f while no file of this process may grow past `bytes`, even as the superuser: writes
+// past it fail instead of raising a signal.
+template <typename F>
+decltype(auto) withFileSizeLimit(rlim_t bytes, F f) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    decltype(auto) result = f();
+    setrlimit(RLIMIT_FSIZE, &old);
+    return result;
+}
+
 QStringList items(const QComboBox& list) {
     QStringList names;
     for (int i = 0; i < list.count(); ++i) names << list.itemText(i);
@@ -211,14 +226,7 @@ private slots:
         const std::string script = skins::runCheckScript(folder.path().string());
         BoxAnswerer boxes;
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limited = old;
-        limited.rlim_cur = script.size();
-        setrlimit(RLIMIT_FSIZE, &limited);
-        frmMenu& menu = folder.startMenu();
-        setrlimit(RLIMIT_FSIZE, &old);
+        frmMenu& menu = withFileSizeLimit(script.size(), [&]() -> frmMenu& { return folder.startMenu(); });
 
         QCOMPARE(readFile(folder.file(QStringLiteral("RunCheck.bat"))), QByteArray::fromStdString(script));
         QVERIFY(menu.SkinTimer->isActive());
@@ -255,14 +263,7 @@ private slots:
         BoxAnswerer boxes;
 
         // No file of this process may grow, even as the superuser: both writes fail.
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit none = old;
-        none.rlim_cur = 0;
-        setrlimit(RLIMIT_FSIZE, &none);
-        frmMenu& menu = folder.startMenu();
-        setrlimit(RLIMIT_FSIZE, &old);
+        frmMenu& menu = withFileSizeLimit(0, [&]() -> frmMenu& { return folder.startMenu(); });
 
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen()[0].text,
