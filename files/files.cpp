@@ -108,8 +108,8 @@ bool writeInPlace(const fs::path& file, std::string_view content) {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (!out.valid() || ::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // Written over the old bytes before cutting the rest, so a full disk fails before any
-    // of the old record is gone.
+    // Written over the old bytes before the rest is cut, never cut first: the file is never
+    // left empty, and blocks it already has need no new room on a full disk.
     bool ok = true;
     for (std::size_t at = 0; ok && at < content.size();) {
         const ssize_t n = ::pwrite(out.get(), content.data() + at, content.size() - at, static_cast<off_t>(at));
