@@ -17,6 +17,7 @@ inline constexpr Bits kBoardMask = (Bits{1} << kHoleCount) - 1;
 inline constexpr int kSymmetryCount = 8;
 
 constexpr Bits holeBit(Hole h) { return Bits{1} << h; }
+constexpr int pegCountOf(Bits p) { return __builtin_popcountll(p); }
 inline int pegCount(Bits p) { return __builtin_popcountll(p); }
 
 // The starting layout of the rules core, and the finish everyone aims for: one peg in D4.
@@ -26,17 +27,94 @@ Bits centreOnly();
 // Every image of a position under the board's symmetries; image 0 is the position itself.
 using Images = std::array<Bits, kSymmetryCount>;
 
-// Tables derived once from the rules core's hole geometry and move list, laid out for speed.
+namespace detail {
+
+// The rules core's hole order and move list, rebuilt at compile time by the same rules (holes
+// column by column, each from the bottom up; move ids array * 19 + index, see rules/board.cpp),
+// so the tables below cost nothing when a program starts. A test checks both against the rules
+// core.
+struct BoardModel {
+    std::array<GridPoint, kHoleCount> point{};
+    struct Jump {
+        Hole from = 0;
+        Hole over = 0;
+        Hole to = 0;
+        ArrowArray array = ArrowArray::AR;
+    };
+    std::array<Jump, kMoveCount> move{};
+
+    constexpr int holeAt(GridPoint p) const {
+        for (int h = 0; h < kHoleCount; ++h)
+            if (point[static_cast<std::size_t>(h)] == p) return h;
+        return -1;
+    }
+};
+
+constexpr BoardModel makeBoardModel() {
+    BoardModel b;
+    int n = 0;
+    for (int c = 0; c < kGridSize; ++c)
+        for (int r = 1; r <= kGridSize; ++r)
+            if (isHolePoint({c, r})) b.point[static_cast<std::size_t>(n++)] = {c, r};
+    for (const ArrowArray a : kArrowArrays) {
+        const GridPoint d = a == ArrowArray::AR   ? GridPoint{1, 0}
+                            : a == ArrowArray::AL ? GridPoint{-1, 0}
+                            : a == ArrowArray::AU ? GridPoint{0, 1}
+                                                  : GridPoint{0, -1};
+        int index = 0;
+        auto visit = [&](int c, int r) {
+            const int f = b.holeAt({c, r});
+            const int o = b.holeAt({c + d.column, r + d.row});
+            const int t = b.holeAt({c + 2 * d.column, r + 2 * d.row});
+            if (f < 0 || o < 0 || t < 0) return;
+            b.move[static_cast<std::size_t>(moveId(a, index++))] = {f, o, t, a};
+        };
+        const bool horizontal = a == ArrowArray::AR || a == ArrowArray::AL;
+        for (int outer = 0; outer < kGridSize; ++outer)
+            for (int inner = 0; inner < kGridSize; ++inner) {
+                if (horizontal) visit(a == ArrowArray::AR ? outer : kGridSize - 1 - outer, kGridSize - inner);
+                else visit(inner, a == ArrowArray::AU ? outer + 1 : kGridSize - outer);
+            }
+    }
+    return b;
+}
+
+inline constexpr BoardModel kBoard = makeBoardModel();
+inline constexpr Hole kCentre = kBoard.holeAt({3, 4});
+
+// The symmetry that maps grid point (x, y), measured from D4, to its image.
+constexpr GridPoint transformPoint(int symmetry, GridPoint p) {
+    const GridPoint c = kBoard.point[static_cast<std::size_t>(kCentre)];
+    int x = p.column - c.column;
+    int y = p.row - c.row;
+    if (symmetry & 4) {
+        const int t = x;
+        x = y;
+        y = t;
+    }
+    if (symmetry & 1) x = -x;
+    if (symmetry & 2) y = -y;
+    return {x + c.column, y + c.row};
+}
+
+}  // namespace detail
+
+// Tables derived from the board's hole geometry and move list, laid out for speed, all built at
+// compile time.
 class Geometry {
 public:
     static const Geometry& get();
 
-    Bits moveBits(int id) const { return moveBits_[static_cast<std::size_t>(id)]; }
+    constexpr Bits moveBits(int id) const { return moveBits_[static_cast<std::size_t>(id)]; }
     // The images of a jump's three holes, in the same order as the images of a position,
     // so a child's images are its parent's images with these toggled.
-    const Bits* moveImages(int id) const { return moveImages_[static_cast<std::size_t>(id)].data(); }
+    constexpr const Bits* moveImages(int id) const { return moveImages_[static_cast<std::size_t>(id)].data(); }
+    // Where each symmetry takes each hole.
+    constexpr Hole imageOf(int symmetry, Hole h) const {
+        return image_[static_cast<std::size_t>(symmetry)][static_cast<std::size_t>(h)];
+    }
 
-    Bits transform(int symmetry, Bits p) const {
+    constexpr Bits transform(int symmetry, Bits p) const {
         const auto& t = bytes_[static_cast<std::size_t>(symmetry)];
         return t[0][p & 0xff] | t[1][(p >> 8) & 0xff] | t[2][(p >> 16) & 0xff] | t[3][(p >> 24) & 0xff] |
                t[4][(p >> 32) & 0xff];
@@ -78,9 +156,12 @@ public:
         return jumpIds_[static_cast<std::size_t>(group)][static_cast<std::size_t>(hole)];
     }
 
-private:
-    Geometry();
+    static constexpr Geometry build() { return Geometry(); }
 
+private:
+    constexpr Geometry();
+
+    std::array<std::array<Hole, kHoleCount>, kSymmetryCount> image_{};
     std::array<Bits, kMoveCount> moveBits_{};
     alignas(64) std::array<std::array<Bits, kSymmetryCount>, kMoveCount> moveImages_{};
     std::array<std::array<std::array<Bits, 256>, 5>, kSymmetryCount> bytes_{};
@@ -88,6 +169,79 @@ private:
     Bits downFrom_ = 0;
     std::array<std::array<std::int8_t, kHoleCount>, 4> jumpIds_{};
 };
+
+constexpr Geometry::Geometry() {
+    using detail::kBoard;
+    for (int s = 0; s < kSymmetryCount; ++s)
+        for (Hole h = 0; h < kHoleCount; ++h) {
+            const int to = kBoard.holeAt(detail::transformPoint(s, kBoard.point[static_cast<std::size_t>(h)]));
+            if (to < 0) throw "a symmetry maps a hole off the board";
+            image_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)] = to;
+        }
+    for (int s = 0; s < kSymmetryCount; ++s)
+        for (int byte = 0; byte < 5; ++byte)
+            for (int v = 0; v < 256; ++v) {
+                Bits out = 0;
+                for (int b = 0; b < 8; ++b) {
+                    const int h = byte * 8 + b;
+                    if ((v >> b & 1) && h < kHoleCount)
+                        out |= holeBit(image_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)]);
+                }
+                bytes_[static_cast<std::size_t>(s)][static_cast<std::size_t>(byte)][static_cast<std::size_t>(v)] = out;
+            }
+
+    for (auto& group : jumpIds_)
+        for (auto& id : group) id = -1;
+    for (int id = 0; id < kMoveCount; ++id) {
+        const auto& m = kBoard.move[static_cast<std::size_t>(id)];
+        const Bits bits = holeBit(m.from) | holeBit(m.over) | holeBit(m.to);
+        moveBits_[static_cast<std::size_t>(id)] = bits;
+        for (int s = 0; s < kSymmetryCount; ++s)
+            moveImages_[static_cast<std::size_t>(id)][static_cast<std::size_t>(s)] = transform(s, bits);
+
+        // Name order climbs each column, so a jump along a column moves two steps in the order.
+        const bool up = m.over == m.from + 1 && m.to == m.from + 2;
+        const bool down = m.over == m.from - 1 && m.to == m.from - 2;
+        if (m.array == ArrowArray::AU || m.array == ArrowArray::AD) {
+            if (!(up || down)) throw "a column jump that skips in name order";
+            (up ? upFrom_ : downFrom_) |= holeBit(m.from);
+            jumpIds_[up ? 0 : 1][static_cast<std::size_t>(m.from)] = static_cast<std::int8_t>(id);
+        }
+    }
+    // Row jumps, seen in the turned image, are column jumps there.
+    const auto& turn = image_[kTurn];
+    for (int id = 0; id < kMoveCount; ++id) {
+        const auto& m = kBoard.move[static_cast<std::size_t>(id)];
+        if (m.array == ArrowArray::AU || m.array == ArrowArray::AD) continue;
+        const Hole from = turn[static_cast<std::size_t>(m.from)];
+        const Hole to = turn[static_cast<std::size_t>(m.to)];
+        const bool up = to == from + 2;
+        if (!up && to != from - 2) throw "the turned board does not turn rows into columns";
+        jumpIds_[up ? 2 : 3][static_cast<std::size_t>(from)] = static_cast<std::int8_t>(id);
+    }
+    // Every column jump of the turned image must be a row jump of the board itself.
+    for (Hole h = 0; h < kHoleCount; ++h) {
+        if ((upFrom_ >> h & 1) && jumpIds_[2][static_cast<std::size_t>(h)] < 0)
+            throw "turned column jump without a row jump";
+        if ((downFrom_ >> h & 1) && jumpIds_[3][static_cast<std::size_t>(h)] < 0)
+            throw "turned column jump without a row jump";
+    }
+}
+
+inline constexpr Geometry kGeometry = Geometry::build();
+inline const Geometry& Geometry::get() { return kGeometry; }
+
+// The images of a position by walking its holes: no table lookups, for a one-off use.
+constexpr Images imagesByHoles(Bits p) {
+    Images out{};
+    for (int s = 0; s < kSymmetryCount; ++s) {
+        Bits q = 0;
+        for (Hole h = 0; h < kHoleCount; ++h)
+            if (p >> h & 1) q |= holeBit(kGeometry.imageOf(s, h));
+        out[static_cast<std::size_t>(s)] = q;
+    }
+    return out;
+}
 
 Images imagesOf(Bits p);
 // The smallest image: one representative for all eight images of a position.

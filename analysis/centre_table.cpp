@@ -2,15 +2,15 @@
 #include "analysis/centre_table.h"
 
 #include <algorithm>
+#include <memory>
 #include <stdexcept>
 
+#include "analysis/dense_levels.h"
 #include "analysis/level_engine.h"
 
 namespace brix::analysis {
 namespace {
 
-using detail::Grading;
-using detail::Level;
 
 // The canonical key of a complement, from the images of the position: the complement's
 // smallest image is the complement of the largest image.
@@ -23,11 +23,59 @@ Bits complementOfChild(const Images& im, const Bits* mi) {
     return ~most & kBoardMask;
 }
 
+// A pagoda function: a weight per hole such that for every jump the weights of the jumping peg
+// and the peg jumped over add up to at least the weight of the landing hole, so the total weight
+// of a position never grows. A position whose total is below the finish's can never reach it, and
+// the forward search drops it: it can be on no way to the finish, and only positions on such
+// ways are ever looked up. The weights go by the holes' orbits under the board's symmetries, so
+// every image of a position weighs the same; they were the best of all orbit weights from -2 to 2
+// at pruning positions from random games:
+//   -1 on the eight arm corners (A1, C7, ...), 0 on A2, D1, D7, G2, 1 on B1, C2, ... (the eight
+//   holes beside the corners inside the arms), 1 on B2, D2, D6, F2, 0 on C3, C5, E3, E5, 1 on
+//   C4, D3, D5, E4 and 2 on D4.
+struct Pagoda {
+    std::array<Bits, 7> orbit{};
+    std::array<int, 7> weight{-1, 0, 1, 1, 0, 1, 2};
+    constexpr int of(Hole h) const {
+        for (std::size_t o = 0; o < orbit.size(); ++o)
+            if (orbit[o] >> h & 1) return weight[o];
+        return 0;
+    }
+    int operator()(Bits p) const {
+        int total = 0;
+        for (std::size_t o = 0; o < orbit.size(); ++o) total += weight[o] * pegCount(p & orbit[o]);
+        return total;
+    }
+};
+
+constexpr Pagoda makePagoda() {
+    Pagoda pagoda;
+    constexpr Hole kOf[7] = {/*A1*/ 0, /*A2*/ 1, /*B1*/ 3, /*B2*/ 4, /*C3*/ 8, /*C4*/ 9, /*D4*/ 16};
+    for (std::size_t o = 0; o < 7; ++o)
+        for (int s = 0; s < kSymmetryCount; ++s) pagoda.orbit[o] |= holeBit(kGeometry.imageOf(s, kOf[o]));
+    return pagoda;
+}
+
+constexpr Pagoda kPagoda = makePagoda();
+
+constexpr bool isPagoda(const Pagoda& pagoda) {
+    Bits all = 0;
+    for (const Bits o : pagoda.orbit) {
+        if (all & o) return false;
+        all |= o;
+    }
+    if (all != kBoardMask) return false;
+    for (const auto& m : detail::kBoard.move)
+        if (pagoda.of(m.from) + pagoda.of(m.over) < pagoda.of(m.to)) return false;
+    return true;
+}
+static_assert(isPagoda(kPagoda), "the weights must split the board into orbits and never grow under a jump");
+static_assert(detail::kCentre == 16, "the pagoda's orbits are named by hole numbers");
+
 }  // namespace
 
 CentreTable CentreTable::buildFor(Bits start) {
     const Geometry& geo = Geometry::get();
-    const Grading& grading = Grading::get();
     // 17: the complements of its positions have 16 pegs, so the two halves meet there.
     constexpr int kMeet = (kHoleCount + 1) / 2;
     const int top = pegCount(start);
@@ -35,117 +83,115 @@ CentreTable CentreTable::buildFor(Bits start) {
         throw std::invalid_argument("a start for the table has 17 to 32 pegs on the board");
     CentreTable table;
 
-    // The forward levels from the start down to the meeting level, all kept.
-    std::vector<Level<false>> forward(kHoleCount + 1);
-    {
-        detail::GradeTable<false> scratch;
-        detail::BlockPool pool;
-        const Bits first = canonical(start);
-        forward[static_cast<std::size_t>(top)].clear(grading.gradeCount());
-        forward[static_cast<std::size_t>(top)].addGrade(grading.gradeOf(first), &first, 1);
-        for (int n = top; n > kMeet; --n) {
-            detail::buildChildren(forward[static_cast<std::size_t>(n)], forward[static_cast<std::size_t>(n - 1)], scratch, pool,
-                                  [](const detail::PositionInfo&) {}, [](int, const detail::GradeTable<false>&) {});
-        }
+    // The forward levels from the start down to the meeting level, all kept, as dense bitsets:
+    // a child is one bit written, with no table to probe and none to rebuild per level. Parents
+    // go in batches: every child's word of a batch is prefetched before any is written, so the
+    // trips to memory overlap.
+    using Place = detail::DenseLevelSet::Place;
+    constexpr std::size_t kBatch = 64;
+    std::vector<Bits> batch;
+    batch.reserve(kBatch);
+    std::vector<Place> places;
+    places.reserve(kBatch * kMoveCount);
+    auto inBatches = [&](const detail::DenseLevelSet& level, auto&& onBatch) {
+        level.forEach([&](Bits p) {
+            batch.push_back(p);
+            if (batch.size() == kBatch) {
+                onBatch();
+                batch.clear();
+            }
+        });
+        if (!batch.empty()) onBatch();
+        batch.clear();
+    };
+
+    std::vector<std::unique_ptr<detail::DenseLevelSet>> forward(kHoleCount + 1);
+    forward[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevelSet>(top);
+    forward[static_cast<std::size_t>(top)]->insert(canonical(start));
+    const int finishWeight = kPagoda(~start & kBoardMask);
+    for (int n = top; n > kMeet; --n) {
+        auto next = std::make_unique<detail::DenseLevelSet>(n - 1);
+        inBatches(*forward[static_cast<std::size_t>(n)], [&] {
+            places.clear();
+            for (const Bits p : batch) {
+                Images im;
+                geo.images(p, im);
+                const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
+                Geometry::forEachJump(jm, [&](int group, int f) {
+                    const Bits child = detail::childKey(im, geo.moveImages(geo.jumpId(group, f)));
+                    if (kPagoda(child) >= finishWeight) places.push_back(next->place(child, true));
+                });
+            }
+            for (const Place& at : places) *at.word |= at.bit;
+        });
+        forward[static_cast<std::size_t>(n - 1)] = std::move(next);
     }
 
     // Meeting: a position q of 17 pegs can reach the finish when one of its jumps leads to the
-    // complement of a reachable position y of 17 pegs. Turned around: for every reachable y and
-    // every jump of y, the complement of the position after the jump is such a q, with the same
-    // jump leading to the complement of y, whenever it is reachable itself. So each y is visited
-    // once, and the positions of 17 pegs, held in one small table per grade, are marked as
-    // they are found.
-    std::vector<detail::KeyTable> reached(static_cast<std::size_t>(grading.gradeCount()));
-    {
-        const Level<false>& meet = forward[kMeet];
-        for (int k = 0; k < grading.gradeCount(); ++k) {
-            if (meet.gradeSize(k) == 0) continue;
-            detail::KeyTable& t = reached[static_cast<std::size_t>(k)];
-            t.reserve(meet.gradeSize(k));
-            for (std::size_t i = 0; i < meet.gradeSize(k); ++i) t.insert(meet.gradeData(k)[i]);
-        }
-        forward[kMeet] = Level<false>();
-    }
-    constexpr std::uint8_t kWinnable = 2;
-    for (int g = 0; g < grading.gradeCount(); ++g) {
-        if (reached[static_cast<std::size_t>(g)].size() == 0) continue;
-        // The grade of the complement after a jump over each class; the two classes that
-        // turning swaps depend on which of them holds more pegs.
-        std::array<std::array<detail::KeyTable*, 4>, 2> targets{};
-        for (int swapped = 0; swapped < 2; ++swapped) {
-            auto c = grading.decode(g);
-            if (swapped) std::swap(c[1], c[2]);
-            for (int cls = 0; cls < 4; ++cls) {
-                if (c[static_cast<std::size_t>(cls)] == 0) continue;
-                --c[static_cast<std::size_t>(cls)];
-                targets[static_cast<std::size_t>(swapped)][static_cast<std::size_t>(cls)] =
-                    &reached[static_cast<std::size_t>(grading.complementGrade(grading.grade(c)))];
-                ++c[static_cast<std::size_t>(cls)];
-            }
-        }
-        reached[static_cast<std::size_t>(g)].forEach([&](Bits y, std::uint8_t) {
-            Images im;
-            geo.images(y, im);
-            const Geometry::JumpMasks jm = geo.jumps(y, im[Geometry::kTurn]);
-            const auto& to = targets[pegCount(y & grading.classMask(1)) > pegCount(y & grading.classMask(2)) ? 1 : 0];
-            // Every lookup of one position is started before any is waited for.
-            Bits keys[kMoveCount];
-            detail::KeyTable* tables[kMoveCount];
-            int count = 0;
-            Geometry::forEachJump(jm, [&](int group, int f) {
-                keys[count] = complementOfChild(im, geo.moveImages(geo.jumpId(group, f)));
-                tables[count] = to[static_cast<std::size_t>(grading.overClass(group, f))];
-                tables[count]->prefetch(keys[count]);
-                ++count;
-            });
-            // A mark never moves a key, so marking inside the walk over a table is safe.
-            for (int j = 0; j < count; ++j)
-                if (tables[j]->find(keys[j]) == 1) tables[j]->set(keys[j], kWinnable);
-        });
-    }
-
+    // complement of a reachable position of 17 pegs.
     std::vector<std::vector<Bits>> levels(kHoleCount + 1);
-    for (const detail::KeyTable& t : reached)
-        t.forEach([&](Bits key, std::uint8_t mark) {
-            if (mark == kWinnable) levels[kMeet].push_back(key);
+    {
+        detail::DenseLevelSet& meet = *forward[kMeet];
+        std::vector<std::uint8_t> jumpsOf;
+        inBatches(meet, [&] {
+            places.clear();
+            jumpsOf.clear();
+            for (const Bits q : batch) {
+                Images im;
+                geo.images(q, im);
+                const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
+                const std::size_t before = places.size();
+                Geometry::forEachJump(jm, [&](int group, int f) {
+                    places.push_back(meet.place(complementOfChild(im, geo.moveImages(geo.jumpId(group, f))), false));
+                });
+                jumpsOf.push_back(static_cast<std::uint8_t>(places.size() - before));
+            }
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                bool winnable = false;
+                for (std::size_t j = 0; j < jumpsOf[i]; ++j, ++at)
+                    winnable = winnable || (places[at].word && (*places[at].word & places[at].bit));
+                if (winnable) levels[kMeet].push_back(batch[i]);
+            }
         });
-    reached.clear();
+        forward[kMeet].reset();
+    }
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
     for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
+    // Until the end, where they come back as the complements of those of 16.
+    std::vector<Bits>().swap(levels[kMeet]);
 
-    // Below: the children of winnable positions whose complements are reachable, each child
-    // taken once.
+    // Below: the children of winnable positions whose complements are reachable, each taken
+    // once: only the children that pass go through a table of those already found, which stays
+    // the size of the level.
+    std::vector<Bits> children;
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
-        detail::KeyTable reachable;
-        {
-            Level<false>& upper = forward[static_cast<std::size_t>(kHoleCount - n)];
-            reachable.reserve(upper.size());
-            for (const Bits k : upper.recs) reachable.insert(k);
-            upper = Level<false>();
-        }
+        std::unique_ptr<detail::DenseLevelSet> reachable = std::move(forward[static_cast<std::size_t>(kHoleCount - n)]);
         const std::vector<Bits>& above = levels[static_cast<std::size_t>(n) + 1];
-        detail::KeyTable seen(above.size() * 2);
-        for (const Bits q : above) {
-            Images im;
-            geo.images(q, im);
-            const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
-            Bits children[kMoveCount];
-            Bits complements[kMoveCount];
-            int count = 0;
-            Geometry::forEachJump(jm, [&](int group, int f) {
-                const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                children[count] = detail::childKey(im, mi);
-                complements[count] = complementOfChild(im, mi);
-                reachable.prefetch(complements[count]);
-                ++count;
-            });
-            for (int j = 0; j < count; ++j)
-                if (seen.insert(children[j]) && reachable.contains(complements[j]))
-                    levels[static_cast<std::size_t>(n)].push_back(children[j]);
+        std::vector<Bits>& found = levels[static_cast<std::size_t>(n)];
+        detail::KeyTable seen(above.size());
+        for (std::size_t first = 0; first < above.size(); first += kBatch) {
+            places.clear();
+            children.clear();
+            for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i) {
+                const Bits q = above[i];
+                Images im;
+                geo.images(q, im);
+                const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
+                Geometry::forEachJump(jm, [&](int group, int f) {
+                    const Bits* mi = geo.moveImages(geo.jumpId(group, f));
+                    children.push_back(detail::childKey(im, mi));
+                    places.push_back(reachable->place(complementOfChild(im, mi), false));
+                });
+            }
+            for (std::size_t j = 0; j < children.size(); ++j)
+                if (places[j].word && (*places[j].word & places[j].bit) && seen.insert(children[j]))
+                    found.push_back(children[j]);
         }
     }
+    forward.clear();
     // Above: the complements of the winnable positions below.
-    for (int n = kMeet + 1; n <= top; ++n)
+    for (int n = kMeet; n <= top; ++n)
         for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
 
     std::size_t total = 0;
@@ -154,6 +200,7 @@ CentreTable CentreTable::buildFor(Bits start) {
     for (int n = 1; n <= kHoleCount; ++n) {
         table.perLevel_[static_cast<std::size_t>(n)] = levels[static_cast<std::size_t>(n)].size();
         for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
+        std::vector<Bits>().swap(levels[static_cast<std::size_t>(n)]);
     }
     return table;
 }

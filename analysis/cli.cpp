@@ -1,6 +1,7 @@
 // brix-analyze: counts, solutions and jump verdicts for the cross board, as text.
 #include "analysis/cli.h"
 
+#include <cctype>
 #include <chrono>
 #include <fstream>
 #include <iomanip>
@@ -137,6 +138,8 @@ int moves(Bits p, std::ostream& out) {
 
 }  // namespace
 
+std::string versionText() { return std::string(kTool) + " " + BRIX_VERSION + "\n"; }
+
 std::string usageText() {
     std::ostringstream s;
     s << "Usage: " << kTool << " COMMAND [POSITION] [--time] [--down-to PEGS]\n"
@@ -159,6 +162,7 @@ std::string usageText() {
       << "Options:\n"
       << "  --time            Prints the time taken and the peak memory to standard error.\n"
       << "  --down-to PEGS    With count: stops at PEGS pegs, a quick partial count.\n"
+      << "  --version         Prints the version of " << kTool << ".\n"
       << "\n"
       << "POSITION is one of:\n"
       << "  - a line of 33 characters, one per hole in name order (A1 A2 A3 B1 B2 B3 C1 ... C7\n"
@@ -188,6 +192,8 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         if (a == "--time") time = true;
         else if (a == "--down-to") {
             const std::string value = i + 1 < args.size() ? args[++i] : "";
+            // Like a position, a number may have white space around it: leading blanks (which
+            // std::stoi skips) and trailing ones are both accepted, and so is a '+' sign.
             std::size_t used = 0;
             int n = 0;
             try {
@@ -195,6 +201,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
             } catch (const std::exception&) {
                 used = 0;
             }
+            while (used > 0 && used < value.size() && std::isspace(static_cast<unsigned char>(value[used]))) ++used;
             if (used == 0 || used != value.size() || n < 1 || n > kHoleCount - 1) {
                 err << kTool << ": --down-to needs a number of pegs from 1 to " << kHoleCount - 1 << ", not '" << value
                     << "'\n";
@@ -203,6 +210,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
             downTo = n;
         }
         else if (a == "--help" || a == "-h") words.insert(words.begin(), "help");
+        else if (a == "--version") words.insert(words.begin(), "version");
         else if (a.size() > 1 && a[0] == '-' && a[1] == '-') {
             err << kTool << ": unknown option " << a << "\n" << "Try '" << kTool << " --help'.\n";
             return 2;
@@ -217,7 +225,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     auto tooMany = [&](std::size_t allowed) {
         if (rest.size() <= allowed) return false;
         err << kTool << ": " << command << " takes " << (allowed == 0 ? "no position" : "one position")
-            << ", but was given " << rest.size() << " arguments\n"
+            << ", but was given " << rest.size() << (rest.size() == 1 ? " argument\n" : " arguments\n")
             << "Try '" << kTool << " --help'.\n";
         return true;
     };
@@ -248,6 +256,9 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
     int status = 0;
     if (command == "help") {
         out << usageText();
+        return 0;
+    } else if (command == "version") {
+        out << versionText();
         return 0;
     } else if (command == "count") {
         if (tooMany(0)) return 2;

@@ -12,5 +12,7 @@ namespace brix::analysis {
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 std::string usageText();
+// "brix-analyze 1.0" and a line break: the project's version, from CMake.
+std::string versionText();
 
 }  // namespace brix::analysis

@@ -8,6 +8,21 @@ namespace {
 
 bool isBlank(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
 
+// The characters of UTF-8 text: every byte that does not continue a multi-byte sequence starts
+// one. (Bytes that are no valid UTF-8 count one each.)
+std::size_t characterCount(std::string_view text) {
+    std::size_t n = 0;
+    for (const char c : text) n += (static_cast<unsigned char>(c) & 0xc0) != 0x80;
+    return n;
+}
+
+// The UTF-8 character that starts at byte i, with its continuation bytes.
+std::string_view characterAt(std::string_view text, std::size_t i) {
+    std::size_t end = i + 1;
+    while (end < text.size() && (static_cast<unsigned char>(text[end]) & 0xc0) == 0x80) ++end;
+    return text.substr(i, end - i);
+}
+
 std::string shown(char c) {
     if (c == ' ') return "a space";
     if (c == '\t') return "a tab";
@@ -33,16 +48,22 @@ ParsedPosition done(Bits p) {
 }
 
 ParsedPosition parseLine(std::string_view text) {
-    if (text.size() != static_cast<std::size_t>(kHoleCount))
+    const std::size_t characters = characterCount(text);
+    if (characters != static_cast<std::size_t>(kHoleCount))
         return fail("a position line has " + std::to_string(kHoleCount) +
-                    " characters, one per hole from A1 to G3, but this one has " + std::to_string(text.size()));
+                    " characters, one per hole from A1 to G3, but this one has " + std::to_string(characters));
     Bits p = 0;
+    std::size_t at = 0;  // byte offset of hole h's character
     for (Hole h = 0; h < kHoleCount; ++h) {
-        const char c = text[static_cast<std::size_t>(h)];
-        if (c == 'o') p |= holeBit(h);
-        else if (c != '.')
-            return fail("character " + std::to_string(h + 1) + " (hole " + std::string(holeName(h)) + ") is " + shown(c) +
+        const std::string_view ch = characterAt(text, at);
+        at += ch.size();
+        const char c = ch[0];
+        if (ch.size() == 1 && c == 'o') p |= holeBit(h);
+        else if (ch.size() != 1 || c != '.') {
+            const std::string what = ch.size() == 1 ? shown(c) : "'" + std::string(ch) + "'";
+            return fail("character " + std::to_string(h + 1) + " (hole " + std::string(holeName(h)) + ") is " + what +
                         "; use 'o' for a peg and '.' for an empty hole");
+        }
     }
     return done(p);
 }
@@ -58,7 +79,11 @@ ParsedPosition parsePicture(std::string_view text) {
             start = i + 1;
         }
     }
-    while (!rows.empty() && rows.front().empty()) rows.erase(rows.begin());
+    // Blank rows before and after the picture are dropped in one go each: erasing the front row
+    // one at a time would move every later row each time.
+    std::size_t firstRow = 0;
+    while (firstRow < rows.size() && rows[firstRow].empty()) ++firstRow;
+    rows.erase(rows.begin(), rows.begin() + static_cast<std::ptrdiff_t>(firstRow));
     while (!rows.empty() && rows.back().empty()) rows.pop_back();
     if (rows.size() != static_cast<std::size_t>(kGridSize))
         return fail("a board picture has " + std::to_string(kGridSize) + " rows, row 7 first, but this one has " +

@@ -12,35 +12,38 @@ struct ClassMasks {
     // Holes by (column + row) mod 3 and by (column - row) mod 3, measured from D4.
     std::array<Bits, 3> sum{};
     std::array<Bits, 3> difference{};
-    ClassMasks() {
-        const GridPoint c = gridPoint(centreHole());
-        for (Hole h = 0; h < kHoleCount; ++h) {
-            const GridPoint p = gridPoint(h);
-            const int x = p.column - c.column;
-            const int y = p.row - c.row;
-            sum[static_cast<std::size_t>(((x + y) % 3 + 3) % 3)] |= holeBit(h);
-            difference[static_cast<std::size_t>(((x - y) % 3 + 3) % 3)] |= holeBit(h);
-        }
-    }
 };
 
-const ClassMasks& classMasks() {
-    static const ClassMasks masks;
-    return masks;
+constexpr ClassMasks makeClassMasks() {
+    ClassMasks m;
+    const GridPoint c = detail::kBoard.point[static_cast<std::size_t>(detail::kCentre)];
+    for (Hole h = 0; h < kHoleCount; ++h) {
+        const GridPoint p = detail::kBoard.point[static_cast<std::size_t>(h)];
+        const int x = p.column - c.column;
+        const int y = p.row - c.row;
+        m.sum[static_cast<std::size_t>(((x + y) % 3 + 3) % 3)] |= holeBit(h);
+        m.difference[static_cast<std::size_t>(((x - y) % 3 + 3) % 3)] |= holeBit(h);
+    }
+    return m;
 }
+
+constexpr ClassMasks kClassMasks = makeClassMasks();
 
 // The holes an even number of steps from D4 both across and down: B2, D2, D4, D6 and F2. A jump
 // that lands on one of them starts or passes over another, so once none of them holds a peg none
 // ever will again, and the position cannot end in D4.
-Bits centreFeeders() {
-    const GridPoint c = gridPoint(centreHole());
+constexpr Bits makeCentreFeeders() {
+    const GridPoint c = detail::kBoard.point[static_cast<std::size_t>(detail::kCentre)];
     Bits feeders = 0;
     for (Hole h = 0; h < kHoleCount; ++h) {
-        const GridPoint p = gridPoint(h);
+        const GridPoint p = detail::kBoard.point[static_cast<std::size_t>(h)];
         if ((p.column - c.column) % 2 == 0 && (p.row - c.row) % 2 == 0) feeders |= holeBit(h);
     }
     return feeders;
 }
+
+constexpr Bits kCentreFeeders = makeCentreFeeders();
+constexpr Bits kCentreBit = holeBit(detail::kCentre);
 
 int squaredDistance(Hole h) {
     const GridPoint p = gridPoint(h);
@@ -56,16 +59,183 @@ int classLowerBound(Bits p) {
     return 2;
 }
 
+// The jumps in the order the centre search tries them, each with what it needs and the images
+// of its three holes, so a child's images are its parent's toggled. The order: jumping holes in
+// name order, and from each hole the jumps along its column before those along its row. It
+// finds the standard start's line after 1,217 positions, where trying the jumps that carry
+// pegs farthest towards the centre first visits 38,375.
+struct OrderedMove {
+    Bits need = 0;  // the jumping peg and the peg jumped over
+    Bits to = 0;    // the landing hole, which must be empty
+    std::array<Bits, kSymmetryCount> images{};
+    int id = 0;
+};
+
+constexpr std::array<OrderedMove, kMoveCount> makeCentreOrder() {
+    std::array<OrderedMove, kMoveCount> order{};
+    std::size_t n = 0;
+    for (Hole h = 0; h < kHoleCount; ++h)
+        for (const ArrowArray a : {ArrowArray::AU, ArrowArray::AD, ArrowArray::AR, ArrowArray::AL})
+            for (int id = 0; id < kMoveCount; ++id) {
+                const auto& m = detail::kBoard.move[static_cast<std::size_t>(id)];
+                if (m.from != h || m.array != a) continue;
+                OrderedMove& o = order[n++];
+                o.need = holeBit(m.from) | holeBit(m.over);
+                o.to = holeBit(m.to);
+                for (int s = 0; s < kSymmetryCount; ++s) o.images[static_cast<std::size_t>(s)] = kGeometry.moveImages(id)[s];
+                o.id = id;
+            }
+    return order;
+}
+
+constexpr auto kCentreOrder = makeCentreOrder();
+
+inline Bits smallest(const Bits* im) {
+    const Bits a = std::min(im[0], im[1]);
+    const Bits b = std::min(im[2], im[3]);
+    const Bits c = std::min(im[4], im[5]);
+    const Bits d = std::min(im[6], im[7]);
+    return std::min(std::min(a, b), std::min(c, d));
+}
+
+// Positions with this many pegs or fewer are answered from the endgame table.
+constexpr int kEndgamePegs = 7;
+
+// Every position of few pegs that can end in D4: the complements of the first levels reachable
+// from the standard start (a position can end in D4 exactly when its complement is reachable),
+// which are only a few hundred positions. Built once per process, when first needed.
+const detail::KeyTable& endgameTable() {
+    static const detail::KeyTable table = [] {
+        detail::KeyTable endgame;
+        std::vector<Bits> level{canonical(standardStart())};
+        for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
+            detail::KeyTable next(level.size() * 8);
+            std::vector<Bits> children;
+            for (const Bits q : level) {
+                endgame.insert(canonical(~q & kBoardMask));
+                if (pegs == kHoleCount - kEndgamePegs) continue;
+                for (const int id : possibleJumps(q))
+                    if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
+            }
+            level.swap(children);
+        }
+        return endgame;
+    }();
+    return table;
+}
+
+// The depth-first search for one line to D4 that remembers only the positions it has failed
+// from: no table is built before it starts, and the winning jump of each position on the way
+// is written down as the search returns, so the line needs no second search. It gives up after
+// visiting `budget` positions (aborted()).
+class CentreSearch {
+public:
+    CentreSearch(Bits feeders, std::size_t budget)
+        : feeders_(feeders), budget_(budget), slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
+
+    bool run(Bits p, std::vector<int>& line) {
+        Bits im[kSymmetryCount];
+        const Images all = imagesByHoles(p);
+        for (int s = 0; s < kSymmetryCount; ++s) im[s] = all[static_cast<std::size_t>(s)];
+        line_ = &line;
+        line.clear();
+        const bool ok = search(im, pegCount(p));
+        std::reverse(line.begin(), line.end());
+        return ok && !aborted_;
+    }
+    bool aborted() const { return aborted_; }
+
+private:
+    bool search(const Bits* im, int pegs) {
+        const Bits p = im[0];
+        if (pegs == 1) return p == centreOnly_;
+        if ((p & feeders_) == 0) return false;
+        if (++visited_ > budget_) {
+            aborted_ = true;
+            return false;
+        }
+        const Bits key = smallest(im);
+        if (failed(key)) return false;
+        const Bits empty = ~p;
+        for (const OrderedMove& m : kCentreOrder) {
+            if ((p & m.need) != m.need || (empty & m.to) == 0) continue;
+            Bits child[kSymmetryCount];
+            for (int s = 0; s < kSymmetryCount; ++s) child[s] = im[s] ^ m.images[s];
+            if (search(child, pegs - 1)) {
+                line_->push_back(m.id);
+                return true;
+            }
+            if (aborted_) return false;
+        }
+        fail(key);
+        return false;
+    }
+    std::size_t slotOf(Bits key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_; }
+    bool failed(Bits key) const {
+        for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
+            if (slots_[i] == 0) return false;
+            if (slots_[i] == key) return true;
+        }
+    }
+    void fail(Bits key) {
+        if ((used_ + 1) * 2 > slots_.size()) {
+            std::vector<Bits> old(slots_.size() * 2, 0);
+            old.swap(slots_);
+            mask_ = slots_.size() - 1;
+            used_ = 0;
+            for (const Bits k : old)
+                if (k) fail(k);
+        }
+        std::size_t i = slotOf(key);
+        while (slots_[i] != 0) i = (i + 1) & mask_;
+        slots_[i] = key;
+        ++used_;
+    }
+
+    Bits feeders_;
+    std::size_t budget_;
+    std::size_t visited_ = 0;
+    bool aborted_ = false;
+    Bits centreOnly_ = kCentreBit;
+    std::vector<Bits> slots_;
+    std::size_t mask_;
+    std::size_t used_ = 0;
+    std::vector<int>* line_ = nullptr;
+};
+
+enum class Quick { found, none, gaveUp };
+
+// Most positions that can finish find their line within a few thousand positions (the standard
+// start after 1,217), sooner than the solver's tables could be built. A search that runs longer
+// gives up, and the solver, with its endgame table and its memory of decided positions, answers.
+Quick quickCentreLine(Bits p, std::vector<int>& line) {
+    line.clear();
+    if (pegCount(p) <= 1 || (p & kCentreFeeders) == 0 || positionClass(p) != positionClass(kCentreBit)) return Quick::none;
+    constexpr std::size_t kBudget = 20000;
+    CentreSearch search(kCentreFeeders, kBudget);
+    if (search.run(p, line)) return Quick::found;
+    line.clear();
+    return search.aborted() ? Quick::gaveUp : Quick::none;
+}
+
 }  // namespace
 
+std::vector<int> centreLine(Bits p) {
+    std::vector<int> line;
+    if (quickCentreLine(p, line) != Quick::gaveUp) return line;
+    Solver solver;
+    if (solver.canEndInCentre(p)) line = solver.walkToCentre(p);
+    return line;
+}
+
 int positionClass(Bits p) {
-    const ClassMasks& m = classMasks();
+    const ClassMasks& m = kClassMasks;
     auto parity = [&](Bits mask) { return pegCount(p & mask) & 1; };
     return (parity(m.sum[0]) ^ parity(m.sum[1])) | (parity(m.sum[1]) ^ parity(m.sum[2])) << 1 |
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
 
-Solver::Solver() : centre_(1 << 14), rank_(kMoveCount), feeders_(centreFeeders()) {
+Solver::Solver() : rank_(kMoveCount), feeders_(kCentreFeeders) {
     std::vector<int> order(kMoveCount);
     std::iota(order.begin(), order.end(), 0);
     auto gain = [](int id) {
@@ -114,30 +284,10 @@ int Solver::fewest(const Images& im, int lowerBound) {
     return best;
 }
 
-// Positions with this many pegs or fewer are answered from the endgame table.
-constexpr int kEndgamePegs = 7;
-
-void Solver::buildEndgame() {
-    // A position can end in D4 exactly when its complement is reachable from the standard start.
-    std::vector<Bits> level{canonical(standardStart())};
-    for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
-        detail::KeyTable next(level.size() * 8);
-        std::vector<Bits> children;
-        for (const Bits q : level) {
-            endgame_.insert(canonical(~q & kBoardMask));
-            if (pegs == kHoleCount - kEndgamePegs) continue;
-            for (const int id : possibleJumps(q))
-                if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
-        }
-        level.swap(children);
-    }
-    haveEndgame_ = true;
-}
-
 bool Solver::centre(const Images& im) {
     const Bits p = im[0];
     const Bits key = *std::min_element(im.begin(), im.end());
-    if (pegCount(p) <= kEndgamePegs) return endgame_.contains(key);
+    if (pegCount(p) <= kEndgamePegs) return endgameTable().contains(key);
     if (const std::uint8_t known = centre_.find(key)) return known == 1;
     // A position known to keep two pegs or more cannot end with one in D4.
     if (fewest_.size() > 0)
@@ -160,28 +310,36 @@ int Solver::fewestPegs(Bits p) {
 bool Solver::canEndInCentre(Bits p) {
     if ((p & feeders_) == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
-    if (!haveEndgame_) buildEndgame();
+    // Sized up front only when a search needs it: a solver asked for one line never does.
+    if (centre_.size() == 0) centre_.reserve(1 << 14);
     return centre(imagesOf(p));
+}
+
+std::vector<int> Solver::walkToCentre(Bits p) {
+    const Geometry& geo = Geometry::get();
+    std::vector<int> line;
+    int jumps[kMoveCount];
+    while (pegCount(p) > 1) {
+        const int n = orderedJumps(p, imagesOf(p), jumps);
+        for (int i = 0; i < n; ++i) {
+            const Bits child = p ^ geo.moveBits(jumps[i]);
+            if (canEndInCentre(child)) {
+                line.push_back(jumps[i]);
+                p = child;
+                break;
+            }
+        }
+    }
+    return line;
 }
 
 std::vector<int> Solver::bestLine(Bits p) {
     const Geometry& geo = Geometry::get();
     std::vector<int> line;
     int jumps[kMoveCount];
-    if (canEndInCentre(p)) {
-        while (pegCount(p) > 1) {
-            const int n = orderedJumps(p, imagesOf(p), jumps);
-            for (int i = 0; i < n; ++i) {
-                const Bits child = p ^ geo.moveBits(jumps[i]);
-                if (canEndInCentre(child)) {
-                    line.push_back(jumps[i]);
-                    p = child;
-                    break;
-                }
-            }
-        }
-        return line;
-    }
+    const Quick quick = quickCentreLine(p, line);
+    if (quick == Quick::found) return line;
+    if (quick == Quick::gaveUp && canEndInCentre(p)) return walkToCentre(p);
     const int target = fewestPegs(p);
     for (;;) {
         const int n = orderedJumps(p, imagesOf(p), jumps);

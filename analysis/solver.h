@@ -15,6 +15,11 @@ namespace brix::analysis {
 // hole whose class is the class of the position.
 int positionClass(Bits p);
 
+// A line of jumps from p to one peg in D4; empty when p cannot get there or already has one peg.
+// Needs no Solver and keeps nothing: a depth-first search that remembers only the positions it
+// failed from, the quickest way to one answer.
+std::vector<int> centreLine(Bits p);
+
 struct JumpVerdict {
     int move = 0;
     int fewestPegs = 0;   // the fewest pegs the position after the jump can end with
@@ -44,19 +49,16 @@ public:
     std::size_t memoryBytes() const { return fewest_.memoryBytes() + centre_.memoryBytes(); }
 
 private:
+    friend std::vector<int> centreLine(Bits p);
+    // The line to D4 of a position that can get there, one jump at a time from the memo.
+    std::vector<int> walkToCentre(Bits p);
     int fewest(const Images& im, int lowerBound);
     bool centre(const Images& im);
     // The possible jumps of p in the order they are tried; returns how many.
     int orderedJumps(Bits p, const Images& im, int* out) const;
 
-    void buildEndgame();
-
     detail::KeyTable fewest_;  // canonical position -> fewest pegs
     detail::KeyTable centre_;  // canonical position -> 1 can end in D4, 2 cannot
-    // Every position of few pegs that can end in D4: the complements of the first levels
-    // reachable from the standard start, which are only a few hundred positions.
-    detail::KeyTable endgame_;
-    bool haveEndgame_ = false;
     std::vector<int> rank_;    // per move id, its place in the trying order
     Bits feeders_;             // a position with no peg on these cannot end in D4
 };

@@ -74,7 +74,8 @@ bool folderRefused(int error) { return error == EACCES || error == EPERM; }
 
 enum class Outcome { Written, FolderRefused, Failed };
 
-Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old) {
+Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
+    const bool durable = durability == Durability::Durable;
     std::random_device entropy;
     fs::path temp;
     int error = 0;
@@ -93,10 +94,10 @@ Outcome writeBeside(const fs::path& file, std::string_view content, const struct
     bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
     // The data must be on the disk before the name points at it, or a power cut could leave
     // the name on an empty file after the record was reported saved.
-    ok = ok && writeAll(out.get(), content) && ::fsync(out.get()) == 0;
+    ok = ok && writeAll(out.get(), content) && (!durable || ::fsync(out.get()) == 0);
     ok = out.close() && ok;
     if (ok && ::rename(temp.c_str(), file.c_str()) == 0)
-        return syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
+        return !durable || syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
     error = ok ? errno : 0;
     ::unlink(temp.c_str());
     return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
@@ -177,7 +178,7 @@ std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBy
     return line;
 }
 
-bool writeFile(const fs::path& file, std::string_view content, Existing existing) {
+bool writeFile(const fs::path& file, std::string_view content, Existing existing, Durability durability) {
     struct stat old {};
     const bool replacing = ::stat(file.c_str(), &old) == 0;
     if (replacing && existing == Existing::OnlyIfWritable) {
@@ -185,7 +186,7 @@ bool writeFile(const fs::path& file, std::string_view content, Existing existing
         if (!probe.valid()) return false;
     }
     const bool keepMode = replacing && S_ISREG(old.st_mode);
-    switch (writeBeside(file, content, keepMode ? &old : nullptr)) {
+    switch (writeBeside(file, content, keepMode ? &old : nullptr, durability)) {
     case Outcome::Written: return true;
     case Outcome::Failed: return false;
     case Outcome::FolderRefused: return writeInPlace(file, content);

@@ -43,15 +43,22 @@ enum class Existing {
     OnlyIfWritable,  // left alone, as truncating it in place would have been refused
 };
 
+// Whether a write must survive a power cut once reported done. A file the program makes
+// anew at every start (and deletes at its end) need not wait for the disk.
+enum class Durability {
+    Durable,
+    Scratch,
+};
+
 // Replaces the whole file with the content. The content goes to a temporary file in the same
 // folder, reaches the disk, and is renamed over the old name, and the folder is synced, so a
 // reader, a crash or a power cut finds the old file or the complete new one, and a write
-// reported done stays done. A link in the file's place is replaced, never written through, and a replaced file keeps
+// reported done stays done (Scratch leaves out the waits for the disk). A link in the file's place is replaced, never written through, and a replaced file keeps
 // its mode. Where the folder does not let a new file be made or renamed, an existing plain file
 // that may be written is rewritten in place instead. False when the content could not be
 // written; nothing is left behind then.
 bool writeFile(const std::filesystem::path& file, std::string_view content,
-               Existing existing = Existing::Replace);
+               Existing existing = Existing::Replace, Durability durability = Durability::Durable);
 
 // The text cut at every separator, matched exactly. The empty text has no parts at all; a text
 // ending in the separator has an empty last part.

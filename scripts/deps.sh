@@ -9,6 +9,7 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libxtst6
   fonts-dejavu-core fonts-liberation fontconfig
+  dbus at-spi2-core libglib2.0-bin
 )
 
 missing=()

@@ -43,7 +43,9 @@ std::string runCheckScript(std::string_view programFolder) {
 }
 
 bool writeRunCheck(const fs::path& programFolder) {
-    return files::writeFile(programFolder / std::string(kScriptFile), runCheckScript(programFolder.string()));
+    // Made anew at every start and deleted at the end: nothing to keep through a power cut.
+    return files::writeFile(programFolder / std::string(kScriptFile), runCheckScript(programFolder.string()),
+                            files::Existing::Replace, files::Durability::Scratch);
 }
 
 std::string readListing(const fs::path& programFolder) {
@@ -74,8 +76,13 @@ std::string makeListing(const fs::path& skinsFolder) {
 }
 
 bool writeListing(const fs::path& programFolder) {
-    return files::writeFile(programFolder / std::string(kListingFile),
-                            makeListing(programFolder / std::string(kSkinsFolder)));
+    const fs::path file = programFolder / std::string(kListingFile);
+    const std::string listing = makeListing(programFolder / std::string(kSkinsFolder));
+    // Most starts find the listing as it would be written; rewriting it would only cost a wait
+    // for the disk before the menu can show. A link in its place is still replaced.
+    std::error_code ec;
+    if (fs::is_regular_file(fs::symlink_status(file, ec)) && files::readFileBytes(file) == listing) return true;
+    return files::writeFile(file, listing);
 }
 
 int lastIndex(const std::vector<std::string>& lines) { return static_cast<int>(lines.size()) - 1; }

@@ -38,7 +38,8 @@ std::string readListing(const std::filesystem::path& programFolder);
 std::string makeListing(const std::filesystem::path& skinsFolder);
 
 // Rewrites SkinsList.txt in the program folder from the Skins folder, completely, before
-// anyone can read it. False when the listing could not be written.
+// anyone can read it; a listing that already reads so is left as it is. False when the
+// listing could not be written.
 bool writeListing(const std::filesystem::path& programFolder);
 
 // The index of the last line: the number of lines minus one, -1 for none. The skin controls

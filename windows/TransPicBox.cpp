@@ -301,6 +301,9 @@ void TransPicBox::paintEvent(QPaintEvent* /*event*/) {
     // Opaque: the whole rectangle, background colour where the picture does not reach.
     // See-through: the widget's mask already leaves out the mask-coloured pixels.
     if (backStyle_ != 0) painter.fillRect(rect(), palette().window());
+    // On a scaled screen each bitmap pixel becomes a block of whole pixels: smoothing would
+    // blend the see-through mask colour into the edges the mask keeps and fringe them.
+    painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
     if (picture_) painter.drawPixmap(0, 0, *picture_);
     if (borderStyle_ != 0) {
         painter.setPen(appearance_ != 0 ? palette().dark().color() : palette().windowText().color());

@@ -7,7 +7,9 @@
 
 #include "rules/game_end.h"
 #include "score/best_score.h"
+#include "windows/accessible_board.h"
 #include "windows/game_end_box.h"
+#include "windows/keyboard_cursor.h"
 
 namespace brix {
 
@@ -29,6 +31,25 @@ void BoardWindow::Form_Load() {
     // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
     for (QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         connect(box, &QLineEdit::textChanged, counter_, &BoardTimer::wake);
+    if (!cursor_) {
+        for (Hole h = 0; h < kHoleCount; ++h) makeAccessibleHole(*holeControl(h), h);
+        cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
+                                             [this](Hole h) { pressHole(h); },
+                                             [this]() -> std::optional<Hole> {
+                                                 if (values_.SelectState != 1) return std::nullopt;
+                                                 return holeFromName(values_.SelectedCell);
+                                             }});
+    }
+    setHintToggleState(*hintToggleControl(), values_.HintsOff == 0);
+    countShown(countText());
+}
+
+void BoardWindow::cellShown(Hole hole, CellState state) { setHoleState(*holeControl(hole), hole, state); }
+
+void BoardWindow::countShown(std::string_view text) {
+    QWidget* count = countControl();
+    const QString name = pegsLeftSpokenName(QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size())));
+    if (count->accessibleName() != name) count->setAccessibleName(name);
 }
 
 void BoardWindow::boardChanged() {
@@ -48,6 +69,7 @@ void BoardWindow::playHintToggle() {
         toggleHints(*this, values_);
         return true;
     });
+    setHintToggleState(*hintToggleControl(), values_.HintsOff == 0);
     boardChanged();
 }
 

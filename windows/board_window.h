@@ -12,6 +12,8 @@
 
 namespace brix {
 
+class KeyboardCursor;
+
 // A board window owns its whole game: the pictures of its holes (which hold the state), its
 // values, its Checker and count_timer. It knows no other window; it reports what happened
 // through its signals.
@@ -24,6 +26,14 @@ public:
     void Form_Load();
 
     const GameValues& values() const { return values_; }
+
+    // Exactly what a left click on the hole does on this board. The keyboard cursor and
+    // assistive tools press holes through it.
+    virtual void pressHole(Hole hole) { playClick(hole); }
+    // The control that shows a hole.
+    virtual QWidget* holeControl(Hole hole) const = 0;
+    // Made at Load; walks the holes with the arrow keys.
+    KeyboardCursor* keyboardCursor() const { return cursor_; }
 
     void setArrowVisible(ArrowArray a, int index, bool visible) override;
 
@@ -55,6 +65,14 @@ protected:
     virtual void loadWindow() {}
     // Shows or hides one hint arrow control.
     virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
+    // The controls a screen reader asks for the pegs left and the hint toggle's state.
+    virtual QWidget* countControl() const = 0;
+    virtual QWidget* hintToggleControl() const = 0;
+
+    // A hole now shows this state; its spoken name follows.
+    void cellShown(Hole hole, CellState state);
+    // Count_text now holds this text; the spoken count follows.
+    void countShown(std::string_view text);
 
     // Something the ticks read has changed (a hole, a value, a count box): both timers tick
     // again. Between such changes a tick can change nothing, so they sleep.
@@ -77,6 +95,7 @@ private:
     BoardTimer* checker_ = nullptr;
     BoardTimer* counter_ = nullptr;
     HeldArrows hints_{[this](ArrowArray a, int i, bool visible) { applyArrow(a, i, visible); }};
+    KeyboardCursor* cursor_ = nullptr;
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the
@@ -95,8 +114,11 @@ public:
 
     void setCellState(Hole h, CellState s) override {
         Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
+        cellShown(h, s);
         boardChanged();
     }
+
+    QWidget* holeControl(Hole h) const override { return Holes[static_cast<std::size_t>(h)]; }
 
     // The arrow control array of a direction.
     std::array<Control*, kArrowsPerArray>& arrows(ArrowArray a) {

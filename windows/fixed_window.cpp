@@ -5,6 +5,7 @@
 
 #include "windows/fonts.h"
 #include "windows/pictures.h"
+#include "windows/screen_place.h"
 
 namespace brix {
 
@@ -15,6 +16,7 @@ void makeFixedWindow(QWidget& window, const layout::Rect& client) {
     window.setFixedSize(place.size());
     // setGeometry places the client area; move() would place the frame instead.
     window.setGeometry(place);
+    keepOnScreen(window);
     QPalette palette = window.palette();
     palette.setColor(QPalette::Window, Qt::white);
     window.setPalette(palette);

@@ -92,7 +92,9 @@ std::string frmBoard1::countText() const { return Count_text->text().toStdString
 
 void frmBoard1::setCountText(std::string_view text) {
     const QString t = QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
-    if (Count_text->text() != t) Count_text->setText(t);
+    if (Count_text->text() == t) return;
+    Count_text->setText(t);
+    countShown(text);
 }
 
 }  // namespace brix

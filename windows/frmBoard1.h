@@ -31,6 +31,10 @@ public:
     QLineEdit* Count_text = nullptr;
     QLabel* Label2 = nullptr;
     QLabel* Label1 = nullptr;
+
+protected:
+    QWidget* countControl() const override { return Count_text; }
+    QWidget* hintToggleControl() const override { return Command1; }
 };
 
 }  // namespace brix

@@ -3,6 +3,7 @@
 
 #include "rules/layout.h"
 #include "windows/fixed_window.h"
+#include "windows/screen_place.h"
 
 namespace brix {
 namespace {
@@ -23,6 +24,7 @@ frmBoardTemplate::frmBoardTemplate(const std::filesystem::path& programFolder)
     setWindowTitle(QStringLiteral("Form1"));
     setFixedSize(toQRect(skin::kWindow).size());
     setGeometry(toQRect(skin::kWindow));
+    keepOnScreen(*this);
 
     // Each picture control is read from the window's layout: the defaults, except that the
     // background is opaque.
@@ -79,6 +81,9 @@ frmBoardTemplate::frmBoardTemplate(const std::filesystem::path& programFolder)
     takesClicks(TransPicBox5);
     connect(TransPicBox5, &TransPicBox::gotFocus, this, &frmBoardTemplate::TransPicBox5_GotFocus);
     TransPicBox6 = picture(QStringLiteral("TransPicBox6"), skin::kTitle);
+    // The skin's pictures carry no words, so screen readers get them here.
+    TransPicBox3->setAccessibleName(QStringLiteral("Exit"));
+    TransPicBox5->setAccessibleName(QStringLiteral("Show All Moves"));
     NBR[0] = picture(QStringLiteral("NBR_0"), skin::digitBitmap(0));
 
     Count_text = new QLineEdit(QStringLiteral("32"), this);
@@ -141,6 +146,7 @@ void frmBoardTemplate::setCountText(std::string_view text) {
     if (text == countText_) return;
     countText_ = std::string(text);
     Count_text->setText(QString::fromStdString(countText_));
+    countShown(text);
 }
 
 }  // namespace brix

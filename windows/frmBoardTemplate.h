@@ -25,6 +25,8 @@ public:
     ~frmBoardTemplate() override;
 
     void Hole_GotFocus(Hole hole);
+    // A press from the keyboard or an assistive tool acts as the hole getting the focus does.
+    void pressHole(Hole hole) override { Hole_GotFocus(hole); }
     void TransPicBox5_GotFocus();  // show-moves button
     void TransPicBox3_GotFocus();  // exit button
     void count_timer_Timer() override;
@@ -49,6 +51,8 @@ public:
 protected:
     // The border drags the window.
     void loadWindow() override;
+    QWidget* countControl() const override { return TransPicBox4; }
+    QWidget* hintToggleControl() const override { return TransPicBox5; }
 
 private:
     // What Count_text shows. Only this window writes it (it is disabled and locked), so the

@@ -12,9 +12,9 @@
 #include "files/files.h"
 #include "score/best_score.h"
 #include "skins/catalogue.h"
+#include "windows/boxes.h"
 #include "windows/fixed_window.h"
 #include "windows/fonts.h"
-#include "windows/boxes.h"
 
 namespace brix {
 namespace {

@@ -35,9 +35,13 @@ QPixmap arrowPicture(ArrowArray direction) {
     return pixmap;
 }
 
-QIcon programIcon() {
-    // The cross board in miniature: 33 dots on a 7 x 7 grid, the centre one empty.
-    QPixmap pixmap(32, 32);
+namespace {
+
+// The cross board in miniature: 33 dots on a 7 x 7 grid, the centre one empty, drawn for a
+// square of `side` pixels laid out as on the 32-pixel one.
+QPixmap iconPicture(int side) {
+    const qreal k = side / 32.0;
+    QPixmap pixmap(side, side);
     pixmap.fill(Qt::white);
     QPainter painter(&pixmap);
     painter.setRenderHint(QPainter::Antialiasing);
@@ -48,7 +52,7 @@ QIcon programIcon() {
             if (!isHolePoint(p)) continue;
             const bool centre = column == 3 && row == 4;
             painter.setBrush(centre ? kPegEmptyColour : kPegRedColour);
-            painter.drawEllipse(QRectF(1.5 + 4.2 * column, 1.5 + 4.2 * (kGridSize - row), 3.6, 3.6));
+            painter.drawEllipse(QRectF(k * (1.5 + 4.2 * column), k * (1.5 + 4.2 * (kGridSize - row)), k * 3.6, k * 3.6));
         }
     }
     painter.end();
@@ -60,8 +64,18 @@ QIcon programIcon() {
             palette << qRgb(mix(dot.red()), mix(dot.green()), mix(dot.blue()));
         }
     }
-    const QImage sixteen = pixmap.toImage().convertToFormat(QImage::Format_Indexed8, palette, Qt::AvoidDither);
-    return QIcon(QPixmap::fromImage(sixteen));
+    return QPixmap::fromImage(pixmap.toImage().convertToFormat(QImage::Format_Indexed8, palette, Qt::AvoidDither));
+}
+
+}  // namespace
+
+QIcon programIcon() {
+    // The 64-pixel drawing is what a screen at a scale of 2 shows where the 32-pixel one
+    // would be blown up.
+    QIcon icon;
+    icon.addPixmap(iconPicture(32));
+    icon.addPixmap(iconPicture(64));
+    return icon;
 }
 
 }  // namespace brix

@@ -21,7 +21,8 @@ QPixmap discPicture(QColor colour);
 // the whole back edge and its tip touches the middle of the front edge.
 QPixmap arrowPicture(ArrowArray direction);
 
-// The program's 32 x 32 icon: a small cross board with pegs.
+// The program's icon: a small cross board with pegs, 32 x 32, and drawn again at 64 x 64 for
+// screens at a scale of 2.
 QIcon programIcon();
 
 }  // namespace brix

@@ -7,6 +7,7 @@
 #include <stdexcept>
 
 #include "analysis/centre_table.h"
+#include "analysis/dense_levels.h"
 #include "analysis/position_text.h"
 #include "analysis/solver.h"
 #include "brute_force.h"
@@ -148,4 +149,33 @@ TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
     }
     EXPECT_GT(winnable, 50);
     EXPECT_GT(lost, 50);
+}
+
+TEST(DenseLevels, EveryPositionHasItsOwnBitAndComesBackOut) {
+    // All positions of three pegs, whatever their class, and a random sample of fifteen.
+    for (const int pegs : {3, 15}) {
+        detail::DenseLevelSet set(pegs);
+        std::set<Bits> inserted;
+        std::mt19937_64 rng(static_cast<std::uint64_t>(pegs));
+        if (pegs == 3) {
+            for (int a = 0; a < brix::kHoleCount; ++a)
+                for (int b = a + 1; b < brix::kHoleCount; ++b)
+                    for (int c = b + 1; c < brix::kHoleCount; ++c) inserted.insert(holeBit(a) | holeBit(b) | holeBit(c));
+        } else {
+            while (inserted.size() < 20000) {
+                Bits p = 0;
+                while (pegCount(p) < pegs) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
+                inserted.insert(p);
+            }
+        }
+        for (const Bits p : inserted) set.insert(p);
+        std::set<Bits> out;
+        set.forEach([&](Bits p) { EXPECT_TRUE(out.insert(p).second) << p; });
+        EXPECT_EQ(out, inserted) << pegs;
+        for (int i = 0; i < 2000; ++i) {
+            Bits p = 0;
+            while (pegCount(p) < pegs) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
+            EXPECT_EQ(set.contains(p), inserted.count(p) == 1) << p;
+        }
+    }
 }

@@ -176,3 +176,38 @@ TEST(Cli, TimeGoesToStandardError) {
     EXPECT_NE(r.err.find("brix-analyze: moves took "), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("took"), std::string::npos);
 }
+
+TEST(Cli, OneArgumentTooManyIsOneArgument) {
+    const Outcome one = run({"count", "ooo"});
+    EXPECT_EQ(one.status, 2);
+    EXPECT_NE(one.err.find("was given 1 argument\n"), std::string::npos) << one.err;
+    const Outcome two = run({"solve", "a", "b"});
+    EXPECT_NE(two.err.find("was given 2 arguments\n"), std::string::npos) << two.err;
+}
+
+TEST(Cli, DownToTakesBlanksOnEitherSideOfTheNumber) {
+    // Leading blanks and a '+' were always taken; trailing blanks are taken the same way, as
+    // white space around a position is.
+    const Outcome plain = run({"count", "--down-to", "28"});
+    ASSERT_EQ(plain.status, 0) << plain.err;
+    for (const char* value : {" 28", "+28", "28 ", " 28\t"}) {
+        const Outcome r = run({"count", "--down-to", value});
+        EXPECT_EQ(r.status, 0) << "'" << value << "': " << r.err;
+        EXPECT_EQ(r.out, plain.out) << "'" << value << "'";
+    }
+    for (const char* value : {"28 x", "2 8", " ", "28.", "-28"}) {
+        const Outcome r = run({"count", "--down-to", value});
+        EXPECT_EQ(r.status, 2) << "'" << value << "'";
+        EXPECT_NE(r.err.find("--down-to needs a number"), std::string::npos) << r.err;
+    }
+}
+
+TEST(Cli, VersionPrintsTheToolAndTheProjectVersion) {
+    const Outcome r = run({"--version"});
+    EXPECT_EQ(r.status, 0);
+    EXPECT_TRUE(r.err.empty()) << r.err;
+    EXPECT_TRUE(std::regex_match(r.out, std::regex("brix-analyze [0-9]+(\\.[0-9]+)*\n"))) << r.out;
+    EXPECT_EQ(r.out, versionText());
+    EXPECT_EQ(run({"count", "--version"}).out, r.out) << "--version wins over a command";
+    EXPECT_NE(usageText().find("--version"), std::string::npos);
+}

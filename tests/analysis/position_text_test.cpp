@@ -1,6 +1,8 @@
 // Position text: the 33-character line and the 7-row picture, and the messages for bad text.
 #include <gtest/gtest.h>
 
+#include <chrono>
+
 #include "analysis/position_text.h"
 
 using namespace brix::analysis;
@@ -74,4 +76,27 @@ TEST(PositionText, BadTextIsRejectedWithAReason) {
         EXPECT_FALSE(r.ok) << c.text;
         EXPECT_NE(r.error.find(c.reason), std::string::npos) << c.text << " -> " << r.error;
     }
+}
+
+TEST(PositionText, LengthsAreCountedInCharactersNotBytes) {
+    // 32 holes and an e with an accent (two bytes in UTF-8): 33 characters, the last one wrong.
+    const auto accent = parsePosition("oooooooooooooooo.ooooooooooooooo\xc3\xa9");
+    EXPECT_FALSE(accent.ok);
+    EXPECT_NE(accent.error.find("character 33 (hole G3) is '\xc3\xa9'"), std::string::npos) << accent.error;
+    const auto short_ = parsePosition("oooooooooooooooo.oooooooooooooo\xc3\xa9");
+    EXPECT_NE(short_.error.find("but this one has 32"), std::string::npos) << short_.error;
+    const auto euro = parsePosition("oooooooooooooooo.oooooooooooooooo\xe2\x82\xac");
+    EXPECT_NE(euro.error.find("but this one has 34"), std::string::npos) << euro.error;
+}
+
+TEST(PositionText, ManyBlankLinesBeforeAPictureTakeLinearTime) {
+    // Dropping leading blank rows one at a time took 1.5 s for 131,000 of them, four times as
+    // long for twice as many.
+    const std::string text = std::string(262144, '\n') + kStartPicture;
+    const auto started = std::chrono::steady_clock::now();
+    const auto r = parsePosition(text);
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    ASSERT_TRUE(r.ok) << r.error;
+    EXPECT_EQ(r.position, standardStart());
+    EXPECT_LT(seconds, 0.5);
 }

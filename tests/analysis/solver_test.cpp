@@ -176,3 +176,37 @@ TEST(Solver, APositionsClassNeverChangesUnderJumps) {
     // The start's class is the class of one peg in D4, so the class alone never rules it out.
     EXPECT_EQ(positionClass(standardStart()), positionClass(centreOnly()));
 }
+
+TEST(Solver, TheCentreLineReachesD4ExactlyWhenAPlainSearchCan) {
+    const std::vector<int> start = centreLine(standardStart());
+    ASSERT_EQ(start.size(), 31u);
+    EXPECT_EQ(replayByClicks(standardStart(), start), centreOnly());
+    std::map<Bits, bool> centre;
+    for (Bits p : smallPositions()) {
+        SCOPED_TRACE(p);
+        const std::vector<int> line = centreLine(p);
+        const bool inCentre = pegCount(p) > 1 && brute::canEndAt(p, centreOnly(), centre);
+        EXPECT_EQ(!line.empty(), inCentre);
+        if (!line.empty()) {
+            EXPECT_EQ(replayByClicks(p, line), centreOnly());
+        }
+    }
+    EXPECT_TRUE(centreLine(centreOnly()).empty());
+}
+
+TEST(Solver, ALongCentreSearchHandsOverToTheSolverAndStillGivesALine) {
+    // With D1 empty the quick search gives up (the solver's tables answer instead); with A2 or
+    // D4 empty it finds its line at once; with C1 empty there is none.
+    for (const char* hole : {"D1", "A2", "D4", "C1"}) {
+        SCOPED_TRACE(hole);
+        const Bits start = kBoardMask & ~holeBit(*brix::holeFromName(hole));
+        Solver solver;
+        const bool can = solver.canEndInCentre(start);
+        const std::vector<int> line = centreLine(start);
+        EXPECT_EQ(!line.empty(), can);
+        if (can) {
+            EXPECT_EQ(replayByClicks(start, line), centreOnly());
+            EXPECT_EQ(replayByClicks(start, solver.bestLine(start)), centreOnly());
+        }
+    }
+}

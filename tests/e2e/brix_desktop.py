@@ -235,13 +235,15 @@ def die_with_parent():
 class Display:
     """An Xvfb server of its own on the first free display number from 90, stopped on exit."""
 
-    def __init__(self, first=90, tries=60):
+    def __init__(self, first=90, tries=60, size=None):
+        """size: the screen's width and height in pixels, SCREEN_W x SCREEN_H unless given."""
         self.process = None
+        self.size = size or (SCREEN_W, SCREEN_H)
         for number in range(first, first + tries):
             if os.path.exists(f"/tmp/.X{number}-lock") or os.path.exists(f"/tmp/.X11-unix/X{number}"):
                 continue
             process = subprocess.Popen(
-                ["Xvfb", f":{number}", "-screen", "0", f"{SCREEN_W}x{SCREEN_H}x24", "-nolisten", "tcp",
+                ["Xvfb", f":{number}", "-screen", "0", f"{self.size[0]}x{self.size[1]}x24", "-nolisten", "tcp",
                  "-br", "-nocursor", "-noreset"],
                 stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL, preexec_fn=die_with_parent)
             # The display is ours once its lock file names our server and its socket is there; when
@@ -340,7 +342,7 @@ class Display:
 
     def park_mouse(self):
         """Moves the pointer to the screen's corner, away from anything a screenshot looks at."""
-        self.move_mouse(SCREEN_W - 1, SCREEN_H - 1)
+        self.move_mouse(self.size[0] - 1, self.size[1] - 1)
 
     def key(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
@@ -465,7 +467,9 @@ class Program:
         names = [n for n in os.listdir(root) if os.path.isfile(os.path.join(root, n, "SkinData.txt"))]
         return sorted(names, key=str.lower)
 
-    def start(self, display):
+    def start(self, display, scale=None, extra_env=None):
+        """Starts the program on the display; scale sets Qt's scale factor (QT_SCALE_FACTOR) for this start,
+        extra_env adds variables of the desktop it runs in (a session bus, say)."""
         os.makedirs(self.artifacts, exist_ok=True)
         runtime = os.path.join(self.folder, ".runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
@@ -474,6 +478,9 @@ class Program:
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
                      "QT_AUTO_SCREEN_SCALE_FACTOR"):
             env.pop(name, None)
+        if scale is not None:
+            env["QT_SCALE_FACTOR"] = str(scale)
+        env.update(extra_env or {})
         self.output = open(os.path.join(self.artifacts, "program-output.txt"), "w")
         # Started from elsewhere on purpose: the program finds its files beside itself.
         self.process = subprocess.Popen([self.exe], cwd="/", env=env, stdout=self.output, stderr=subprocess.STDOUT,
@@ -498,6 +505,15 @@ class Program:
         shutil.rmtree(self.folder, ignore_errors=True)
 
 
+def end_program(display, program):
+    """Closes the menu as its close box does and checks that the program ends, and ends well."""
+    display.close_window(display.wait_window(MENU_TITLE))
+    code = program.wait_exit()
+    if code != 0:
+        raise Failure(f"the program ended with exit code {code}")
+    log("closing the menu ended the program")
+
+
 def arguments(argv):
     """--program EXE --program-dir STAGED --artifacts DIR"""
     import argparse
@@ -508,8 +524,9 @@ def arguments(argv):
     return parser.parse_args(argv)
 
 
-def run_test(name, body, argv=None):
-    """Runs one end-to-end test on a display and in a program folder of its own; exits 0 or 1."""
+def run_test(name, body, argv=None, screen=None):
+    """Runs one end-to-end test on a display (of the screen size given, or the usual one) and in a program
+    folder of its own; exits 0 or 1."""
     args = arguments(sys.argv[1:] if argv is None else argv)
     artifacts = os.path.join(args.artifacts, name)
     shutil.rmtree(artifacts, ignore_errors=True)
@@ -525,7 +542,7 @@ def run_test(name, body, argv=None):
     signal.signal(signal.SIGALRM, give_up)
     signal.alarm(TIME_LIMIT)
     try:
-        display = Display()
+        display = Display(size=screen)
         body(display, program, artifacts)
         log("PASSED")
         return 0

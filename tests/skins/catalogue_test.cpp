@@ -123,6 +123,27 @@ TEST_F(ProgramFolder, WritingTheListingReplacesTheOldOneWholeAndLeavesNoTemporar
     EXPECT_EQ(files, 1);
 }
 
+TEST_F(ProgramFolder, AListingThatAlreadyReadsRightIsLeftAsItIsAndALinkInItsPlaceIsStillReplaced) {
+    makeSkin("Wood");
+    touch("SkinsList.txt", "Wood\r\n");
+    const auto inode = [&] {
+        struct stat st {};
+        ::lstat((dir_ / "SkinsList.txt").c_str(), &st);
+        return st.st_ino;
+    };
+    const auto before = inode();
+    ASSERT_TRUE(writeListing(dir_));
+    EXPECT_EQ(inode(), before);  // not replaced by a fresh copy
+
+    // The same bytes behind a link are not the listing's own: the link gives way to a file.
+    touch("elsewhere.txt", "Wood\r\n");
+    fs::remove(dir_ / "SkinsList.txt");
+    fs::create_symlink(dir_ / "elsewhere.txt", dir_ / "SkinsList.txt");
+    ASSERT_TRUE(writeListing(dir_));
+    EXPECT_TRUE(fs::is_regular_file(fs::symlink_status(dir_ / "SkinsList.txt")));
+    EXPECT_EQ(read("SkinsList.txt"), "Wood\r\n");
+}
+
 TEST_F(ProgramFolder, AListingThatCannotBeWrittenLeavesTheOldOneAndSaysSo) {
     touch("SkinsList.txt", "Old\r\n");
     makeSkin("Wood");

@@ -1,0 +1,71 @@
+// The rank tables of the two halves of the board, and the layout of a dense level.
+#include "analysis/dense_levels.h"
+
+#include "analysis/solver.h"
+
+namespace brix::analysis::detail {
+
+Ranking::Ranking()
+    : low_(std::size_t{1} << kLowHoles), high_(std::size_t{1} << kHighHoles), lowList_(std::size_t{1} << kLowHoles),
+      highList_(std::size_t{1} << kHighHoles) {
+    // Counting sort of each half's subsets by group: ranks follow the subsets' own order.
+    std::array<std::uint32_t, 17 * 16> lowNext{};
+    for (Bits a = 0; a < (Bits{1} << kLowHoles); ++a) {
+        const int g = pegCount(a) * 16 + positionClass(a);
+        low_[a] = static_cast<std::uint32_t>(g) << 16 | lowCount_[static_cast<std::size_t>(g)]++;
+    }
+    for (std::size_t g = 1; g < lowStart_.size(); ++g) lowStart_[g] = lowStart_[g - 1] + lowCount_[g - 1];
+    lowNext = lowStart_;
+    for (Bits a = 0; a < (Bits{1} << kLowHoles); ++a) lowList_[lowNext[low_[a] >> 16]++] = static_cast<std::uint16_t>(a);
+
+    std::vector<std::uint16_t> highGroup(std::size_t{1} << kHighHoles);
+    for (Bits b = 0; b < (Bits{1} << kHighHoles); ++b) {
+        const int cls = positionClass(b << kLowHoles);
+        const int g = pegCount(b) * 16 + cls;
+        highGroup[b] = static_cast<std::uint16_t>(g);
+        high_[b] = static_cast<std::uint32_t>(cls) << 16 | highCount_[static_cast<std::size_t>(g)]++;
+    }
+    for (std::size_t g = 1; g < highStart_.size(); ++g) highStart_[g] = highStart_[g - 1] + highCount_[g - 1];
+    std::array<std::uint32_t, 18 * 16> highNext = highStart_;
+    for (Bits b = 0; b < (Bits{1} << kHighHoles); ++b) highList_[highNext[highGroup[b]]++] = static_cast<std::uint32_t>(b);
+}
+
+const Ranking& Ranking::get() {
+    static const Ranking ranking;
+    return ranking;
+}
+
+DenseLevel::DenseLevel(int pegs, int cls) : ranking_(&Ranking::get()), pegs_(pegs), cls_(cls) {
+    std::uint64_t total = 0;
+    for (int k = 0; k <= Ranking::kLowHoles; ++k) {
+        if (pegs - k < 0 || pegs - k > Ranking::kHighHoles) continue;
+        for (int cl = 0; cl < 16; ++cl) {
+            const auto g = static_cast<std::size_t>(k * 16 + cl);
+            offset_[g] = total;
+            stride_[g] = ranking_->highCount(pegs - k, cls ^ cl);
+            total += std::uint64_t{ranking_->lowCount(k, cl)} * stride_[g];
+        }
+    }
+    bits_.assign(total / 64 + 1, 0);
+}
+
+std::uint64_t DenseLevel::count() const {
+    std::uint64_t n = 0;
+    for (const std::uint64_t w : bits_) n += static_cast<std::uint64_t>(__builtin_popcountll(w));
+    return n;
+}
+
+void DenseLevelSet::insert(Bits p) {
+    auto& l = levels_[static_cast<std::size_t>(classOf(p))];
+    if (!l) l = std::make_unique<DenseLevel>(pegs_, classOf(p));
+    l->insert(p);
+}
+
+std::size_t DenseLevelSet::memoryBytes() const {
+    std::size_t n = 0;
+    for (const auto& l : levels_)
+        if (l) n += l->memoryBytes();
+    return n;
+}
+
+}  // namespace brix::analysis::detail

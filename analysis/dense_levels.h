@@ -1,0 +1,169 @@
+// Sets of canonical positions as dense bitsets, one per peg count: a position's bit is its rank
+// among the positions with as many pegs and the same class.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "analysis/bitboard.h"
+
+namespace brix::analysis::detail {
+
+// Ranks positions within (peg count, class). The class (positionClass in solver.h) never changes
+// under jumps and splits the positions of each peg count into 16 parts, so a level of the
+// standard start, all of whose images share its class, needs a sixteenth of the bits that all
+// positions of that peg count would: at most 72.9 million bits, 8.7 MiB, for 17 pegs.
+//
+// The class is linear: the class of two disjoint parts combined is the exclusive or of their
+// classes. So the board splits into a low half (holes 0..15) and a high half (16..32), each
+// subset of a half is numbered within (its peg count, its class), and the positions of one
+// (peg count, class) are laid out in blocks by the low half's peg count and class, each block
+// low rank major and high rank minor.
+class Ranking {
+public:
+    static constexpr int kLowHoles = 16;
+    static constexpr int kHighHoles = kHoleCount - kLowHoles;
+    static const Ranking& get();
+
+    // A half's entry: its rank within its group in the low 16 bits, above them the group
+    // (pegs * 16 + class) for the low half and the class for the high half; one load each.
+    std::uint32_t low(Bits low) const { return low_[static_cast<std::size_t>(low)]; }
+    std::uint32_t high(Bits high) const { return high_[static_cast<std::size_t>(high)]; }
+    int lowGroup(Bits low) const { return static_cast<int>(low_[static_cast<std::size_t>(low)] >> 16); }
+    int highClass(Bits high) const { return static_cast<int>(high_[static_cast<std::size_t>(high)] >> 16); }
+    std::uint32_t lowCount(int pegs, int cls) const { return lowCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
+    std::uint32_t highCount(int pegs, int cls) const { return highCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
+    // The subsets of a half in one group, in rank order.
+    const std::uint16_t* lowList(int pegs, int cls) const { return lowList_.data() + lowStart_[static_cast<std::size_t>(pegs * 16 + cls)]; }
+    const std::uint32_t* highList(int pegs, int cls) const { return highList_.data() + highStart_[static_cast<std::size_t>(pegs * 16 + cls)]; }
+
+private:
+    Ranking();
+    std::vector<std::uint32_t> low_, high_;
+    std::vector<std::uint16_t> lowList_;
+    std::vector<std::uint32_t> highList_;
+    std::array<std::uint32_t, 17 * 16> lowCount_{}, lowStart_{};
+    std::array<std::uint32_t, 18 * 16> highCount_{}, highStart_{};
+};
+
+// The positions of one peg count and one class, as a bitset over their ranks.
+class DenseLevel {
+public:
+    DenseLevel(int pegs, int cls);
+
+    std::uint64_t index(Bits p) const {
+        const Ranking& r = *ranking_;
+        const std::uint32_t low = r.low(p & ((Bits{1} << Ranking::kLowHoles) - 1));
+        const std::uint32_t high = r.high(p >> Ranking::kLowHoles);
+        const std::size_t g = low >> 16;
+        return offset_[g] + std::uint64_t{low & 0xffff} * stride_[g] + (high & 0xffff);
+    }
+    void insert(Bits p) {
+        const std::uint64_t i = index(p);
+        bits_[i >> 6] |= std::uint64_t{1} << (i & 63);
+    }
+    bool contains(Bits p) const {
+        const std::uint64_t i = index(p);
+        return bits_[i >> 6] >> (i & 63) & 1;
+    }
+    void prefetch(Bits p) const { __builtin_prefetch(bits_.data() + (index(p) >> 6)); }
+    // The word and bit of a position, for looking up many positions after prefetching them all.
+    std::uint64_t* word(Bits p, std::uint64_t& bit) {
+        const std::uint64_t i = index(p);
+        bit = std::uint64_t{1} << (i & 63);
+        return bits_.data() + (i >> 6);
+    }
+    std::size_t memoryBytes() const { return bits_.capacity() * sizeof(std::uint64_t); }
+    std::uint64_t count() const;
+
+    // Calls f(position) for every position in the set, in rank order.
+    template <class F>
+    void forEach(F&& f) const {
+        const Ranking& r = *ranking_;
+        for (int k = 0; k <= Ranking::kLowHoles; ++k) {
+            if (pegs_ - k < 0 || pegs_ - k > Ranking::kHighHoles) continue;
+            for (int cl = 0; cl < 16; ++cl) {
+                const auto g = static_cast<std::size_t>(k * 16 + cl);
+                const std::uint64_t stride = stride_[g];
+                const std::uint64_t size = std::uint64_t{r.lowCount(k, cl)} * stride;
+                if (size == 0) continue;
+                const std::uint16_t* lows = r.lowList(k, cl);
+                const std::uint32_t* highs = r.highList(pegs_ - k, cls_ ^ cl);
+                const std::uint64_t begin = offset_[g];
+                const std::uint64_t end = begin + size;
+                std::uint64_t w = begin >> 6;
+                std::uint64_t word = bits_[w] & (~std::uint64_t{0} << (begin & 63));
+                for (;;) {
+                    while (word) {
+                        const std::uint64_t i = (w << 6 | static_cast<std::uint64_t>(__builtin_ctzll(word)));
+                        word &= word - 1;
+                        if (i >= end) break;
+                        // A block holds fewer than 2^32 positions: a 32-bit division is cheaper.
+                        const auto rel = static_cast<std::uint32_t>(i - begin);
+                        const auto s32 = static_cast<std::uint32_t>(stride);
+                        f(Bits{lows[rel / s32]} | Bits{highs[rel % s32]} << Ranking::kLowHoles);
+                    }
+                    if (++w > (end - 1) >> 6) break;
+                    word = bits_[w];
+                }
+            }
+        }
+    }
+
+private:
+    const Ranking* ranking_;
+    int pegs_;
+    int cls_;
+    std::array<std::uint64_t, 17 * 16> offset_{};
+    std::array<std::uint64_t, 17 * 16> stride_{};
+    std::vector<std::uint64_t> bits_;
+};
+
+// Dense levels of every class that occurs, made as they are first needed.
+class DenseLevelSet {
+public:
+    explicit DenseLevelSet(int pegs) : ranking_(&Ranking::get()), pegs_(pegs) {}
+    void insert(Bits p);
+    bool contains(Bits p) const {
+        const DenseLevel* l = levels_[static_cast<std::size_t>(classOf(p))].get();
+        return l && l->contains(p);
+    }
+    template <class F>
+    void forEach(F&& f) const {
+        for (const auto& l : levels_)
+            if (l) l->forEach(f);
+    }
+    std::size_t memoryBytes() const;
+    int classOf(Bits p) const {
+        return (ranking_->lowGroup(p & 0xffff) & 15) ^ ranking_->highClass(p >> Ranking::kLowHoles);
+    }
+
+    // Where a position's bit lives: its word, prefetched, and the bit in it. With `make`, a
+    // missing class gets its level; without, a missing class gives nullptr (the position is not
+    // in the set).
+    struct Place {
+        std::uint64_t* word;
+        std::uint64_t bit;
+    };
+    Place place(Bits p, bool make) {
+        const int cls = classOf(p);
+        auto& l = levels_[static_cast<std::size_t>(cls)];
+        if (!l) {
+            if (!make) return {nullptr, 0};
+            l = std::make_unique<DenseLevel>(pegs_, cls);
+        }
+        Place at;
+        at.word = l->word(p, at.bit);
+        __builtin_prefetch(at.word, 1);
+        return at;
+    }
+
+private:
+    const Ranking* ranking_;
+    int pegs_;
+    std::array<std::unique_ptr<DenseLevel>, 16> levels_;
+};
+
+}  // namespace brix::analysis::detail

@@ -1,0 +1,24 @@
+// Where a window goes on a screen: its designed place, or the nearest place that lies wholly on the screen.
+#pragma once
+
+#include "rules/layout.h"
+
+namespace brix::layout {
+
+// How far a window's frame reaches beyond its client area on each side, in pixels.
+struct FrameMargins {
+    int left = 0;
+    int top = 0;
+    int right = 0;
+    int bottom = 0;
+    friend constexpr bool operator==(const FrameMargins&, const FrameMargins&) = default;
+};
+
+// The client area's place, in pixels, such that the whole window (client area and frame)
+// lies inside `area`, moved the least from `client`: a window that fits where it is stays
+// there, one that sticks out over an edge is pushed back just to that edge. A window larger
+// than the area along an axis keeps its top (or left) edge on the area's, so the title bar
+// and close box stay reachable. The size never changes.
+Rect placeInside(const Rect& client, const FrameMargins& frame, const Rect& area);
+
+}  // namespace brix::layout

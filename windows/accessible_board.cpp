@@ -1,0 +1,93 @@
+// The boards' holes as buttons for assistive tools, and the spoken names of holes, count and hint toggle.
+#include "windows/accessible_board.h"
+
+#include <QAccessible>
+#include <QAccessibleActionInterface>
+#include <QAccessibleWidget>
+
+#include "windows/board_window.h"
+
+namespace brix {
+namespace {
+
+const char* const kHoleProperty = "boardHole";
+const char* const kCursorProperty = "underKeyboardCursor";
+
+// A hole reads as a button: its name carries the state, it shows as focused while the
+// keyboard cursor is on it, and pressing it is a click on the hole.
+class AccessibleHole : public QAccessibleWidget {
+public:
+    explicit AccessibleHole(QWidget* control) : QAccessibleWidget(control, QAccessible::Button) {
+        addControllingSignal(QStringLiteral("destroyed()"));
+    }
+
+    QAccessible::State state() const override {
+        QAccessible::State s = QAccessibleWidget::state();
+        s.focusable = true;
+        s.focused = widget()->property(kCursorProperty).toBool();
+        return s;
+    }
+
+    QStringList actionNames() const override { return {pressAction()}; }
+
+    void doAction(const QString& action) override {
+        if (action != pressAction()) return;
+        const Hole hole = widget()->property(kHoleProperty).toInt();
+        if (auto* board = qobject_cast<BoardWindow*>(widget()->window())) board->pressHole(hole);
+    }
+};
+
+QAccessibleInterface* holeFactory(const QString& /*className*/, QObject* object) {
+    if (!object || !object->isWidgetType() || !object->property(kHoleProperty).isValid()) return nullptr;
+    return new AccessibleHole(static_cast<QWidget*>(object));
+}
+
+QString holeText(Hole hole) {
+    const std::string_view name = holeName(hole);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
+}  // namespace
+
+QString holeSpokenName(Hole hole, CellState state) {
+    switch (state) {
+        case CellState::Empty: return holeText(hole) + QStringLiteral(", empty");
+        case CellState::Peg: return holeText(hole) + QStringLiteral(", peg");
+        case CellState::Selected: break;
+    }
+    return holeText(hole) + QStringLiteral(", picked up");
+}
+
+QString pegsLeftSpokenName(const QString& count) {
+    return count + (count == QLatin1String("1") ? QStringLiteral(" peg left") : QStringLiteral(" pegs left"));
+}
+
+void makeAccessibleHole(QWidget& control, Hole hole) {
+    static const bool installed = [] {
+        QAccessible::installFactory(holeFactory);
+        return true;
+    }();
+    (void)installed;
+    control.setProperty(kHoleProperty, hole);
+    control.setAccessibleName(holeText(hole));
+}
+
+void setHoleState(QWidget& control, Hole hole, CellState state) {
+    const QString name = holeSpokenName(hole, state);
+    if (control.accessibleName() != name) control.setAccessibleName(name);
+}
+
+void setUnderKeyboardCursor(QWidget& control, bool under) {
+    control.setProperty(kCursorProperty, under);
+    if (!under) return;
+    QAccessibleEvent focus(&control, QAccessible::Focus);
+    QAccessible::updateAccessibility(&focus);
+}
+
+void setHintToggleState(QWidget& control, bool hintsShown) {
+    const QString description = hintsShown ? QStringLiteral("Showing every possible jump as an arrow")
+                                           : QStringLiteral("Jump arrows hidden");
+    if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
+}
+
+}  // namespace brix
