@@ -109,8 +109,8 @@ bool writeInPlace(const fs::path& file, std::string_view content) {
     Descriptor out(::open(file.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC | O_NOCTTY));
     struct stat st {};
     if (!out.valid() || ::fstat(out.get(), &st) != 0 || !S_ISREG(st.st_mode)) return false;
-    // Written over the old bytes before cutting the rest, so a full disk fails before any
-    // of the old record is gone.
+    // Written over the old bytes before the rest is cut, never cut first: the file is never
+    // left empty, and blocks it already has need no new room on a full disk.
     bool ok = true;
     for (std::size_t at = 0; ok && at < content.size();) {
         const ssize_t n = ::pwrite(out.get(), content.data() + at, content.size() - at, static_cast<off_t>(at));
@@ -138,6 +138,26 @@ std::optional<std::string> readFileBytes(const fs::path& file) {
         if (n == 0) return content;
         content.append(buffer, static_cast<std::size_t>(n));
     }
+}
+
+std::optional<FileStart> readFileStart(const fs::path& file, std::size_t maxBytes) {
+    Descriptor in = openPlainFileForReading(file);
+    struct stat st {};
+    if (!in.valid() || ::fstat(in.get(), &st) != 0) return std::nullopt;
+    FileStart start;
+    start.length = static_cast<std::uint64_t>(st.st_size);
+    start.bytes.resize(static_cast<std::size_t>(std::min<std::uint64_t>(start.length, maxBytes)));
+    std::size_t got = 0;
+    while (got < start.bytes.size()) {
+        const ssize_t n = ::read(in.get(), start.bytes.data() + got, start.bytes.size() - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return std::nullopt;
+        if (n == 0) break;  // the file shrank since fstat: what is there is what counts
+        got += static_cast<std::size_t>(n);
+    }
+    start.bytes.resize(got);
+    if (got < maxBytes) start.length = got;
+    return start;
 }
 
 std::optional<std::string> readFirstLine(const fs::path& file, std::size_t maxBytes) {

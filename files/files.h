@@ -2,6 +2,7 @@
 #pragma once
 
 #include <cstddef>
+#include <cstdint>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -22,6 +23,14 @@ bool FileExists(const std::filesystem::path& path);
 // Nothing that is not a plain file is ever waited on: a pipe or a device in the file's place
 // reads as no file at once.
 std::optional<std::string> readFileBytes(const std::filesystem::path& file);
+
+// The first bytes of a file, at most maxBytes of them, and how long the whole file is.
+struct FileStart {
+    std::string bytes;
+    std::uint64_t length = 0;
+};
+// None when the file cannot be read as readFileBytes says.
+std::optional<FileStart> readFileStart(const std::filesystem::path& file, std::size_t maxBytes);
 
 // The first line, ending at CR LF, a lone CR or the end of the file, and never longer than
 // maxBytes; none when the file cannot be read as readFileBytes says. An empty file gives the

@@ -67,15 +67,22 @@ void ClickLabel::mouseReleaseEvent(QMouseEvent* event) {
     if (click) emit clicked();
 }
 
-void SortedComboBox::addSorted(const QString& text) {
-    int at = count();
-    for (int i = 0; i < count(); ++i) {
-        if (QString::compare(text, itemText(i), Qt::CaseInsensitive) < 0) {
-            at = i;
-            break;
+void SortedComboBox::addSorted(const QString& text, const QVariant& data) {
+    // The place after every name that sorts equal ignoring case, so those keep the order they
+    // came in. Names usually come already sorted, so the end is tried before the halving.
+    const auto sortsBefore = [&](int i) { return QString::compare(text, itemText(i), Qt::CaseInsensitive) < 0; };
+    int low = 0;
+    int high = count();
+    if (high > 0 && !sortsBefore(high - 1)) low = high;
+    while (low < high) {
+        const int middle = low + (high - low) / 2;
+        if (sortsBefore(middle)) {
+            high = middle;
+        } else {
+            low = middle + 1;
         }
     }
-    insertItem(at, text);
+    insertItem(low, text, data);
 }
 
 frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {

@@ -36,12 +36,13 @@ private:
 
 // The pick-only drop-down of skin names. addSorted() puts a name where it belongs in the
 // order that ignores case (names equal but for case keep the order they came in), so the
-// list is always sorted however it is filled; clear() empties it as usual.
+// list is always sorted however it is filled; clear() empties it as usual. Finding the place
+// takes a logarithmic number of comparisons, and a name that comes in order none at all.
 class SortedComboBox : public QComboBox {
     Q_OBJECT
 public:
     using QComboBox::QComboBox;
-    void addSorted(const QString& text);
+    void addSorted(const QString& text, const QVariant& data = QVariant());
 };
 
 class frmMenu : public QWidget {

@@ -16,6 +16,9 @@ const QString kNoSkinsText =
     QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
 const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
 const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
+const QString kListingNotWrittenText = QStringLiteral(
+    "The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the "
+    "program folder. The skins of the last listing are offered.");
 
 }  // namespace
 
@@ -26,11 +29,12 @@ void frmMenu::SkinCheck() {
         return;
     }
     // The script is written for a command interpreter this system does not have, so the
-    // listing it would produce is made here, completely, before the timer can read it.
-    if (!skins::writeRunCheck(folder)) return;
-    // As with the script's listing command, the check does not wait on the outcome: a
-    // listing that cannot be written leaves the old one whole, and the timer reads that.
-    skins::writeListing(folder);
+    // listing it would produce is made here, completely, before the timer can read it. The
+    // listing does not need the script, so a script that cannot be written hides no skins.
+    const bool scriptWritten = skins::writeRunCheck(folder);
+    // A listing that cannot be written leaves the old one whole, and the timer reads that.
+    const bool listingWritten = skins::writeListing(folder);
+    if (!scriptWritten && !listingWritten) tell(this, QMessageBox::Warning, kWrongTitle, kListingNotWrittenText);
     SkinTimer->start();
 }
 
@@ -45,8 +49,11 @@ void frmMenu::SkinTimer_Timer() {
     const int last = skins::lastIndex(lines);
 
     SkinsList->clear();
+    // The name is shown as well as the locale can, but the folder is found by the bytes the
+    // file system gave, which the shown text may not turn back into.
     for (const std::string& name : skins::installedSkins(folder, lines))
-        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())));
+        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())),
+                             QByteArray::fromStdString(name));
     SkinsList->setCurrentIndex(-1);  // nothing picked until the player picks
     SkinTimer->stop();
 
@@ -67,7 +74,8 @@ void frmMenu::Command4_Click() {
     }
     // Every file is checked and decoded before the board is touched, so a broken skin
     // leaves the menu as it was and no board half loaded.
-    const std::string folderName = QFile::encodeName(name).toStdString();
+    const QByteArray listed = SkinsList->currentData().toByteArray();
+    const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
     SkinProblem problem;
     std::optional<SkinImages> skin;
     if (skins::isSafeSkinName(folderName)) {

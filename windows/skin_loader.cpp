@@ -1,11 +1,13 @@
 // The skin's bitmaps: every file checked and decoded up front, then handed to the skin board in load order.
 #include "windows/skin_loader.h"
 
-#include <QFile>
+#include <QBuffer>
 #include <QImageReader>
 #include <QPixmap>
+#include <cstdint>
 
 #include "files/files.h"
+#include "skins/bitmap.h"
 #include "windows/frmBoardTemplate.h"
 
 namespace brix {
@@ -16,29 +18,86 @@ QString fromView(std::string_view text) {
     return QString::fromLatin1(text.data(), static_cast<qsizetype>(text.size()));
 }
 
+// Counts the warnings given while it lives. Qt's decoders report damage they work around (data
+// cut short, a bad row) only as a warning, and still hand back a picture; for a skin that is a
+// picture that cannot be read. Other handlers still see every message.
+class DecoderWarnings {
+public:
+    DecoderWarnings() : previous_(qInstallMessageHandler(&DecoderWarnings::handle)) { active_ = this; }
+    ~DecoderWarnings() {
+        active_ = nullptr;
+        qInstallMessageHandler(previous_);
+    }
+    DecoderWarnings(const DecoderWarnings&) = delete;
+    DecoderWarnings& operator=(const DecoderWarnings&) = delete;
+    bool any() const { return warnings_ > 0; }
+
+private:
+    static void handle(QtMsgType type, const QMessageLogContext& context, const QString& message) {
+        DecoderWarnings* self = active_;
+        if (!self) return;
+        if (type == QtWarningMsg || type == QtCriticalMsg) ++self->warnings_;
+        if (self->previous_) self->previous_(type, context, message);
+    }
+
+    static inline DecoderWarnings* active_ = nullptr;
+    QtMessageHandler previous_;
+    int warnings_ = 0;
+};
+
+QString checkProblem(const skins::BitmapCheck& check, std::uint64_t length) {
+    switch (check.verdict) {
+    case skins::BitmapVerdict::Good: return {};
+    case skins::BitmapVerdict::NotABitmap: return QStringLiteral("is not a picture that can be read");
+    case skins::BitmapVerdict::TooLarge:
+        return QStringLiteral("is too large (%1 x %2 pixels; a skin bitmap may have at most %3 x %3)")
+            .arg(check.width)
+            .arg(check.height)
+            .arg(skins::kMaxBitmapSide);
+    case skins::BitmapVerdict::CutShort:
+        return QStringLiteral("is cut short (%1 bytes where its header needs %2)").arg(length).arg(check.needed);
+    }
+    return QStringLiteral("is not a picture that can be read");
+}
+
 }  // namespace
 
 std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, SkinProblem& problem) {
     SkinImages skin;
-    const auto& files = skins::skinFiles();
-    for (std::size_t i = 0; i < files.size(); ++i) {
-        problem.file = fromView(files[i]);
-        const std::filesystem::path path = skinFolder / std::string(files[i]);
-        if (!brix::files::FileExists(path)) {
+    std::int64_t skinPixels = 0;
+    const auto& names = skins::skinFiles();
+    for (std::size_t i = 0; i < names.size(); ++i) {
+        problem.file = fromView(names[i]);
+        // The bytes are read here, by the path the file system gave, and decoded from memory,
+        // so the checked bytes are the decoded ones and no name is turned into text and back.
+        const auto start = files::readFileStart(skinFolder / std::string(names[i]), skins::kMaxBitmapFileBytes);
+        if (!start) {
             problem.reason = QStringLiteral("is missing or cannot be read");
             return std::nullopt;
         }
-        QImageReader reader(QFile::decodeName(path.c_str()));
-        const QSize size = reader.size();  // from the header alone, before any decoding
-        if (size.isValid() && (size.width() > kMaxSkinBitmapSide || size.height() > kMaxSkinBitmapSide)) {
-            problem.reason = QStringLiteral("is too large (%1 x %2 pixels; a skin bitmap may have at most %3 x %3)")
-                                 .arg(size.width())
-                                 .arg(size.height())
-                                 .arg(kMaxSkinBitmapSide);
+        const skins::BitmapCheck check = skins::checkBitmap(start->bytes, start->length);
+        if (check.verdict != skins::BitmapVerdict::Good) {
+            problem.reason = checkProblem(check, start->length);
             return std::nullopt;
         }
-        QImage image = reader.read();
-        if (image.isNull() || image.width() > kMaxSkinBitmapSide || image.height() > kMaxSkinBitmapSide) {
+        skinPixels += std::int64_t{check.width} * check.height;
+        if (skinPixels > skins::kMaxSkinPixels) {
+            problem.reason = QStringLiteral("makes the skin too large (%1 pixels in all; a skin may have at most %2)")
+                                 .arg(skinPixels)
+                                 .arg(skins::kMaxSkinPixels);
+            return std::nullopt;
+        }
+        QByteArray bytes = QByteArray::fromStdString(start->bytes);
+        QBuffer buffer(&bytes);
+        QImageReader reader(&buffer, "bmp");
+        QImage image;
+        bool warned = false;
+        {
+            DecoderWarnings warnings;
+            image = reader.read();
+            warned = warnings.any();
+        }
+        if (image.isNull() || warned || image.size() != QSize(check.width, check.height)) {
             problem.reason = QStringLiteral("is not a picture that can be read");
             return std::nullopt;
         }

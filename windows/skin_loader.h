@@ -13,9 +13,6 @@ namespace brix {
 
 class frmBoardTemplate;
 
-// No skin bitmap is anywhere near this; a file claiming more is refused before it is decoded.
-inline constexpr int kMaxSkinBitmapSide = 4096;
-
 // The 23 bitmaps of a skin, in the order of skins::skinFiles().
 struct SkinImages {
     std::array<QImage, skins::kSkinFileCount> images;
@@ -27,8 +24,10 @@ struct SkinProblem {
     QString reason;  // e.g. "is missing or cannot be read"
 };
 
-// Reads and checks every file of the skin folder: each must exist, be a picture and be of a
-// sane size. On the first file that fails, says which and why.
+// Reads and checks every file of the skin folder: each must exist, be a whole bitmap that
+// decodes without a warning, and keep within the size budgets of skins/bitmap.h, which are
+// checked from the headers before anything is decoded. On the first file that fails, says
+// which and why.
 std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, SkinProblem& problem);
 
 // The message for a skin that cannot be loaded.

@@ -2,7 +2,9 @@
 #include <QDir>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 #include <csignal>
+#include <filesystem>
 #include <sys/resource.h>
 
 #include "skin_test_support.h"
@@ -30,6 +32,42 @@ void writeFile(const QString& path, const QByteArray& content) {
 QByteArray readFile(const QString& path) {
     QFile f(path);
     return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray("<missing>");
+}
+
+// A whole 8-bit run-length coded bitmap of one grey, as small as such a file gets.
+QByteArray runLengthBitmap(int width, int height) {
+    QByteArray pixels;
+    for (int y = 0; y < height; ++y) {
+        for (int left = width; left > 0; left -= 255) {
+            pixels.append(static_cast<char>(std::min(left, 255)));
+            pixels.append('\x01');
+        }
+        pixels.append(y + 1 < height ? QByteArray("\x00\x00", 2) : QByteArray("\x00\x01", 2));
+    }
+    QByteArray b("BM");
+    const auto put32 = [&b](quint32 v) { for (int i = 0; i < 4; ++i) b.append(static_cast<char>(v >> (8 * i))); };
+    const auto put16 = [&b](quint16 v) { for (int i = 0; i < 2; ++i) b.append(static_cast<char>(v >> (8 * i))); };
+    const quint32 pixelsAt = 14 + 40 + 256 * 4;
+    put32(pixelsAt + static_cast<quint32>(pixels.size())); put32(0); put32(pixelsAt);
+    put32(40); put32(static_cast<quint32>(width)); put32(static_cast<quint32>(height)); put16(1); put16(8);
+    put32(1); put32(static_cast<quint32>(pixels.size())); put32(2835); put32(2835); put32(256); put32(0);
+    for (int i = 0; i < 256; ++i) put32(static_cast<quint32>(i * 0x010101));
+    return b + pixels;
+}
+
+// Runs f while no file of this process may grow past `bytes`, even as the superuser: writes
+// past it fail instead of raising a signal.
+template <typename F>
+decltype(auto) withFileSizeLimit(rlim_t bytes, F f) {
+    std::signal(SIGXFSZ, SIG_IGN);
+    rlimit old{};
+    getrlimit(RLIMIT_FSIZE, &old);
+    rlimit limited = old;
+    limited.rlim_cur = bytes;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    decltype(auto) result = f();
+    setrlimit(RLIMIT_FSIZE, &old);
+    return result;
 }
 
 QStringList items(const QComboBox& list) {
@@ -188,14 +226,7 @@ private slots:
         const std::string script = skins::runCheckScript(folder.path().string());
         BoxAnswerer boxes;
 
-        std::signal(SIGXFSZ, SIG_IGN);
-        rlimit old{};
-        getrlimit(RLIMIT_FSIZE, &old);
-        rlimit limited = old;
-        limited.rlim_cur = script.size();
-        setrlimit(RLIMIT_FSIZE, &limited);
-        frmMenu& menu = folder.startMenu();
-        setrlimit(RLIMIT_FSIZE, &old);
+        frmMenu& menu = withFileSizeLimit(script.size(), [&]() -> frmMenu& { return folder.startMenu(); });
 
         QCOMPARE(readFile(folder.file(QStringLiteral("RunCheck.bat"))), QByteArray::fromStdString(script));
         QVERIFY(menu.SkinTimer->isActive());
@@ -205,6 +236,68 @@ private slots:
         QVERIFY(menu.Command4->isEnabled());
         QVERIFY(boxes.seen().isEmpty());
         QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    void aScriptThatCannotBeWrittenDoesNotHideTheSkins() {
+        // A folder in the script's place cannot be replaced by a file; the listing is still
+        // made and the skins offered, without a word, as the script is not needed for them.
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        QDir().mkpath(folder.file(QStringLiteral("RunCheck.bat/inside")));
+        BoxAnswerer boxes;
+
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        QCOMPARE(readFile(folder.file(QStringLiteral("SkinsList.txt"))), QByteArray("Wood\r\n"));
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.SkinsList->isEnabled());
+        QVERIFY(menu.Command4->isEnabled());
+        QVERIFY(boxes.seen().isEmpty());
+    }
+
+    void neitherScriptNorListingWrittenSaysSoOnceAndOffersTheOldListing() {
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Marble"));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "Wood\r\n");
+        BoxAnswerer boxes;
+
+        // No file of this process may grow, even as the superuser: both writes fail.
+        frmMenu& menu = withFileSizeLimit(0, [&]() -> frmMenu& { return folder.startMenu(); });
+
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(boxes.seen()[0].text,
+                 QStringLiteral("The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt "
+                                "can be written in the program folder. The skins of the last listing are offered."));
+        QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
+        QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+        QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QTRY_VERIFY(!menu.SkinTimer->isActive());
+        QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
+        QVERIFY(menu.Command4->isEnabled());
+        QTest::qWait(50);
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
+    }
+
+    void aSkinWhoseFolderNameIsNotUtf8LoadsFromTheNameTheFileSystemGave() {
+        // "Café" in Latin-1: the text the list shows cannot be turned back into these bytes.
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Cafe"));
+        const std::string latin1 = "Caf\xE9";
+        std::filesystem::rename(folder.path() / "Skins" / "Cafe", folder.path() / "Skins" / latin1);
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        QCOMPARE(items(*menu.SkinsList), QStringList{QString::fromLocal8Bit(latin1.data())});
+        menu.SkinsList->setCurrentIndex(0);
+        menu.Command4->click();
+        QVERIFY2(boxes.seen().isEmpty(), qPrintable(boxes.seen().isEmpty() ? QString() : boxes.seen()[0].text));
+        frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+        QVERIFY(board);
+        QCOMPARE(holeState(*board, QStringLiteral("A1")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(*board, QStringLiteral("D4")), QStringLiteral("Empty"));
     }
 
     void aListingCannotMakeTheMenuLookOutsideSkins() {
@@ -247,7 +340,7 @@ private slots:
             {"cut inside its header", "nbr7.bmp", [](const QString& p) { writeFile(p, readFile(p).left(20)); },
              QStringLiteral("is not a picture that can be read")},
             {"absurdly large", "background.bmp", [&huge](const QString& p) { writeFile(p, huge); },
-             QStringLiteral("is too large (5000 x 5000 pixels; a skin bitmap may have at most 4096 x 4096)")},
+             QStringLiteral("is too large (5000 x 5000 pixels; a skin bitmap may have at most 1024 x 1024)")},
         };
         for (const Case& c : cases) {
             ProgramFolder folder;
@@ -270,6 +363,69 @@ private slots:
             QCOMPARE(menu.SkinsList->currentText(), QStringLiteral("Wood"));
             QVERIFY(menu.Command4->isEnabled());
         }
+    }
+
+    void skinFilesThatPromiseMoreThanTheyHoldOrTooMuchAreRefusedBeforeDecoding() {
+        struct Case {
+            const char* what;
+            QStringList files;  // spoiled alike, in load order; the last one is named
+            std::function<QByteArray(const QByteArray& original)> spoil;
+            std::function<QString(const QByteArray& original)> reason;
+        };
+        const auto jpeg = QByteArray("\xFF\xD8\xFF\xE0\x00\x10JFIF\x00\x01\x01\x00", 14) + QByteArray(600, 'j');
+        const Case cases[] = {
+            {"cut to a fifth", {"background.bmp"},
+             [](const QByteArray& b) { return b.left(b.size() / 5); },
+             [](const QByteArray& b) {
+                 return QStringLiteral("is cut short (%1 bytes where its header needs %2)").arg(b.size() / 5).arg(b.size());
+             }},
+            {"a JPEG renamed", {"pegred.bmp"}, [&jpeg](const QByteArray&) { return jpeg; },
+             [](const QByteArray&) { return QStringLiteral("is not a picture that can be read"); }},
+            {"290 bytes claiming 4096 x 4096 coded pixels", {"exit.bmp"},
+             [](const QByteArray&) { return runLengthBitmap(4096, 4096).left(290); },
+             [](const QByteArray&) {
+                 return QStringLiteral("is too large (4096 x 4096 pixels; a skin bitmap may have at most 1024 x 1024)");
+             }},
+            {"five whole pictures of a million pixels",
+             {"pegblue.bmp", "pegempty.bmp", "pegred.bmp", "background.bmp", "border.bmp"},
+             [](const QByteArray&) { return runLengthBitmap(1000, 1000); },
+             [](const QByteArray&) {
+                 return QStringLiteral("makes the skin too large (5000000 pixels in all; a skin may have at most 4194304)");
+             }},
+        };
+        for (const Case& c : cases) {
+            ProgramFolder folder;
+            writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+            writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+            BoxAnswerer boxes;
+            frmMenu& menu = startAndWaitForTheTick(folder);
+            QByteArray original;
+            for (const QString& file : c.files) {
+                const QString path = folder.file(QStringLiteral("Skins/Wood/") + file);
+                original = readFile(path);
+                writeFile(path, c.spoil(original));
+            }
+
+            menu.SkinsList->setCurrentIndex(0);
+            menu.Command4->click();
+            QVERIFY2(boxes.seen().size() == 1, c.what);
+            QCOMPARE(boxes.seen()[0].text, QStringLiteral("The skin 'Wood' cannot be loaded: its file '%1' %2.")
+                                                .arg(c.files.last(), c.reason(original)));
+            QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
+            QVERIFY2(!folder.forms().boardTemplateIfOpen(), c.what);
+            QVERIFY(menu.isVisible());
+        }
+        // A run-length coded picture that is whole loads like any other.
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        writeFile(folder.file(QStringLiteral("Skins/Wood/background.bmp")), runLengthBitmap(345, 345));
+        writeFile(folder.file(QStringLiteral("SkinsList.txt")), "");
+        BoxAnswerer boxes;
+        frmMenu& menu = startAndWaitForTheTick(folder);
+        menu.SkinsList->setCurrentIndex(0);
+        menu.Command4->click();
+        QVERIFY2(boxes.seen().isEmpty(), qPrintable(boxes.seen().isEmpty() ? QString() : boxes.seen()[0].text));
+        QVERIFY(folder.forms().boardTemplateIfOpen());
     }
 
     void theSameSkinPlayedTwiceLoadsEveryFileAgain() {

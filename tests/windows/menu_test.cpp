@@ -1,4 +1,6 @@
 // The menu window as a user meets it: layout, focus, best score, "Clear Score", help box, web labels, closing.
+#include <algorithm>
+
 #include <QApplication>
 #include <QDesktopServices>
 #include <QFile>
@@ -285,6 +287,29 @@ private slots:
         QStringList items;
         for (int i = 0; i < menu.SkinsList->count(); ++i) items << menu.SkinsList->itemText(i);
         QCOMPARE(items, (QStringList{"apple", "Marble", "marble", "wood", "Zebra"}));
+
+        // Many names in every order, with runs of names equal but for case: the list is the
+        // stable sort of the arrivals, so equal names stay in the order they came.
+        const QStringList words{"b", "B", "a", "A", "ab", "aB", "Ab", "c", "b", "", "ba", "BA", "a"};
+        for (const QString& order : {QStringLiteral("sorted"), QStringLiteral("reversed"), QStringLiteral("mixed")}) {
+            QStringList arrivals;
+            for (int i = 0; i < 200; ++i) arrivals << words[(i * 7 + i / 13) % words.size()] + QString::number(i % 3);
+            const auto ignoringCase = [](const QString& x, const QString& y) {
+                return QString::compare(x, y, Qt::CaseInsensitive) < 0;
+            };
+            if (order == QStringLiteral("sorted")) std::stable_sort(arrivals.begin(), arrivals.end(), ignoringCase);
+            if (order == QStringLiteral("reversed")) {
+                std::stable_sort(arrivals.begin(), arrivals.end(), ignoringCase);
+                std::reverse(arrivals.begin(), arrivals.end());
+            }
+            QStringList expected = arrivals;
+            std::stable_sort(expected.begin(), expected.end(), ignoringCase);
+            menu.SkinsList->clear();
+            for (const QString& name : arrivals) menu.SkinsList->addSorted(name);
+            QStringList listed;
+            for (int i = 0; i < menu.SkinsList->count(); ++i) listed << menu.SkinsList->itemText(i);
+            QCOMPARE(listed, expected);
+        }
     }
 
     void closingTheMenuDeletesRunCheckAndKeepsTheSkinListing() {
