@@ -4,7 +4,6 @@
 #include <string>
 #include <system_error>
 
-#include "files/files.h"
 #include "score/best_score.h"
 #include "skins/catalogue.h"
 
@@ -33,14 +32,9 @@ int main(int argc, char** argv) {
     if (!fs::exists(fs::symlink_status(scoreFile, ec)) && !score::writeRecord(scoreFile, score::kResetRecord))
         return fail(scoreFile);
 
-    // The listing is rewritten only when it would change, so a build that changes nothing
-    // leaves the program folder as it was.
-    const fs::path skinsFolder = folder / std::string(skins::kSkinsFolder);
-    if (fs::is_directory(skinsFolder, ec)) {
-        const fs::path listingFile = folder / std::string(skins::kListingFile);
-        const std::string listing = skins::makeListing(skinsFolder);
-        if (files::readFileBytes(listingFile) != listing && !files::writeFile(listingFile, listing))
-            return fail(listingFile);
-    }
+    // The listing is rewritten only when it would change (as at every start of the program),
+    // so a build that changes nothing leaves the program folder as it was.
+    if (fs::is_directory(folder / std::string(skins::kSkinsFolder), ec) && !skins::writeListing(folder))
+        return fail(folder / std::string(skins::kListingFile));
     return 0;
 }
