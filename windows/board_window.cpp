@@ -2,11 +2,13 @@
 #include "windows/board_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QPointer>
 
 #include "rules/game_end.h"
 #include "score/best_score.h"
 #include "windows/game_end_box.h"
+#include "windows/play_assist.h"
 
 namespace brix {
 namespace {
@@ -28,6 +30,7 @@ BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterva
     connect(Checker, &QTimer::timeout, this, &BoardWindow::Checker_Timer);
     count_timer = makeTimer(this, "count_timer", countInterval);
     connect(count_timer, &QTimer::timeout, this, &BoardWindow::count_timer_Timer);
+    assist_ = new PlayAssist(*this);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -36,13 +39,34 @@ void BoardWindow::Form_Load() {
     values_.load();
     Checker->start();
     loadWindow();
+    assist_->watchKeys();  // every control exists by now
 }
 
-void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) { hints_.set(a, index, visible); }
+void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) {
+    const int id = moveId(a, index);
+    rulesArrows_[static_cast<std::size_t>(id)] = visible;
+    hints_.set(a, index, assist_->arrowShown(id, visible));
+}
 
-void BoardWindow::playClick(Hole hole) { clickHole(*this, values_, hole); }
+void BoardWindow::refreshArrows() {
+    hints_.hold([this] {
+        for (const Move& m : allMoves()) {
+            const int id = moveId(m.array, m.index);
+            hints_.set(m.array, m.index, assist_->arrowShown(id, rulesArrows_[static_cast<std::size_t>(id)]));
+        }
+        return true;
+    });
+}
+
+void BoardWindow::boardChanged(bool fromHistory) {
+    if (fromHistory) count_timer_Timer();
+    emit positionChanged();
+}
+
+void BoardWindow::playClick(Hole hole) { assist_->click(hole); }
 
 void BoardWindow::playHintToggle() {
+    assist_->endHint();
     hints_.hold([this] {
         toggleHints(*this, values_);
         return true;
@@ -83,6 +107,11 @@ void BoardWindow::endGame() {
     if (!self) return;
     close();
     emit gameFinished();
+}
+
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    assist_->showMenu(event->globalPos());
 }
 
 void BoardWindow::closeEvent(QCloseEvent* event) {

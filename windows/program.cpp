@@ -28,6 +28,7 @@ int runProgram(int argc, char** argv) {
     setUpApplication();
     Forms forms(std::filesystem::path(QFile::encodeName(QCoreApplication::applicationDirPath()).toStdString()));
     forms.menu().show();
+    forms.startAnalysis();  // the coach's table builds while the player looks at the menu
     return QApplication::exec();
 }
 
