@@ -8,7 +8,7 @@
 
 #include "rules/history.h"
 #include "skin_test_support.h"
-#include "window_test_support.h"
+#include "tests/windows/window_test_support.h"
 #include "windows/coach_engine.h"
 #include "windows/coach_window.h"
 #include "windows/play_assist.h"
@@ -165,14 +165,16 @@ private slots:
         }
     }
 
-    // Five jumps of a short game leave one jump; with its peg picked up the scan finds none,
-    // yet the game goes on. An undo from there puts the peg down, takes the jump back, and the
-    // game still goes on; the real last jump then ends it through the scan as ever.
+    // Thirteen jumps leave one jump, A3 over A2 into A1; with A3 picked up the scan finds none, yet
+    // the game goes on. An undo from there puts the peg down, takes the last jump back, and the
+    // game still goes on; redone, and the last jump played, the scan ends the game as ever.
     void anUndoFromAFinishedLookingPositionKeepsTheGameGoing() {
+        const QStringList thirteen{"D2", "D4", "D5", "D3", "B2", "D4", "D3", "D5", "D6", "D4", "E4", "C4", "B3",
+                                   "D5", "F1", "D3", "E5", "C5", "G2", "E4", "G3", "E5", "C3", "E3", "A1", "C3"};
         for (const QString kind : {"clean", "skin"}) {
             Board b(kind);
-            for (int i = 0; i + 2 < kShortGame.size(); i += 2) b.jump(kShortGame[i], kShortGame[i + 1]);
-            b.clickHole(QStringLiteral("D7"));
+            for (int i = 0; i + 1 < thirteen.size(); i += 2) b.jump(thirteen[i], thirteen[i + 1]);
+            b.clickHole(QStringLiteral("A3"));
             Board::settle();
             QCOMPARE(b.window->values().MovesFound, std::int16_t{0});
             QVERIFY(b.window->Checker->isActive());
@@ -180,15 +182,18 @@ private slots:
             Board::settle();
             QVERIFY(b.window->isVisible());
             QVERIFY(b.window->Checker->isActive());
-            QVERIFY(b.window->values().MovesFound > 0);
-            QCOMPARE(b.window->countText(), std::string("28"));
+            QVERIFY(b.window->values().MovesFound > 1);
+            QCOMPARE(b.window->countText(), std::string("20"));
 
+            b.key(Qt::Key_Y, Qt::ControlModifier);
+            Board::settle();
+            QVERIFY(b.window->isVisible());
+            QCOMPARE(b.window->values().MovesFound, std::int16_t{1});
             BoxAnswerer answerer;
             answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
             QPointer<BoardWindow> window(b.window);
-            b.jump(kShortGame[8], kShortGame[9]);  // the undone jump, played again by hand
-            b.jump(kShortGame[10], kShortGame[11]);
-            QVERIFY(QTest::qWaitFor([&] { return !window; }, 5000));
+            b.jump(QStringLiteral("A3"), QStringLiteral("A1"));
+            QVERIFY(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000));
             QCOMPARE(answerer.seen().size(), 1);
             QCOMPARE(answerer.seen()[0].title, QStringLiteral("No Moves Left!"));
         }
@@ -227,6 +232,7 @@ private slots:
         for (const QString kind : {"clean", "skin"}) {
             Board b(kind);
             b.toggleHints();  // four arrows show at the start
+            Board::settle();
             QCOMPARE(b.arrows().size(), 4);
             b.key(Qt::Key_H);
             QVERIFY(QTest::qWaitFor([&] { return b.window->assist().shownHint().has_value(); }, 20000));
@@ -239,6 +245,7 @@ private slots:
                      QStringList{QString::fromLatin1(arrowArrayName(m.array).data(), 2) + "_" + QString::number(m.index)});
             // The next click is the jump itself and ends the hint.
             b.clickHole(to);
+            Board::settle();
             QCOMPARE(b.state(to), QStringLiteral("Peg"));
             QVERIFY(!b.window->assist().shownHint());
             QCOMPARE(b.window->countText(), std::string("31"));
