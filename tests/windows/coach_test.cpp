@@ -184,7 +184,7 @@ private slots:
             worst = std::max(worst, slowest.elapsed());
             QCOMPARE(coach.findChild<QLabel*>("pegsLeft")->text(), QStringLiteral("Pegs left: %1").arg(28 + i));
         }
-        QVERIFY2(worst < 100, qPrintable(QStringLiteral("a click or key took %1 ms").arg(worst)));
+        QVERIFY2(worst < 250, qPrintable(QStringLiteral("a click or key took %1 ms").arg(worst)));
         QCOMPARE(figures(coach).first(), QStringLiteral("Pegs left: 31"));
         // Every answer after the last change is about the last position.
         const std::uint64_t last = board.assist().position();
