@@ -75,6 +75,9 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     connect(copyGame_, &QPushButton::clicked, this, &CoachWindow::copyGame);
     connect(showSolution_, &QPushButton::clicked, this, &CoachWindow::showSolution);
 
+    refreshSoon_.setSingleShot(true);
+    refreshSoon_.setInterval(0);
+    connect(&refreshSoon_, &QTimer::timeout, this, &CoachWindow::refresh);
     connect(&engine_, &CoachEngine::figuresReady, this, &CoachWindow::showFigures);
     connect(&engine_, &CoachEngine::hintReady, this, &CoachWindow::showHint);
     connect(&engine_, &CoachEngine::solutionReady, this, &CoachWindow::takeSolution);
@@ -101,12 +104,15 @@ void CoachWindow::follow(BoardWindow* board) {
     }
     copyGame_->setEnabled(board != nullptr);
     showSolution_->setEnabled(board != nullptr);
-    positionChanged();
+    refresh();
 }
 
 std::uint64_t CoachWindow::position() const { return board_ ? board_->assist().position() : 0; }
 
-void CoachWindow::positionChanged() {
+void CoachWindow::positionChanged() { refreshSoon_.start(); }
+
+void CoachWindow::refresh() {
+    refreshSoon_.stop();
     fillGameList();
     const std::uint64_t p = position();
     if (p == shown_ && p != 0) return;  // only the redo line changed
@@ -187,6 +193,7 @@ void CoachWindow::lineClicked(QListWidgetItem* item) {
 
 void CoachWindow::copyGame() {
     if (!board_) return;
+    refresh();
     QGuiApplication::clipboard()->setText(
         QString::fromStdString(analysis::gameText(board_->assist().history().done())));
 }

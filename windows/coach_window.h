@@ -2,6 +2,7 @@
 #pragma once
 
 #include <QPointer>
+#include <QTimer>
 #include <QWidget>
 #include <cstdint>
 #include <optional>
@@ -53,6 +54,7 @@ protected:
 
 private:
     void positionChanged();
+    void refresh();
     void showFigures(std::uint64_t position, const analysis::CoachFigures& figures);
     void showHint(std::uint64_t position, std::optional<analysis::CoachHint> hint);
     void takeSolution(std::uint64_t position, const std::vector<int>& line);
@@ -66,6 +68,8 @@ private:
     std::uint64_t shown_ = 0;  // the position the figures are about
     bool hintWanted_ = false;
     bool solutionWanted_ = false;
+    // A change of the board is shown once the board has repainted; a burst of undos shows once.
+    QTimer refreshSoon_;
 
     QLabel* pegsLeft_ = nullptr;
     QLabel* jumpsNow_ = nullptr;

@@ -89,11 +89,11 @@ struct Board {
     }
     QMenu* menu() {
         QMenu* m = nullptr;
-        QTest::qWaitFor([&] {
+        const bool shown = QTest::qWaitFor([&] {
             m = window->findChild<QMenu*>(QStringLiteral("boardMenu"));
             return m && m->isVisible();
         });
-        return m;
+        return shown ? m : nullptr;
     }
 };
 

@@ -118,15 +118,15 @@ private slots:
         frmBoard1& board = startCleanGame(folder);
         CoachWindow& coach = openCoach(folder, board);
         play(board, kShortGame.mid(0, 6));
-        QCOMPARE(listed(coach), (QStringList{"Start", "1. B2-D4", "2. E4-C4", "3. G2-E4"}));
+        QTRY_COMPARE(listed(coach), (QStringList{"Start", "1. B2-D4", "2. E4-C4", "3. G2-E4"}));
         auto* list = coach.findChild<QListWidget*>(QStringLiteral("gameList"));
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(1)).center());
         QCOMPARE(holeState(board, "B2"), QStringLiteral("Empty"));
         QCOMPARE(holeState(board, "E4"), QStringLiteral("Peg"));
         QCOMPARE(board.assist().history().done().size(), 1u);
+        QTRY_COMPARE(list->currentRow(), 1);
         QCOMPARE(listed(coach).size(), 4);  // the rest stays listed, for redo
-        QCOMPARE(list->currentRow(), 1);
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(3)).center());
         QCOMPARE(holeState(board, "F2"), QStringLiteral("Empty"));
@@ -155,7 +155,7 @@ private slots:
         coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
         QVERIFY(QTest::qWaitFor([&] { return board.assist().history().canRedo(); }, 60000));
         QCOMPARE(board.assist().history().redoLine().size(), 29u);
-        QCOMPARE(listed(coach).size(), 1 + 2 + 29);
+        QTRY_COMPARE(listed(coach).size(), 1 + 2 + 29);
         BoxAnswerer answerer;
         answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Solved")));
         QPointer<frmBoard1> window(&board);
@@ -182,7 +182,9 @@ private slots:
             slowest.start();
             key(board, Qt::Key_Z, Qt::ControlModifier);
             worst = std::max(worst, slowest.elapsed());
-            QCOMPARE(coach.findChild<QLabel*>("pegsLeft")->text(), QStringLiteral("Pegs left: %1").arg(28 + i));
+            // Shown as soon as the board has had its turn to repaint.
+            QTRY_COMPARE_WITH_TIMEOUT(coach.findChild<QLabel*>("pegsLeft")->text(),
+                                      QStringLiteral("Pegs left: %1").arg(28 + i), 1000);
         }
         QVERIFY2(worst < 250, qPrintable(QStringLiteral("a click or key took %1 ms").arg(worst)));
         QCOMPARE(figures(coach).first(), QStringLiteral("Pegs left: 31"));
