@@ -127,6 +127,8 @@ bool PlayAssist::eventFilter(QObject* watched, QEvent* event) {
         if (handleKey(key->key(), key->modifiers())) return true;
         // Any other key ends a shown hint and then goes where it was going.
         endHint();
+    } else if (event->type() == QEvent::MouseButtonPress) {
+        endHint();  // so does a click anywhere on the board
     }
     return QObject::eventFilter(watched, event);
 }
