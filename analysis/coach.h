@@ -37,7 +37,9 @@ struct CoachHint {
 // memory cap past which it starts afresh.
 class Coach {
 public:
-    explicit Coach(std::size_t solverMemoryCap = std::size_t{64} << 20);
+    // The solver's tables double as they fill, so the cap is met when a table would pass it:
+    // with 48 MiB the solver holds at most 64 MiB, and 96 MiB for the moment a table is rebuilt.
+    explicit Coach(std::size_t solverMemoryCap = std::size_t{48} << 20);
 
     // The table is built elsewhere (it takes seconds) and handed over when it stands. From then
     // on every position asked about must be one a game from the standard start can reach, as
