@@ -37,8 +37,8 @@ struct CoachHint {
 // memory cap past which it starts afresh.
 class Coach {
 public:
-    // The solver's tables double as they fill, so the cap is met when a table would pass it:
-    // with 48 MiB the solver holds at most 64 MiB, and 96 MiB for the moment a table is rebuilt.
+    // Checked between questions. The solver's tables double as they fill, so with 48 MiB its memo
+    // stays at 64 MiB or below (96 MiB while a table is rebuilt) unless one question alone needs more.
     explicit Coach(std::size_t solverMemoryCap = std::size_t{48} << 20);
 
     // The table is built elsewhere (it takes seconds) and handed over when it stands. From then
