@@ -113,6 +113,24 @@ private slots:
         QCOMPARE(figures(coach), expected);
     }
 
+    // With no one-peg finish left the hint still shows the jump that keeps the best finish, and
+    // says in the coach, opening it, that one peg is out of reach.
+    void theHintSaysSoWhenNoOnePegFinishIsLeft() {
+        ProgramFolder folder;
+        frmBoard1& board = startCleanGame(folder);
+        play(board, kThirteen);
+        key(board, Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([&] { return board.assist().shownHint().has_value(); }, 60000));
+        CoachWindow* coach = folder.forms().coachIfMade();
+        QVERIFY(coach);
+        QTRY_VERIFY(coach->isVisible());
+        auto* note = coach->findChild<QLabel*>(QStringLiteral("note"));
+        QVERIFY(note->isVisible());
+        QCOMPARE(note->text(), QStringLiteral("Hint: no finish with one peg is left. The jump shown keeps the best "
+                                              "finish from here, 18 pegs."));
+        QCOMPARE(holeState(board, "A3"), QStringLiteral("Selected"));
+    }
+
     void theGameListTakesTheBoardToAnyPointAndKeepsTheRestForRedo() {
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);
