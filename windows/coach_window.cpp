@@ -90,8 +90,9 @@ CoachWindow::~CoachWindow() = default;
 void CoachWindow::follow(BoardWindow* board) {
     for (const auto& link : boardLinks_) disconnect(link);
     boardLinks_.clear();
-    if (board_) board_->removeEventFilter(this);
+    if (boardObject_) boardObject_->removeEventFilter(this);
     board_ = board;
+    boardObject_ = board;
     hintWanted_ = solutionWanted_ = false;
     note_->hide();
     if (board) {
@@ -241,7 +242,10 @@ void CoachWindow::closeEvent(QCloseEvent* event) {
 }
 
 bool CoachWindow::eventFilter(QObject* watched, QEvent* event) {
-    if (watched == board_ && isVisible() && (event->type() == QEvent::Move || event->type() == QEvent::Resize))
+    // The board's own events reach here until its QWidget part is gone, after its BoardWindow part:
+    // compared as a plain object, and only for the two events a board being destroyed never sends.
+    if ((event->type() == QEvent::Move || event->type() == QEvent::Resize) && isVisible() &&
+        watched == static_cast<QObject*>(boardObject_.data()))
         placeBesideBoard();
     return QWidget::eventFilter(watched, event);
 }

@@ -64,6 +64,7 @@ private:
 
     CoachEngine& engine_;
     QPointer<BoardWindow> board_;
+    QPointer<QObject> boardObject_;  // the same board, for its events
     std::vector<QMetaObject::Connection> boardLinks_;
     std::uint64_t shown_ = 0;  // the position the figures are about
     bool hintWanted_ = false;

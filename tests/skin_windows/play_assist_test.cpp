@@ -271,7 +271,9 @@ private slots:
         QPointer<BoardWindow> window(b.window);
         for (int jumps = 0; window && jumps < 31; ++jumps) {
             window->assist().requestHint();
-            if (!QTest::qWaitFor([&] { return !window || window->assist().shownHint().has_value(); }, 30000)) break;
+            // A search can take minutes under the sanitizers.
+            QVERIFY2(QTest::qWaitFor([&] { return !window || window->assist().shownHint().has_value(); }, 300000),
+                     qPrintable(QStringLiteral("no hint came after %1 jumps").arg(jumps)));
             if (!window) break;
             const Move& m = allMoves()[static_cast<std::size_t>(*window->assist().shownHint())];
             b.clickHole(QString::fromLatin1(holeName(m.to).data(), 2));
