@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "analysis/counter.h"
+#include "analysis/game_text.h"
 #include "analysis/position_text.h"
 #include "analysis/solver.h"
 
@@ -174,7 +175,9 @@ std::string usageText() {
       << "    The standard start:\n"
       << indent(positionPicture(standardStart()), "        ") << "\n"
       << "    or on one line: \"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo\"\n"
-      << "  - \"-\": the position is read from standard input, in either form.\n"
+      << "  - a game: the numbered jumps from the standard start, one per line, as solve prints\n"
+      << "    them (\"   1. D2-D4\"); the position is the one after the last jump.\n"
+      << "  - \"-\": the position is read from standard input, in any of these forms.\n"
       << "\n"
       << "A jump is written as the jumping peg's hole and its landing hole, for example D2-D4.\n"
       << "\n"
@@ -244,12 +247,22 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
             }
         }
         const ParsedPosition parsed = parsePosition(text);
-        if (!parsed.ok) {
-            err << kTool << ": bad position: " << parsed.error << "\n";
+        if (parsed.ok) {
+            p = parsed.position;
+            return true;
+        }
+        // A game stands for the position it leads to; a jump's dash tells a game from a board.
+        if (text.find('-') != std::string::npos && text != "-") {
+            const ParsedGame game = parseGame(text);
+            if (game.ok) {
+                p = game.position;
+                return true;
+            }
+            err << kTool << ": bad game: " << game.error << "\n";
             return false;
         }
-        p = parsed.position;
-        return true;
+        err << kTool << ": bad position: " << parsed.error << "\n";
+        return false;
     };
 
     const auto started = std::chrono::steady_clock::now();

@@ -2,6 +2,7 @@
 #include "windows/board_window.h"
 
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QLineEdit>
 #include <QPointer>
 
@@ -10,6 +11,7 @@
 #include "windows/accessible_board.h"
 #include "windows/game_end_box.h"
 #include "windows/keyboard_cursor.h"
+#include "windows/play_assist.h"
 
 namespace brix {
 
@@ -20,6 +22,7 @@ BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterva
     connect(Checker, &QTimer::timeout, this, &BoardWindow::Checker_Timer);
     count_timer = counter_ = new BoardTimer(this, "count_timer", countInterval);
     connect(count_timer, &QTimer::timeout, this, &BoardWindow::countTimerTick);
+    assist_ = new PlayAssist(*this);
 }
 
 BoardWindow::~BoardWindow() = default;
@@ -28,6 +31,7 @@ void BoardWindow::Form_Load() {
     values_.load();
     Checker->start();
     loadWindow();
+    assist_->watchKeys();  // every control exists by now
     // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
     for (QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
         connect(box, &QLineEdit::textChanged, counter_, &BoardTimer::wake);
@@ -52,25 +56,45 @@ void BoardWindow::countShown(std::string_view text) {
     if (count->accessibleName() != name) count->setAccessibleName(name);
 }
 
-void BoardWindow::boardChanged() {
+void BoardWindow::wakeTicks() {
     checker_->wake();
     counter_->wake();
 }
 
-void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) { hints_.set(a, index, visible); }
+void BoardWindow::setArrowVisible(ArrowArray a, int index, bool visible) {
+    const int id = moveId(a, index);
+    rulesArrows_[static_cast<std::size_t>(id)] = visible;
+    hints_.set(a, index, assist_->arrowShown(id, visible));
+}
+
+void BoardWindow::refreshArrows() {
+    hints_.hold([this] {
+        for (const Move& m : allMoves()) {
+            const int id = moveId(m.array, m.index);
+            hints_.set(m.array, m.index, assist_->arrowShown(id, rulesArrows_[static_cast<std::size_t>(id)]));
+        }
+        return true;
+    });
+}
+
+void BoardWindow::boardChanged(bool fromHistory) {
+    if (fromHistory) count_timer_Timer();
+    emit positionChanged();
+}
 
 void BoardWindow::playClick(Hole hole) {
-    clickHole(*this, values_, hole);
-    boardChanged();  // a pick-up or a put-back changes SelectState as well as a picture
+    assist_->click(hole);
+    wakeTicks();  // a pick-up or a put-back changes SelectState as well as a picture
 }
 
 void BoardWindow::playHintToggle() {
+    assist_->endHint();
     hints_.hold([this] {
         toggleHints(*this, values_);
         return true;
     });
     setHintToggleState(*hintToggleControl(), values_.HintsOff == 0);
-    boardChanged();
+    wakeTicks();
 }
 
 void BoardWindow::Checker_Timer() {
@@ -118,6 +142,11 @@ void BoardWindow::endGame() {
     emit gameFinished();
 }
 
+void BoardWindow::contextMenuEvent(QContextMenuEvent* event) {
+    event->accept();
+    assist_->showMenu(event->globalPos());
+}
+
 void BoardWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     Checker->stop();
@@ -127,7 +156,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
 
 void BoardWindow::showEvent(QShowEvent* event) {
     QWidget::showEvent(event);
-    boardChanged();
+    wakeTicks();
 }
 
 }  // namespace brix

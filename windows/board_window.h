@@ -13,6 +13,7 @@
 namespace brix {
 
 class KeyboardCursor;
+class PlayAssist;
 
 // A board window owns its whole game: the pictures of its holes (which hold the state), its
 // values, its Checker and count_timer. It knows no other window; it reports what happened
@@ -40,6 +41,9 @@ public:
     void Checker_Timer();
     virtual void count_timer_Timer();
 
+    // Undo, redo, restart and the hint, which both boards offer beside the designed game.
+    PlayAssist& assist() { return *assist_; }
+
     QTimer* Checker = nullptr;
     QTimer* count_timer = nullptr;
 
@@ -52,6 +56,12 @@ signals:
     void recordNotWritten();
     // The game end is over and the board closed: the menu should be back.
     void gameFinished();
+    // The pegs moved: a jump, an undo, a redo or a restart (or the line redo plays changed).
+    void positionChanged();
+    // The player asked for a hint (H or the right-click menu).
+    void hintRequested();
+    // The player asked for the coach (C or the right-click menu).
+    void coachRequested();
 
 protected:
     // The timers get their designed intervals; they start with Form_Load and the window.
@@ -76,16 +86,27 @@ protected:
 
     // Something the ticks read has changed (a hole, a value, a count box): both timers tick
     // again. Between such changes a tick can change nothing, so they sleep.
-    void boardChanged();
+    void wakeTicks();
 
     // However the window goes, its timers stop with it (it is deleted a little later and no
     // tick may run a scan or a game end before) and it says so.
     void closeEvent(QCloseEvent* event) override;
     void showEvent(QShowEvent* event) override;
+    // The right-click menu; a right press never acts as a click on a hole or a button.
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
     GameValues values_;
 
 private:
+    friend class PlayAssist;
+
+    // Every change of the pegs, by a click's jump or by the history, goes through here, so
+    // whatever follows the board (a timer, the coach) has one place to hear of it. The
+    // history's changes also get the count at once instead of at the next count tick.
+    void boardChanged(bool fromHistory);
+    // Shows every arrow as the rules last set it, with a shown hint taking precedence.
+    void refreshArrows();
+
     // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
     void endGame();
 
@@ -96,6 +117,8 @@ private:
     BoardTimer* counter_ = nullptr;
     HeldArrows hints_{[this](ArrowArray a, int i, bool visible) { applyArrow(a, i, visible); }};
     KeyboardCursor* cursor_ = nullptr;
+    std::array<bool, kMoveCount> rulesArrows_{};  // what the rules last asked of each arrow
+    PlayAssist* assist_ = nullptr;
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the
@@ -115,7 +138,7 @@ public:
     void setCellState(Hole h, CellState s) override {
         Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
         cellShown(h, s);
-        boardChanged();
+        wakeTicks();
     }
 
     QWidget* holeControl(Hole h) const override { return Holes[static_cast<std::size_t>(h)]; }

@@ -1,6 +1,8 @@
 // Creates each window on first use, runs its Load event before anyone else touches it, and wires the windows together.
 #include "windows/forms.h"
 
+#include "windows/coach_engine.h"
+#include "windows/coach_window.h"
 #include "windows/frmBoard1.h"
 #include "windows/frmBoardTemplate.h"
 #include "windows/frmMenu.h"
@@ -14,6 +16,46 @@ Forms::~Forms() {
     delete board1_.data();
     delete boardTemplate_.data();
     delete menu_.data();
+    delete coach_.data();
+    delete engine_;
+}
+
+CoachEngine& Forms::coachEngine() {
+    if (!engine_) engine_ = new CoachEngine;
+    return *engine_;
+}
+
+CoachWindow& Forms::coach() {
+    if (!coach_) {
+        coach_ = new CoachWindow(coachEngine());
+        QObject::connect(coach_, &CoachWindow::closedByPlayer, coach_, [this] { coachWanted_ = false; });
+    }
+    return *coach_;
+}
+
+CoachWindow* Forms::coachIfMade() const { return coach_.data(); }
+
+void Forms::startAnalysis() { coachEngine().buildTable(); }
+
+void Forms::toggleCoach() {
+    CoachWindow& c = coach();
+    if (c.isVisible()) {
+        c.hide();
+        coachWanted_ = false;
+        return;
+    }
+    coachWanted_ = true;
+    c.placeBesideBoard();
+    c.show();
+}
+
+void Forms::boardShown(BoardWindow& board) {
+    CoachWindow& c = coach();
+    c.follow(&board);
+    if (coachWanted_) {
+        c.placeBesideBoard();
+        c.show();
+    }
 }
 
 frmMenu* Forms::menuIfOpen() const { return menu_.data(); }
@@ -45,6 +87,14 @@ void Forms::connectBoard(BoardWindow& board) {
                      [this](const QString& menuText) { menu().showRecord(menuText); });
     QObject::connect(&board, &BoardWindow::recordNotWritten, &board, [this] { menu().ShowBestScore(); });
     QObject::connect(&board, &BoardWindow::gameFinished, &board, [this] { menu().show(); });
+    QObject::connect(&board, &BoardWindow::coachRequested, &board, [this] { toggleCoach(); });
+    // The coach goes with the board it follows; whether it was open is remembered for the next game.
+    QObject::connect(&board, &BoardWindow::closed, &board, [this, b = &board] {
+        if (coach_ && coach_->board() == b) {
+            coach_->follow(nullptr);
+            coach_->hide();
+        }
+    });
 }
 
 frmBoard1& Forms::board1() {
@@ -70,6 +120,7 @@ void Forms::startCleanGame() {
     writeStartingLayout(board);
     board.show();
     if (menu_) menu_->hide();
+    boardShown(board);
 }
 
 void Forms::startSkinGame(const SkinImages& skin) {
@@ -79,6 +130,7 @@ void Forms::startSkinGame(const SkinImages& skin) {
     writeStartingLayout(board);
     board.show();
     if (menu_) menu_->hide();
+    boardShown(board);
 }
 
 }  // namespace brix

@@ -7,6 +7,8 @@
 namespace brix {
 
 class BoardWindow;
+class CoachEngine;
+class CoachWindow;
 class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
@@ -41,13 +43,27 @@ public:
     // the starting layout into the skin board, the board shown, the menu hidden.
     void startSkinGame(const SkinImages& skin);
 
+    // The coach's engine and window, made on first use; the window follows the board in play.
+    CoachEngine& coachEngine();
+    CoachWindow& coach();
+    CoachWindow* coachIfMade() const;
+    // Builds the engine's table in the background; the program does it once, right after start.
+    void startAnalysis();
+    // C or the board's menu: shows the coach beside the board, or hides it.
+    void toggleCoach();
+
 private:
     void connectBoard(BoardWindow& board);
+    // A board came up: the coach follows it, and comes back if it was open last time.
+    void boardShown(BoardWindow& board);
 
     std::filesystem::path programFolder_;
     QPointer<frmMenu> menu_;
     QPointer<frmBoard1> board1_;
     QPointer<frmBoardTemplate> boardTemplate_;
+    CoachEngine* engine_ = nullptr;
+    QPointer<CoachWindow> coach_;
+    bool coachWanted_ = false;  // the coach was open when the player last left it
 };
 
 }  // namespace brix

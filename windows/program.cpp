@@ -33,6 +33,7 @@ int runProgram(int argc, char** argv) {
     nameDesktopEntry();
     Forms forms(filesFolderForThisRun());
     forms.menu().show();
+    forms.startAnalysis();  // the coach's table builds while the player looks at the menu
     return QApplication::exec();
 }
 

@@ -1,0 +1,75 @@
+// The coach's questions about one position, answered one at a time so a newer position can cut them short.
+#pragma once
+
+#include <cstddef>
+#include <functional>
+#include <memory>
+#include <optional>
+#include <vector>
+
+#include "analysis/bitboard.h"
+#include "analysis/centre_table.h"
+#include "analysis/solver.h"
+
+namespace brix::analysis {
+
+// What the coach shows of a position. Each answer is empty until it is known.
+struct CoachFigures {
+    int pegs = 0;
+    int jumpsNow = 0;
+    std::optional<bool> centre;         // one peg in D4 can still be reached
+    std::optional<bool> onePeg;         // one peg anywhere can still be reached
+    std::optional<int> bestFinish;      // the fewest pegs that can be reached
+    std::optional<int> jumpsKeepingOne; // how many of the jumps now keep a one-peg finish
+};
+
+// What a hint shows: the jump, and which finish it keeps.
+struct CoachHint {
+    enum class Keeps { Centre, OnePeg, Fewest };
+    int move = -1;
+    Keeps keeps = Keeps::Fewest;
+    int fewestPegs = 0;  // the fewest pegs the position can end with
+};
+
+// Owns the solver and, once given, the table of the positions that can end in D4; one thread
+// at a time. The table answers the centre question for every position of a game from the
+// standard start at once; the solver answers the rest and remembers what it decided, up to a
+// memory cap past which it starts afresh.
+class Coach {
+public:
+    // Checked between questions. The solver's tables double as they fill, so with 48 MiB its memo
+    // stays at 64 MiB or below (96 MiB while a table is rebuilt) unless one question alone needs more.
+    explicit Coach(std::size_t solverMemoryCap = std::size_t{48} << 20);
+
+    // The table is built elsewhere (it takes seconds) and handed over when it stands. From then
+    // on every position asked about must be one a game from the standard start can reach, as
+    // every position on a board is: the table knows no others.
+    void setCentreTable(std::shared_ptr<const CentreTable> table) { table_ = std::move(table); }
+    bool hasCentreTable() const { return table_ != nullptr; }
+
+    // Fills in the figures of p one by one, calling `step` after each answer; when `step`
+    // returns false, or `stillWanted` (asked between the solver's questions) does, the rest is
+    // left unanswered.
+    CoachFigures figures(Bits p, const std::function<bool(const CoachFigures&)>& step,
+                         const std::function<bool()>& stillWanted = [] { return true; });
+
+    // One jump that keeps the best finish: one peg in D4 where that can still be reached,
+    // else one peg anywhere, else the fewest pegs. Nothing when no jump is left.
+    std::optional<CoachHint> hint(Bits p);
+
+    // A line of jumps to the best finish, in D4 where the position allows it.
+    std::vector<int> solution(Bits p);
+
+    std::size_t memoryBytes() const;
+
+private:
+    bool canEndInCentre(Bits p);
+    int fewestPegs(Bits p);
+    void capMemory();
+
+    std::size_t cap_;
+    std::unique_ptr<Solver> solver_;
+    std::shared_ptr<const CentreTable> table_;
+};
+
+}  // namespace brix::analysis

@@ -1,0 +1,288 @@
+// Undo, redo, restart, the hint and the right-click menu on both boards, as a player meets them.
+#include <QApplication>
+#include <QFile>
+#include <QMenu>
+#include <QSignalSpy>
+#include <QtTest>
+#include <functional>
+
+#include "rules/history.h"
+#include "skin_test_support.h"
+#include "tests/windows/window_test_support.h"
+#include "windows/coach_engine.h"
+#include "windows/coach_window.h"
+#include "windows/play_assist.h"
+
+using namespace brix;
+using namespace brix::test;
+
+namespace {
+
+// One board of either kind, started the way the player starts it, and what a test does on it.
+struct Board {
+    ProgramFolder folder;
+    BoardWindow* window = nullptr;
+    std::function<void(const QString&)> clickHole;
+    std::function<QStringList()> arrows;
+    std::function<QString(const QString&)> state;
+    std::function<QWidget*(const QString&)> control;
+    std::function<void()> toggleHints;
+
+    explicit Board(const QString& kind) {
+        folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
+        if (kind == QLatin1String("clean")) {
+            frmMenu& menu = folder.startMenu();
+            menu.Command1->click();
+            frmBoard1* b = folder.forms().board1IfOpen();
+            if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the clean board did not come up");
+            window = b;
+            clickHole = [b](const QString& h) { clickControl(b->findChild<PictureBox*>(h)); };
+            arrows = [b] { return visibleArrows(*b); };
+            state = [b](const QString& h) { return holeState(*b, h); };
+            control = [b](const QString& h) -> QWidget* { return b->findChild<PictureBox*>(h); };
+            toggleHints = [b] { clickControl(b->Command1); };
+        } else {
+            writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+            QFile listing(folder.file(QStringLiteral("SkinsList.txt")));
+            if (!listing.open(QIODevice::WriteOnly)) qFatal("cannot write the listing");
+            listing.close();
+            frmMenu& menu = folder.startMenu();
+            if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
+            menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
+            menu.Command4->click();
+            frmBoardTemplate* b = folder.forms().boardTemplateIfOpen();
+            if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the skin board did not come up");
+            window = b;
+            clickHole = [b](const QString& h) { clickOnScreen(b->findChild<TransPicBox*>(h)); };
+            arrows = [b] { return visibleArrows(*b); };
+            state = [b](const QString& h) { return holeState(*b, h); };
+            control = [b](const QString& h) -> QWidget* { return b->findChild<TransPicBox*>(h); };
+            toggleHints = [b] { clickOnScreen(b->TransPicBox5); };
+        }
+    }
+
+    // Holes, count and arrows once the timers have caught up: what the player sees.
+    QString seen() {
+        settle();
+        QStringList holes;
+        for (Hole h = 0; h < kHoleCount; ++h) {
+            const QString name = QString::fromLatin1(holeName(h).data(), 2);
+            holes << name + "=" + state(name);
+        }
+        return holes.join(' ') + " | count " + QString::fromStdString(window->countText()) + " | " + arrows().join(' ');
+    }
+    // Two ticks of the slower board's timers.
+    static void settle() { QTest::qWait(230); }
+
+    // Keys go where the player's keys go: to the control that has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
+        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+        QTest::keyClick(target, k, mods);
+    }
+    void jump(const QString& from, const QString& to) {
+        clickHole(from);
+        clickHole(to);
+    }
+    void rightClick(const QString& hole) {
+        QWidget* c = control(hole);
+        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, c->mapTo(window, c->rect().center()));
+    }
+    QMenu* menu() {
+        QMenu* m = nullptr;
+        const bool shown = QTest::qWaitFor([&] {
+            m = window->findChild<QMenu*>(QStringLiteral("boardMenu"));
+            return m && m->isVisible();
+        });
+        return shown ? m : nullptr;
+    }
+};
+
+const QList<QPair<QString, QString>> kJumps{{"B2", "D4"}, {"E4", "C4"}, {"G2", "E4"}, {"D2", "D4"}};
+
+}  // namespace
+
+class PlayAssistTest : public QObject {
+    Q_OBJECT
+private slots:
+    void historyRestoresWhatThePlayerSaw_data() {
+        QTest::addColumn<QString>("kind");
+        // Keys pressed after the four jumps, and how many jumps the board then shows.
+        QTest::addColumn<QString>("keys");
+        QTest::addColumn<int>("jumpsShown");
+        for (const QString kind : {"clean", "skin"}) {
+            const auto row = [&](const char* name, const char* keys, int shown) {
+                QTest::newRow(qPrintable(kind + ": " + name)) << kind << QString::fromLatin1(keys) << shown;
+            };
+            row("one undo", "u", 3);
+            row("every undo and one more", "uuuuu", 0);
+            row("undo, redo with Ctrl+Y", "uy", 4);
+            row("undo twice, redo with Ctrl+Shift+Z", "uuZ", 3);
+            row("restart", "r", 0);
+            row("restart, then redo jump by jump", "ryyy", 3);
+            row("redo past the end changes nothing", "uyyy", 4);
+            row("a picked-up peg goes down before the undo", "pu", 3);
+        }
+    }
+    void historyRestoresWhatThePlayerSaw() {
+        QFETCH(QString, kind);
+        QFETCH(QString, keys);
+        QFETCH(int, jumpsShown);
+        Board b(kind);
+        b.toggleHints();  // the arrows are part of what must come back
+        QStringList seen{b.seen()};
+        for (const auto& [from, to] : kJumps) {
+            b.jump(from, to);
+            seen << b.seen();
+        }
+        for (QChar k : keys) {
+            if (k == 'u') b.key(Qt::Key_Z, Qt::ControlModifier);
+            else if (k == 'y') b.key(Qt::Key_Y, Qt::ControlModifier);
+            else if (k == 'Z') b.key(Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
+            else if (k == 'r') b.key(Qt::Key_R, Qt::ControlModifier);
+            else if (k == 'p') b.clickHole(QStringLiteral("A1"));
+        }
+        QCOMPARE(b.seen(), seen[jumpsShown]);
+        QVERIFY(b.window->isVisible());
+        QCOMPARE(b.window->values().SelectState, 0);
+    }
+
+    void aNewJumpDropsTheRedoList() {
+        for (const QString kind : {"clean", "skin"}) {
+            Board b(kind);
+            b.jump("B2", "D4");
+            b.jump("E4", "C4");
+            b.key(Qt::Key_Z, Qt::ControlModifier);
+            QVERIFY(b.window->assist().history().canRedo());
+            b.jump("C6", "C4");  // not what redo would play
+            const QString after = b.seen();
+            QVERIFY(!b.window->assist().history().canRedo());
+            b.key(Qt::Key_Y, Qt::ControlModifier);
+            QCOMPARE(b.seen(), after);
+            b.key(Qt::Key_Z, Qt::ControlModifier);
+            QCOMPARE(b.state("C6"), QStringLiteral("Peg"));
+            QCOMPARE(b.state("C5"), QStringLiteral("Peg"));
+            QCOMPARE(b.state("C4"), QStringLiteral("Empty"));
+        }
+    }
+
+    // Thirteen jumps leave one jump, A3 over A2 into A1; with A3 picked up the scan finds none, yet
+    // the game goes on. An undo from there puts the peg down, takes the last jump back, and the
+    // game still goes on; redone, and the last jump played, the scan ends the game as ever.
+    void anUndoFromAFinishedLookingPositionKeepsTheGameGoing() {
+        const QStringList thirteen{"D2", "D4", "D5", "D3", "B2", "D4", "D3", "D5", "D6", "D4", "E4", "C4", "B3",
+                                   "D5", "F1", "D3", "E5", "C5", "G2", "E4", "G3", "E5", "C3", "E3", "A1", "C3"};
+        for (const QString kind : {"clean", "skin"}) {
+            Board b(kind);
+            for (int i = 0; i + 1 < thirteen.size(); i += 2) b.jump(thirteen[i], thirteen[i + 1]);
+            b.clickHole(QStringLiteral("A3"));
+            Board::settle();
+            QCOMPARE(b.window->values().MovesFound, std::int16_t{0});
+            QVERIFY(b.window->Checker->isActive());
+            b.key(Qt::Key_Z, Qt::ControlModifier);
+            Board::settle();
+            QVERIFY(b.window->isVisible());
+            QVERIFY(b.window->Checker->isActive());
+            QVERIFY(b.window->values().MovesFound > 1);
+            QCOMPARE(b.window->countText(), std::string("20"));
+
+            b.key(Qt::Key_Y, Qt::ControlModifier);
+            Board::settle();
+            QVERIFY(b.window->isVisible());
+            QCOMPARE(b.window->values().MovesFound, std::int16_t{1});
+            BoxAnswerer answerer;
+            answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
+            QPointer<BoardWindow> window(b.window);
+            b.jump(QStringLiteral("A3"), QStringLiteral("A1"));
+            QVERIFY(QTest::qWaitFor([&] { return !window || !window->isVisible(); }, 5000));
+            QCOMPARE(answerer.seen().size(), 1);
+            QCOMPARE(answerer.seen()[0].title, QStringLiteral("No Moves Left!"));
+        }
+    }
+
+    void theRightClickMenuOffersWhatCanActAndClicksNothing() {
+        for (const QString kind : {"clean", "skin"}) {
+            Board b(kind);
+            const QString start = b.seen();
+            b.rightClick(QStringLiteral("D2"));
+            QMenu* menu = b.menu();
+            QVERIFY(menu);
+            QCOMPARE(b.seen(), start);  // D2 was not picked up
+            QStringList items;
+            for (QAction* a : menu->actions())
+                if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : " (off)");
+            QCOMPARE(items, (QStringList{"Undo\tCtrl+Z (off)", "Redo\tCtrl+Shift+Z (off)", "Restart\tCtrl+R (off)",
+                                         "Hint\tH", "Coach\tC"}));
+            menu->close();
+
+            b.jump("B2", "D4");
+            const QString afterJump = b.seen();
+            b.rightClick(QStringLiteral("D4"));
+            menu = b.menu();
+            QVERIFY(menu);
+            QCOMPARE(b.seen(), afterJump);
+            QAction* undo = menu->findChild<QAction*>(QStringLiteral("actionUndo"));
+            QVERIFY(undo && undo->isEnabled());
+            undo->trigger();
+            menu->close();
+            QCOMPARE(b.seen(), start);
+        }
+    }
+
+    void theHintPicksUpOnePegAndShowsOnlyItsArrow() {
+        for (const QString kind : {"clean", "skin"}) {
+            Board b(kind);
+            b.toggleHints();  // four arrows show at the start
+            Board::settle();
+            QCOMPARE(b.arrows().size(), 4);
+            b.key(Qt::Key_H);
+            QVERIFY(QTest::qWaitFor([&] { return b.window->assist().shownHint().has_value(); }, 20000));
+            Board::settle();
+            const Move& m = allMoves()[static_cast<std::size_t>(*b.window->assist().shownHint())];
+            const QString from = QString::fromLatin1(holeName(m.from).data(), 2);
+            const QString to = QString::fromLatin1(holeName(m.to).data(), 2);
+            QCOMPARE(b.state(from), QStringLiteral("Selected"));
+            QCOMPARE(b.arrows(),
+                     QStringList{QString::fromLatin1(arrowArrayName(m.array).data(), 2) + "_" + QString::number(m.index)});
+            // The next click is the jump itself and ends the hint.
+            b.clickHole(to);
+            Board::settle();
+            QCOMPARE(b.state(to), QStringLiteral("Peg"));
+            QVERIFY(!b.window->assist().shownHint());
+            QCOMPARE(b.window->countText(), std::string("31"));
+            QCOMPARE(b.arrows().size(), int(b.window->values().MovesFound));
+        }
+    }
+
+    // From a few starting points, hints alone play the game to one peg.
+    void hintsAloneFinishWithOnePeg_data() {
+        QTest::addColumn<QString>("kind");
+        QTest::addColumn<QStringList>("opening");
+        QTest::newRow("clean, from the start") << "clean" << QStringList{};
+        QTest::newRow("skin, after two jumps") << "skin" << QStringList{"D2", "D4", "D5", "D3"};
+        QTest::newRow("clean, after a side opening") << "clean" << QStringList{"B2", "D4", "E4", "C4"};
+    }
+    void hintsAloneFinishWithOnePeg() {
+        QFETCH(QString, kind);
+        QFETCH(QStringList, opening);
+        Board b(kind);
+        for (int i = 0; i + 1 < opening.size(); i += 2) b.jump(opening[i], opening[i + 1]);
+        BoxAnswerer answerer;
+        answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Hinted")));
+        QPointer<BoardWindow> window(b.window);
+        for (int jumps = 0; window && jumps < 31; ++jumps) {
+            window->assist().requestHint();
+            // A search can take minutes under the sanitizers.
+            QVERIFY2(QTest::qWaitFor([&] { return !window || window->assist().shownHint().has_value(); }, 300000),
+                     qPrintable(QStringLiteral("no hint came after %1 jumps").arg(jumps)));
+            if (!window) break;
+            const Move& m = allMoves()[static_cast<std::size_t>(*window->assist().shownHint())];
+            b.clickHole(QString::fromLatin1(holeName(m.to).data(), 2));
+        }
+        QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 5000));
+        QCOMPARE(answerer.seen()[0].title, QStringLiteral("No Moves Left!"));
+        QCOMPARE(b.folder.bestScore(), std::optional<QByteArray>("Hinted Scored %~%1\r\n"));
+    }
+};
+
+QTEST_MAIN(PlayAssistTest)
+#include "play_assist_test.moc"
