@@ -15,7 +15,7 @@ struct Places {
 };
 
 // $XDG_DATA_HOME/brix, or $HOME/.local/share/brix when XDG_DATA_HOME is unset, empty or not
-// an absolute path (as the XDG base directory specification says). None when neither
+// an absolute path (the XDG base directory rule). None when neither
 // variable gives an absolute path.
 std::optional<std::filesystem::path> userDataFolder(const char* xdgDataHome, const char* home);
 

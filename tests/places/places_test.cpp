@@ -46,7 +46,7 @@ protected:
 TEST(UserDataFolder, IsXdgDataHomeBrixElseTheHomesLocalShareBrix) {
     EXPECT_EQ(places::userDataFolder("/data", "/home/ada"), fs::path("/data/brix"));
     EXPECT_EQ(places::userDataFolder(nullptr, "/home/ada"), fs::path("/home/ada/.local/share/brix"));
-    // The XDG specification: an empty or relative XDG_DATA_HOME is ignored.
+    // An empty or relative XDG_DATA_HOME is ignored, as the XDG base directory rule has it.
     EXPECT_EQ(places::userDataFolder("", "/home/ada"), fs::path("/home/ada/.local/share/brix"));
     EXPECT_EQ(places::userDataFolder("data", "/home/ada"), fs::path("/home/ada/.local/share/brix"));
     EXPECT_EQ(places::userDataFolder(nullptr, nullptr), std::nullopt);

@@ -34,17 +34,7 @@ BoardWindow& openBoard(ProgramFolder& folder, bool skin) {
         if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
         return *board;
     }
-    writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
-    QFile listing(folder.file(QStringLiteral("SkinsList.txt")));
-    if (!listing.open(QIODevice::WriteOnly)) qFatal("cannot write the listing");
-    listing.close();
-    frmMenu& menu = folder.startMenu();
-    if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
-    menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
-    menu.Command4->click();
-    frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
-    if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
-    return *board;
+    return playTestSkin(folder);
 }
 
 void click(BoardWindow& board, const QString& hole) {

@@ -42,16 +42,7 @@ struct Board {
             control = [b](const QString& h) -> QWidget* { return b->findChild<PictureBox*>(h); };
             toggleHints = [b] { clickControl(b->Command1); };
         } else {
-            writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
-            QFile listing(folder.file(QStringLiteral("SkinsList.txt")));
-            if (!listing.open(QIODevice::WriteOnly)) qFatal("cannot write the listing");
-            listing.close();
-            frmMenu& menu = folder.startMenu();
-            if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
-            menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
-            menu.Command4->click();
-            frmBoardTemplate* b = folder.forms().boardTemplateIfOpen();
-            if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the skin board did not come up");
+            frmBoardTemplate* b = &playTestSkin(folder);
             window = b;
             clickHole = [b](const QString& h) { clickOnScreen(b->findChild<TransPicBox*>(h)); };
             arrows = [b] { return visibleArrows(*b); };

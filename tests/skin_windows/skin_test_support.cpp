@@ -8,6 +8,9 @@
 #include <QWindow>
 #include <map>
 
+#include "tests/windows/window_test_support.h"
+#include "windows/frmMenu.h"
+
 #include "rules/board.h"
 #include "skins/catalogue.h"
 
@@ -109,6 +112,20 @@ void clickOnScreen(QWidget* control) {
 
 void clickHolesOnScreen(frmBoardTemplate& board, const QStringList& holes) {
     for (const QString& hole : holes) clickOnScreen(board.findChild<TransPicBox*>(hole));
+}
+
+frmBoardTemplate& playTestSkin(ProgramFolder& folder) {
+    writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+    QFile listing(folder.file(QStringLiteral("SkinsList.txt")));
+    if (!listing.open(QIODevice::WriteOnly)) qFatal("cannot write the listing");
+    listing.close();
+    frmMenu& menu = folder.startMenu();
+    if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
+    menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
+    menu.Command4->click();
+    frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+    if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
+    return *board;
 }
 
 }  // namespace brix::test

@@ -12,6 +12,8 @@
 
 namespace brix::test {
 
+class ProgramFolder;
+
 // The size each skin bitmap has, in pixels, when it fits the skin board's layout.
 QSize skinBitmapSize(const QString& file);
 
@@ -19,6 +21,10 @@ QSize skinBitmapSize(const QString& file);
 // white see-through corners on everything but the background, a border frame 40 pixels
 // wide around a white middle, and a colour of its own for every file.
 void writeTestSkin(const QString& skinsFolder, const QString& name);
+
+// "Play Skin Style" as the player does it: a test skin "Wood" and a listing in the folder, the
+// menu started, the skin picked and played; the skin board once it is on the screen.
+frmBoardTemplate& playTestSkin(ProgramFolder& folder);
 
 // A picture of the given size in one colour with a white square of `corner` pixels in each corner.
 QImage cornerPicture(QSize size, QColor colour, int corner);
