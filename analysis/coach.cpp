@@ -6,14 +6,31 @@ namespace brix::analysis {
 
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
-std::size_t Coach::memoryBytes() const { return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0); }
+std::size_t Coach::memoryBytes() const {
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (goalSolver_ ? goalSolver_->memoryBytes() : 0);
+}
 
 void Coach::capMemory() {
     if (solver_->memoryBytes() > cap_) solver_ = std::make_unique<Solver>();
+    if (goalSolver_ && goalSolver_->memoryBytes() > cap_) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+}
+
+void Coach::followGoal(std::optional<Goal> goal) {
+    if (goal == goal_) return;
+    goal_ = goal;
+    goalSolver_.reset();
+    if (goal_ && !goal_->isAnywhere()) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+}
+
+std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stillWanted) {
+    if (!goal_) return canEndInCentre(p);
+    if (goal_->isAnywhere()) return fewestPegs(p) == 1;
+    return goalSolver_->canReach(p, stillWanted);
 }
 
 bool Coach::canEndInCentre(Bits p) {
-    if (table_) return table_->canFinish(p);
+    // The table knows only the positions of the standard game.
+    if (table_ && !goal_) return table_->canFinish(p);
     return solver_->canEndInCentre(p);
 }
 
@@ -31,7 +48,9 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     f.jumpsNow = static_cast<int>(jumps.size());
     if (!step(f) || !stillWanted()) return f;
 
-    f.centre = canEndInCentre(p);
+    const std::optional<bool> goal = reachesGoal(p, stillWanted);
+    if (!goal) return f;
+    f.centre = *goal;
     if (!step(f)) return f;
 
     const int fewest = *f.centre ? 1 : fewestPegs(p);
@@ -55,11 +74,13 @@ std::optional<CoachHint> Coach::hint(Bits p) {
     const std::vector<int> jumps = possibleJumps(p);
     if (jumps.empty()) return std::nullopt;
     CoachHint h;
-    if (canEndInCentre(p)) {
+    if (reachesGoal(p, {}).value_or(false)) {
         h.keeps = CoachHint::Keeps::Centre;
         h.fewestPegs = 1;
+        if (goalSolver_)
+            if (const std::optional<int> id = goalSolver_->keepingJump(p); id && *id >= 0) return h.move = *id, h;
         for (int id : jumps)
-            if (canEndInCentre(applyJump(p, id))) return h.move = id, h;
+            if (reachesGoal(applyJump(p, id), {}).value_or(false)) return h.move = id, h;
     }
     h.fewestPegs = fewestPegs(p);
     h.keeps = h.fewestPegs == 1 ? CoachHint::Keeps::OnePeg : CoachHint::Keeps::Fewest;
@@ -70,6 +91,8 @@ std::optional<CoachHint> Coach::hint(Bits p) {
 
 std::vector<int> Coach::solution(Bits p) {
     capMemory();
+    if (goalSolver_)
+        if (std::vector<int> line = goalSolver_->line(p); !line.empty()) return line;
     return solver_->bestLine(p);
 }
 

@@ -10,6 +10,7 @@
 
 #include "analysis/bitboard.h"
 #include "analysis/centre_table.h"
+#include "analysis/goal.h"
 #include "analysis/solver.h"
 
 namespace brix::analysis {
@@ -18,7 +19,7 @@ namespace brix::analysis {
 struct CoachFigures {
     int pegs = 0;
     int jumpsNow = 0;
-    std::optional<bool> centre;         // one peg in D4 can still be reached
+    std::optional<bool> centre;         // one peg in D4 (or the followed goal) can still be reached
     std::optional<bool> onePeg;         // one peg anywhere can still be reached
     std::optional<int> bestFinish;      // the fewest pegs that can be reached
     std::optional<int> jumpsKeepingOne; // how many of the jumps now keep a one-peg finish
@@ -26,7 +27,7 @@ struct CoachFigures {
 
 // What a hint shows: the jump, and which finish it keeps.
 struct CoachHint {
-    enum class Keeps { Centre, OnePeg, Fewest };
+    enum class Keeps { Centre, OnePeg, Fewest };  // Centre: D4, or the followed goal
     int move = -1;
     Keeps keeps = Keeps::Fewest;
     int fewestPegs = 0;  // the fewest pegs the position can end with
@@ -48,6 +49,12 @@ public:
     void setCentreTable(std::shared_ptr<const CentreTable> table) { table_ = std::move(table); }
     bool hasCentreTable() const { return table_ != nullptr; }
 
+    // A game with a goal of its own (a problem): from now on "the centre" in the figures and the
+    // hint means that goal, the positions come from any start, and the solver answers them all.
+    // Nothing goes back to the standard game, with one peg in D4 as its aim and the table.
+    void followGoal(std::optional<Goal> goal);
+    std::optional<Goal> followedGoal() const { return goal_; }
+
     // Fills in the figures of p one by one, calling `step` after each answer; when `step`
     // returns false, or `stillWanted` (asked between the solver's questions) does, the rest is
     // left unanswered.
@@ -65,12 +72,16 @@ public:
 
 private:
     bool canEndInCentre(Bits p);
+    // The centre, or the followed goal; nothing when stillWanted gave the search up.
+    std::optional<bool> reachesGoal(Bits p, const std::function<bool()>& stillWanted);
     int fewestPegs(Bits p);
     void capMemory();
 
     std::size_t cap_;
     std::unique_ptr<Solver> solver_;
     std::shared_ptr<const CentreTable> table_;
+    std::optional<Goal> goal_;
+    std::unique_ptr<GoalSolver> goalSolver_;  // for a goal in a named hole
 };
 
 }  // namespace brix::analysis
