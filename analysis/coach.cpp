@@ -7,12 +7,14 @@ namespace brix::analysis {
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
 std::size_t Coach::memoryBytes() const {
-    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (goalSolver_ ? goalSolver_->memoryBytes() : 0);
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (goalSolver_ ? goalSolver_->memoryBytes() : 0) +
+           (anywhere_ ? anywhere_->memoryBytes() : 0);
 }
 
 void Coach::capMemory() {
     if (solver_->memoryBytes() > cap_) solver_ = std::make_unique<Solver>();
     if (goalSolver_ && goalSolver_->memoryBytes() > cap_) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+    if (anywhere_ && anywhere_->memoryBytes() > cap_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
 }
 
 void Coach::followGoal(std::optional<Goal> goal) {
@@ -20,11 +22,20 @@ void Coach::followGoal(std::optional<Goal> goal) {
     goal_ = goal;
     goalSolver_.reset();
     if (goal_ && !goal_->isAnywhere()) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+    anywhere_.reset();
+    if (goal_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
+}
+
+std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted) {
+    // In a problem the positions wander far from anything the standard game meets, where
+    // ruling one peg out can take long: that search lets a newer position cut it short.
+    if (anywhere_) return anywhere_->canReach(p, stillWanted);
+    return fewestPegs(p) == 1;
 }
 
 std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stillWanted) {
     if (!goal_) return canEndInCentre(p);
-    if (goal_->isAnywhere()) return fewestPegs(p) == 1;
+    if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
     return goalSolver_->canReach(p, stillWanted);
 }
 
@@ -53,7 +64,12 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     f.centre = *goal;
     if (!step(f)) return f;
 
-    const int fewest = *f.centre ? 1 : fewestPegs(p);
+    int fewest = 1;
+    if (!*f.centre) {
+        const std::optional<bool> one = endsWithOnePeg(p, stillWanted);
+        if (!one) return f;
+        fewest = *one ? 1 : fewestPegs(p);
+    }
     f.onePeg = fewest == 1;
     f.bestFinish = fewest;
     if (!step(f)) return f;
@@ -62,7 +78,9 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     if (fewest == 1)  // a jump can keep a one-peg finish only where the position has one
         for (int id : jumps) {
             if (!stillWanted()) return f;
-            if (fewestPegs(applyJump(p, id)) == 1) ++keeping;
+            const std::optional<bool> one = endsWithOnePeg(applyJump(p, id), stillWanted);
+            if (!one) return f;
+            keeping += *one;
         }
     f.jumpsKeepingOne = keeping;
     step(f);
@@ -77,8 +95,8 @@ std::optional<CoachHint> Coach::hint(Bits p) {
     if (reachesGoal(p, {}).value_or(false)) {
         h.keeps = CoachHint::Keeps::Centre;
         h.fewestPegs = 1;
-        if (goalSolver_)
-            if (const std::optional<int> id = goalSolver_->keepingJump(p); id && *id >= 0) return h.move = *id, h;
+        if (GoalSolver* follow = goalSolver_ ? goalSolver_.get() : anywhere_.get())
+            if (const std::optional<int> id = follow->keepingJump(p); id && *id >= 0) return h.move = *id, h;
         for (int id : jumps)
             if (reachesGoal(applyJump(p, id), {}).value_or(false)) return h.move = id, h;
     }

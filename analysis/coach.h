@@ -74,6 +74,7 @@ private:
     bool canEndInCentre(Bits p);
     // The centre, or the followed goal; nothing when stillWanted gave the search up.
     std::optional<bool> reachesGoal(Bits p, const std::function<bool()>& stillWanted);
+    std::optional<bool> endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted);
     int fewestPegs(Bits p);
     void capMemory();
 
@@ -82,6 +83,7 @@ private:
     std::shared_ptr<const CentreTable> table_;
     std::optional<Goal> goal_;
     std::unique_ptr<GoalSolver> goalSolver_;  // for a goal in a named hole
+    std::unique_ptr<GoalSolver> anywhere_;    // one peg anywhere, while a goal is followed
 };
 
 }  // namespace brix::analysis
