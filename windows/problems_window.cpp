@@ -10,7 +10,6 @@
 #include <QLineEdit>
 #include <QPainter>
 #include <QPlainTextEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QVBoxLayout>
@@ -247,8 +246,7 @@ void ProblemsWindow::checkTyped() {
     }
     verdict_->setText(QStringLiteral("Checking…"));
     const unsigned serial = serial_;
-    QPointer<ProblemsWindow> self(this);
-    worker_ = std::thread([this, self, serial, problem] {
+    worker_ = std::thread([this, serial, problem] {
         const analysis::ProblemCheck check =
             analysis::checkProblem(problem.start, problem.goal, [this] { return !stop_.load(); });
         // The window waits for this thread before it goes, so it is still there to be posted to.
