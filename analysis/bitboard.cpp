@@ -1,16 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Derives the bit tables of the jumps and symmetries from the rules core's holes and moves.
+// The positions' one-off helpers: images, canonical forms, the jumps of a position.
 #include "analysis/bitboard.h"
-
 
 namespace brix::analysis {
 
-Bits standardStart() {
-    Bits p = 0;
-    for (Hole h = 0; h < kHoleCount; ++h)
-        if (startingState(h) == CellState::Peg) p |= holeBit(h);
-    return p;
-}
+Bits standardStart() { return startingPegs(); }
 
 Bits centreOnly() { return holeBit(centreHole()); }
 
@@ -36,10 +30,7 @@ int orbitSize(Bits p) {
     return kSymmetryCount / fixed;
 }
 
-bool canJump(Bits p, int moveId) {
-    const Move& m = allMoves()[static_cast<std::size_t>(moveId)];
-    return (p >> m.from & 1) && (p >> m.over & 1) && !(p >> m.to & 1);
-}
+bool canJump(Bits p, int moveId) { return brix::canJump(p, kMoves[static_cast<std::size_t>(moveId)]); }
 
 Bits applyJump(Bits p, int moveId) { return p ^ Geometry::get().moveBits(moveId); }
 

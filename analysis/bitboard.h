@@ -12,12 +12,22 @@
 namespace brix::analysis {
 
 // Bit h is set when hole h (name order, as in rules/board.h) holds a peg.
-using Bits = std::uint64_t;
+using Bits = Pegs;
+using brix::holeBit;
 
 inline constexpr Bits kBoardMask = (Bits{1} << kHoleCount) - 1;
 inline constexpr int kSymmetryCount = 8;
 
-constexpr Bits holeBit(Hole h) { return Bits{1} << h; }
+// The searches that count pegs in their inner loops are built twice, once with the processor's
+// own population count (POPCNT) and once for the processors every amd64 system has, and the
+// copy this processor runs is chosen once, when the program starts. Everything a function so
+// marked inlines (pegCount above all) is built into both copies.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BRIX_NO_POPCOUNT_CLONES)
+#define BRIX_POPCOUNT_CLONES __attribute__((target_clones("popcnt", "default")))
+#else
+#define BRIX_POPCOUNT_CLONES
+#endif
+
 constexpr int pegCountOf(Bits p) { return __builtin_popcountll(p); }
 inline int pegCount(Bits p) { return __builtin_popcountll(p); }
 
@@ -30,62 +40,9 @@ using Images = std::array<Bits, kSymmetryCount>;
 
 namespace detail {
 
-// The rules core's hole order and move list, rebuilt at compile time by the same rules (holes
-// column by column, each from the bottom up; move ids array * 19 + index, see rules/board.cpp),
-// so the tables below cost nothing when a program starts. A test checks both against the rules
-// core.
-struct BoardModel {
-    std::array<GridPoint, kHoleCount> point{};
-    struct Jump {
-        Hole from = 0;
-        Hole over = 0;
-        Hole to = 0;
-        ArrowArray array = ArrowArray::AR;
-    };
-    std::array<Jump, kMoveCount> move{};
-
-    constexpr int holeAt(GridPoint p) const {
-        for (int h = 0; h < kHoleCount; ++h)
-            if (point[static_cast<std::size_t>(h)] == p) return h;
-        return -1;
-    }
-};
-
-constexpr BoardModel makeBoardModel() {
-    BoardModel b;
-    int n = 0;
-    for (int c = 0; c < kGridSize; ++c)
-        for (int r = 1; r <= kGridSize; ++r)
-            if (isHolePoint({c, r})) b.point[static_cast<std::size_t>(n++)] = {c, r};
-    for (const ArrowArray a : kArrowArrays) {
-        const GridPoint d = a == ArrowArray::AR   ? GridPoint{1, 0}
-                            : a == ArrowArray::AL ? GridPoint{-1, 0}
-                            : a == ArrowArray::AU ? GridPoint{0, 1}
-                                                  : GridPoint{0, -1};
-        int index = 0;
-        auto visit = [&](int c, int r) {
-            const int f = b.holeAt({c, r});
-            const int o = b.holeAt({c + d.column, r + d.row});
-            const int t = b.holeAt({c + 2 * d.column, r + 2 * d.row});
-            if (f < 0 || o < 0 || t < 0) return;
-            b.move[static_cast<std::size_t>(moveId(a, index++))] = {f, o, t, a};
-        };
-        const bool horizontal = a == ArrowArray::AR || a == ArrowArray::AL;
-        for (int outer = 0; outer < kGridSize; ++outer)
-            for (int inner = 0; inner < kGridSize; ++inner) {
-                if (horizontal) visit(a == ArrowArray::AR ? outer : kGridSize - 1 - outer, kGridSize - inner);
-                else visit(inner, a == ArrowArray::AU ? outer + 1 : kGridSize - outer);
-            }
-    }
-    return b;
-}
-
-inline constexpr BoardModel kBoard = makeBoardModel();
-inline constexpr Hole kCentre = kBoard.holeAt({3, 4});
-
 // The symmetry that maps grid point (x, y), measured from D4, to its image.
 constexpr GridPoint transformPoint(int symmetry, GridPoint p) {
-    const GridPoint c = kBoard.point[static_cast<std::size_t>(kCentre)];
+    const GridPoint c = gridPoint(kCentreHole);
     int x = p.column - c.column;
     int y = p.row - c.row;
     if (symmetry & 4) {
@@ -100,7 +57,7 @@ constexpr GridPoint transformPoint(int symmetry, GridPoint p) {
 
 }  // namespace detail
 
-// Tables derived from the board's hole geometry and move list, laid out for speed, all built at
+// Tables derived from the rules' hole geometry and move table, laid out for speed, all built at
 // compile time.
 class Geometry {
 public:
@@ -172,12 +129,11 @@ private:
 };
 
 constexpr Geometry::Geometry() {
-    using detail::kBoard;
     for (int s = 0; s < kSymmetryCount; ++s)
         for (Hole h = 0; h < kHoleCount; ++h) {
-            const int to = kBoard.holeAt(detail::transformPoint(s, kBoard.point[static_cast<std::size_t>(h)]));
-            if (to < 0) throw "a symmetry maps a hole off the board";
-            image_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)] = to;
+            const std::optional<Hole> to = holeAt(detail::transformPoint(s, gridPoint(h)));
+            if (!to) throw "a symmetry maps a hole off the board";
+            image_[static_cast<std::size_t>(s)][static_cast<std::size_t>(h)] = *to;
         }
     for (int s = 0; s < kSymmetryCount; ++s)
         for (int byte = 0; byte < 5; ++byte)
@@ -194,7 +150,7 @@ constexpr Geometry::Geometry() {
     for (auto& group : jumpIds_)
         for (auto& id : group) id = -1;
     for (int id = 0; id < kMoveCount; ++id) {
-        const auto& m = kBoard.move[static_cast<std::size_t>(id)];
+        const Move& m = kMoves[static_cast<std::size_t>(id)];
         const Bits bits = holeBit(m.from) | holeBit(m.over) | holeBit(m.to);
         moveBits_[static_cast<std::size_t>(id)] = bits;
         for (int s = 0; s < kSymmetryCount; ++s)
@@ -212,7 +168,7 @@ constexpr Geometry::Geometry() {
     // Row jumps, seen in the turned image, are column jumps there.
     const auto& turn = image_[kTurn];
     for (int id = 0; id < kMoveCount; ++id) {
-        const auto& m = kBoard.move[static_cast<std::size_t>(id)];
+        const Move& m = kMoves[static_cast<std::size_t>(id)];
         if (m.array == ArrowArray::AU || m.array == ArrowArray::AD) continue;
         const Hole from = turn[static_cast<std::size_t>(m.from)];
         const Hole to = turn[static_cast<std::size_t>(m.to)];

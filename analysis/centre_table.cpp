@@ -66,12 +66,12 @@ constexpr bool isPagoda(const Pagoda& pagoda) {
         all |= o;
     }
     if (all != kBoardMask) return false;
-    for (const auto& m : detail::kBoard.move)
+    for (const Move& m : kMoves)
         if (pagoda.of(m.from) + pagoda.of(m.over) < pagoda.of(m.to)) return false;
     return true;
 }
 static_assert(isPagoda(kPagoda), "the weights must split the board into orbits and never grow under a jump");
-static_assert(detail::kCentre == 16, "the pagoda's orbits are named by hole numbers");
+static_assert(kCentreHole == 16, "the pagoda's orbits are named by hole numbers");
 
 }  // namespace
 
@@ -84,7 +84,7 @@ struct BuildStopped {};
 
 CentreTable CentreTable::buildFor(Bits start) { return *buildFor(start, std::stop_token{}); }
 
-std::optional<CentreTable> CentreTable::buildFor(Bits start, std::stop_token stop) try {
+BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start, std::stop_token stop) try {
     const auto checkStop = [&stop] {
         if (stop.stop_requested()) throw BuildStopped{};
     };
@@ -125,7 +125,8 @@ std::optional<CentreTable> CentreTable::buildFor(Bits start, std::stop_token sto
     const int finishWeight = kPagoda(~start & kBoardMask);
     for (int n = top; n > kMeet; --n) {
         auto next = std::make_unique<detail::DenseLevelSet>(n - 1);
-        inBatches(*forward[static_cast<std::size_t>(n)], [&] {
+        // The pagoda's peg counts make this the inner loop: it is built twice like buildFor.
+        inBatches(*forward[static_cast<std::size_t>(n)], [&]() BRIX_POPCOUNT_CLONES {
             places.clear();
             for (const Bits p : batch) {
                 Images im;

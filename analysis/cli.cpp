@@ -3,7 +3,10 @@
 #include "analysis/cli.h"
 
 #include <cctype>
+#include <cerrno>
 #include <chrono>
+#include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <iomanip>
 #include <iostream>
@@ -14,7 +17,12 @@
 #include "analysis/game_text.h"
 #include "analysis/goal.h"
 #include "analysis/position_text.h"
+#include "analysis/solved_table.h"
 #include "analysis/solver.h"
+
+#ifndef BRIX_DATA_FROM_EXE
+#define BRIX_DATA_FROM_EXE "../share/brix"
+#endif
 
 namespace brix::analysis {
 namespace {
@@ -55,6 +63,26 @@ std::string holeOf(Bits p) {
 }
 
 std::string jumpsWord(std::size_t n) { return std::to_string(n) + (n == 1 ? " jump" : " jumps"); }
+
+// The solved table: the file given with --table, else the one beside this program or in the
+// installed data folder. Nothing when there is none; the solver answers then.
+std::optional<SolvedTable> solvedTable(const std::string& given, std::ostream& err) {
+    std::vector<std::filesystem::path> places;
+    if (!given.empty()) places.push_back(given);
+    else {
+        std::error_code ec;
+        const std::filesystem::path exe = std::filesystem::read_symlink("/proc/self/exe", ec).parent_path();
+        if (!ec)
+            for (const auto& folder : {exe, (exe / BRIX_DATA_FROM_EXE).lexically_normal()})
+                if (std::filesystem::is_regular_file(folder / SolvedTable::kFileName, ec))
+                    places.push_back(folder / SolvedTable::kFileName);
+    }
+    if (places.empty()) return std::nullopt;
+    std::string error;
+    auto table = SolvedTable::read(places.front(), error);
+    if (!table) err << kTool << ": the solver answers alone: " << error << "\n";
+    return table;
+}
 
 void printLine(std::ostream& out, const std::vector<int>& jumps) {
     for (std::size_t i = 0; i < jumps.size(); ++i)
@@ -145,15 +173,30 @@ int solveFor(Bits p, Goal goal, std::ostream& out) {
     return 0;
 }
 
-int moves(Bits p, std::ostream& out, std::optional<Goal> finish) {
-    Solver solver;
+int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out, std::optional<Goal> finish) {
     out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
-    const std::vector<JumpVerdict> verdicts = solver.judgeJumps(p);
+    const std::optional<Outcome> known = table ? table->find(p) : std::nullopt;
+    std::vector<JumpVerdict> verdicts;
+    int best = 0;
+    bool centre = false;
+    if (known) {
+        // Every position a game from the standard start reaches is in the table, and so are its children.
+        best = known->fewestPegs;
+        centre = known->centre;
+        for (const int id : possibleJumps(p)) {
+            const Outcome o = *table->find(applyJump(p, id));
+            verdicts.push_back({id, o.fewestPegs, o.fewestPegs == best, o.fewestPegs == 1, o.centre});
+        }
+    } else {
+        Solver solver;
+        verdicts = solver.judgeJumps(p);
+        best = solver.fewestPegs(p);
+        centre = best == 1 && solver.canEndInCentre(p);
+    }
     if (verdicts.empty()) {
         out << "No jump is possible: the game is over with " << pegCount(p) << (pegCount(p) == 1 ? " peg.\n" : " pegs.\n");
         return 0;
     }
-    const int best = solver.fewestPegs(p);
     // The third column is about D4 unless another hole is asked for.
     const Goal goal = finish.value_or(Goal::in(centreHole()));
     std::optional<GoalSolver> goalSolver;
@@ -161,7 +204,7 @@ int moves(Bits p, std::ostream& out, std::optional<Goal> finish) {
     const std::string hole = goal.isAnywhere() ? "" : std::string(holeName(goal.hole));
     out << "The fewest pegs this position can end with: " << best;
     if (best == 1 && !goal.isAnywhere()) {
-        const bool can = goalSolver ? goalSolver->canReach(p).value_or(false) : solver.canEndInCentre(p);
+        const bool can = goalSolver ? goalSolver->canReach(p).value_or(false) : centre;
         out << (can ? " (one peg in " + hole + " is possible)" : " (but not in " + hole + ")");
     }
     out << "\n\n";
@@ -200,6 +243,10 @@ std::string usageText() {
       << "                    solves the standard start.\n"
       << "  moves POSITION    Lists each possible jump with whether one peg, one peg in D4, and\n"
       << "                    the fewest pegs the position can end with stay within reach.\n"
+      << "  journal FILE      Prints the figures of a game journal (journal.sqlite beside\n"
+      << "                    bestscore.ini): games played, finished and ended with one peg,\n"
+      << "                    with and without help, pegs left and the longest run of one-peg\n"
+      << "                    finishes. The file is only read.\n"
       << "  help              Prints this text.\n"
       << "\n"
       << "Options:\n"
@@ -208,6 +255,8 @@ std::string usageText() {
       << "  --finish HOLE     With solve and moves: the goal is one peg in HOLE (A1 to G3), or\n"
       << "                    one peg anywhere with \"anywhere\". solve then prints jumps that end\n"
       << "                    there or says that none exists; moves says which jumps keep it.\n"
+      << "  --table FILE      With moves: reads the table of solved positions from FILE instead of\n"
+      << "                    " << SolvedTable::kFileName << " beside the program or in its data folder.\n"
       << "  --version         Prints the version of " << kTool << ".\n"
       << "\n"
       << "POSITION is one of:\n"
@@ -227,14 +276,17 @@ std::string usageText() {
       << "A jump is written as the jumping peg's hole and its landing hole, for example D2-D4.\n"
       << "\n"
       << "Exit status: 0 done, 1 a bad position, 2 a bad command line, 3 a failure such as\n"
-      << "running out of memory.\n";
+      << "running out of memory or output that could not be written.\n";
     return s.str();
 }
 
-int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+namespace {
+
+int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     bool time = false;
     int downTo = 1;
     std::optional<Goal> finish;
+    std::string tableFile;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
@@ -263,6 +315,13 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
             finish = parseGoal(value);
             if (!finish) {
                 err << kTool << ": --finish needs a hole's name, A1 to G3, or \"anywhere\", not '" << value << "'\n";
+                return 2;
+            }
+        }
+        else if (a == "--table") {
+            tableFile = i + 1 < args.size() ? args[++i] : "";
+            if (tableFile.empty()) {
+                err << kTool << ": --table needs a file\n";
                 return 2;
             }
         }
@@ -347,7 +406,7 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
         }
         Bits p = 0;
         if (!readPosition(rest[0], p)) return 1;
-        status = moves(p, out, finish);
+        status = moves(p, solvedTable(tableFile, err), out, finish);
     } else {
         err << kTool << ": unknown command " << command << "\n" << "Try '" << kTool << " --help'.\n";
         return 2;
@@ -358,6 +417,21 @@ int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::
             << " s, peak memory " << peakMemory() << "\n";
     }
     return status;
+}
+
+}  // namespace
+
+int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
+    const int status = runCommand(args, in, out, err);
+    // Output that never arrived (a full disk, a closed pipe or standard output) is a failure,
+    // not an answer: the buffered part is pushed out here, where its failure can still be seen.
+    errno = 0;
+    out.flush();
+    if (out) return status;
+    const int error = errno;
+    err << kTool << ": the output could not be written" << (error != 0 ? std::string(": ") + std::strerror(error) : "")
+        << "\n";
+    return 3;
 }
 
 }  // namespace brix::analysis

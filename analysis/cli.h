@@ -9,7 +9,7 @@
 namespace brix::analysis {
 
 // Runs one command; `args` excludes the program name. Returns the exit status: 0 done, 1 a bad
-// position, 2 a bad command line.
+// position, 2 a bad command line, 3 when `out` could not take the output (said on `err`).
 int runCommandLine(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err);
 
 std::string usageText();

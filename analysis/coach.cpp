@@ -7,8 +7,8 @@ namespace brix::analysis {
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
 std::size_t Coach::memoryBytes() const {
-    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (goalSolver_ ? goalSolver_->memoryBytes() : 0) +
-           (anywhere_ ? anywhere_->memoryBytes() : 0);
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
+           (goalSolver_ ? goalSolver_->memoryBytes() : 0) + (anywhere_ ? anywhere_->memoryBytes() : 0);
 }
 
 void Coach::capMemory() {
@@ -29,6 +29,7 @@ void Coach::followGoal(std::optional<Goal> goal) {
 std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted) {
     // In a problem the positions wander far from anything the standard game meets, where
     // ruling one peg out can take long: that search lets a newer position cut it short.
+    if (const auto o = fromTable(p)) return o->fewestPegs == 1;
     if (anywhere_) return anywhere_->canReach(p, stillWanted);
     return fewestPegs(p) == 1;
 }
@@ -36,17 +37,22 @@ std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& s
 std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stillWanted) {
     if (!goal_) return canEndInCentre(p);
     if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
+    if (goal_->hole == centreHole())
+        if (const auto o = fromTable(p)) return o->centre;
     return goalSolver_->canReach(p, stillWanted);
 }
 
 bool Coach::canEndInCentre(Bits p) {
-    // The table knows only the positions of the standard game.
+    if (const auto o = fromTable(p)) return o->centre;
+    // The centre table answers false for a position the standard start cannot reach, which a
+    // problem's positions may well be.
     if (table_ && !goal_) return table_->canFinish(p);
     return solver_->canEndInCentre(p);
 }
 
 int Coach::fewestPegs(Bits p) {
-    if (table_ && table_->canFinish(p)) return 1;
+    if (const auto o = fromTable(p)) return o->fewestPegs;
+    if (table_ && !goal_ && table_->canFinish(p)) return 1;
     return solver_->fewestPegs(p);
 }
 
@@ -111,7 +117,41 @@ std::vector<int> Coach::solution(Bits p) {
     capMemory();
     if (goalSolver_)
         if (std::vector<int> line = goalSolver_->line(p); !line.empty()) return line;
-    return solver_->bestLine(p);
+    const auto from = goal_ ? std::nullopt : fromTable(p);
+    if (!from) return solver_->bestLine(p);
+    // Down the table: each jump keeps what the position before it could reach.
+    std::vector<int> line;
+    for (Outcome want = *from;;) {
+        int next = -1;
+        for (const int id : possibleJumps(p))
+            if (const auto o = fromTable(applyJump(p, id)); o && *o == want) {
+                next = id;
+                break;
+            }
+        if (next < 0) return line;
+        line.push_back(next);
+        p = applyJump(p, next);
+    }
+}
+
+GameMarks Coach::marks(Bits start, const std::vector<int>& jumps) {
+    capMemory();
+    std::vector<Bits> at{start};
+    for (const int id : jumps) at.push_back(applyJump(at.back(), id));
+    // The first position that has lost what the start had; its jump is the one that lost it.
+    auto firstLost = [&](auto&& holds) -> std::optional<std::size_t> {
+        if (!holds(at.front()) || holds(at.back())) return std::nullopt;
+        std::size_t kept = 0, lost = at.size() - 1;
+        while (lost - kept > 1) {
+            const std::size_t mid = (kept + lost) / 2;
+            (holds(at[mid]) ? kept : lost) = mid;
+        }
+        return lost;
+    };
+    GameMarks m;
+    m.centreLost = firstLost([&](Bits p) { return canEndInCentre(p); });
+    m.onePegLost = firstLost([&](Bits p) { return fewestPegs(p) == 1; });
+    return m;
 }
 
 }  // namespace brix::analysis

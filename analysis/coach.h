@@ -11,6 +11,7 @@
 #include "analysis/bitboard.h"
 #include "analysis/centre_table.h"
 #include "analysis/goal.h"
+#include "analysis/solved_table.h"
 #include "analysis/solver.h"
 
 namespace brix::analysis {
@@ -33,10 +34,20 @@ struct CoachHint {
     int fewestPegs = 0;  // the fewest pegs the position can end with
 };
 
-// Owns the solver and, once given, the table of the positions that can end in D4; one thread
-// at a time. The table answers the centre question for every position of a game from the
-// standard start at once; the solver answers the rest and remembers what it decided, up to a
-// memory cap past which it starts afresh.
+// Where a game lost its finishes: the number of the jump (1 for the first) after which one peg
+// in D4, or any finish with one peg, could no longer be reached. Empty while it still can be,
+// and when the game's start could not reach it either.
+struct GameMarks {
+    std::optional<std::size_t> centreLost;
+    std::optional<std::size_t> onePegLost;
+    bool operator==(const GameMarks&) const = default;
+};
+
+// Owns the solver and, once given, the tables; one thread at a time. The solved table answers
+// every question about a position a game from the standard start can reach at once; the
+// centre table, where the solved one could not be read, answers the centre question for those.
+// The solver answers the rest and remembers what it decided, up to a memory cap past which it
+// starts afresh.
 class Coach {
 public:
     // Checked between questions. The solver's tables double as they fill, so with 48 MiB its memo
@@ -48,10 +59,13 @@ public:
     // every position on a board is: the table knows no others.
     void setCentreTable(std::shared_ptr<const CentreTable> table) { table_ = std::move(table); }
     bool hasCentreTable() const { return table_ != nullptr; }
+    // Every position the table holds is answered from it; any other goes to the solver.
+    void setSolvedTable(std::shared_ptr<const SolvedTable> table) { solved_ = std::move(table); }
+    bool hasSolvedTable() const { return solved_ != nullptr; }
 
     // A game with a goal of its own (a problem): from now on "the centre" in the figures and the
-    // hint means that goal, the positions come from any start, and the solver answers them all.
-    // Nothing goes back to the standard game, with one peg in D4 as its aim and the table.
+    // hint means that goal and the positions come from any start: the solved table still answers
+    // those it holds, the goal solver the rest. No goal goes back to the standard game.
     void followGoal(std::optional<Goal> goal);
     std::optional<Goal> followedGoal() const { return goal_; }
 
@@ -68,6 +82,10 @@ public:
     // A line of jumps to the best finish, in D4 where the position allows it.
     std::vector<int> solution(Bits p);
 
+    // Where the game of these jumps from `start` lost its finishes. Once lost, a finish never
+    // comes back, so a halving search asks about a few positions only where no table answers.
+    GameMarks marks(Bits start, const std::vector<int>& jumps);
+
     std::size_t memoryBytes() const;
 
 private:
@@ -76,11 +94,13 @@ private:
     std::optional<bool> reachesGoal(Bits p, const std::function<bool()>& stillWanted);
     std::optional<bool> endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted);
     int fewestPegs(Bits p);
+    std::optional<Outcome> fromTable(Bits p) const { return solved_ ? solved_->find(p) : std::nullopt; }
     void capMemory();
 
     std::size_t cap_;
     std::unique_ptr<Solver> solver_;
     std::shared_ptr<const CentreTable> table_;
+    std::shared_ptr<const SolvedTable> solved_;
     std::optional<Goal> goal_;
     std::unique_ptr<GoalSolver> goalSolver_;  // for a goal in a named hole
     std::unique_ptr<GoalSolver> anywhere_;    // one peg anywhere, while a goal is followed

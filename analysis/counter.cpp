@@ -26,7 +26,7 @@ struct Queries {
     std::vector<std::uint64_t> entries;  // key << 4 | orbit
     std::vector<std::size_t> begin;      // per grade
 
-    void build(const std::vector<Bits>& upper) {
+    BRIX_POPCOUNT_CLONES void build(const std::vector<Bits>& upper) {
         const Geometry& geo = Geometry::get();
         const Grading& grading = Grading::get();
         const auto grades = static_cast<std::size_t>(grading.gradeCount());
@@ -69,7 +69,7 @@ struct Queries {
 };
 
 template <bool Counted>
-void run(Bits start, int stopAt, Oracle* oracle, bool ownOracle, bool storeAll, CountReport& report,
+BRIX_POPCOUNT_CLONES void run(Bits start, int stopAt, Oracle* oracle, bool ownOracle, bool storeAll, CountReport& report,
          Oracle* storeInto, const std::function<void(int)>& progress) {
     using S = detail::Slot<Counted>;
     const Grading& grading = Grading::get();

@@ -36,7 +36,7 @@ const Ranking& Ranking::get() {
     return ranking;
 }
 
-DenseLevel::DenseLevel(int pegs, int cls) : ranking_(&Ranking::get()), pegs_(pegs), cls_(cls) {
+DenseLevel::DenseLevel(int pegs, int cls, bool withBits) : ranking_(&Ranking::get()), pegs_(pegs), cls_(cls) {
     std::uint64_t total = 0;
     for (int k = 0; k <= Ranking::kLowHoles; ++k) {
         if (pegs - k < 0 || pegs - k > Ranking::kHighHoles) continue;
@@ -47,7 +47,23 @@ DenseLevel::DenseLevel(int pegs, int cls) : ranking_(&Ranking::get()), pegs_(peg
             total += std::uint64_t{ranking_->lowCount(k, cl)} * stride_[g];
         }
     }
-    bits_.assign(total / 64 + 1, 0);
+    ranks_ = total;
+    if (withBits) bits_.assign(total / 64 + 1, 0);
+}
+
+Bits DenseLevel::positionAt(std::uint64_t i) const {
+    for (int k = 0; k <= Ranking::kLowHoles; ++k) {
+        if (pegs_ - k < 0 || pegs_ - k > Ranking::kHighHoles) continue;
+        for (int cl = 0; cl < 16; ++cl) {
+            const auto g = static_cast<std::size_t>(k * 16 + cl);
+            const std::uint64_t size = std::uint64_t{ranking_->lowCount(k, cl)} * stride_[g];
+            if (i < offset_[g] || i >= offset_[g] + size) continue;
+            const std::uint64_t rel = i - offset_[g];
+            return Bits{ranking_->lowList(k, cl)[rel / stride_[g]]} |
+                   Bits{ranking_->highList(pegs_ - k, cls_ ^ cl)[rel % stride_[g]]} << Ranking::kLowHoles;
+        }
+    }
+    return 0;
 }
 
 std::uint64_t DenseLevel::count() const {

@@ -52,7 +52,8 @@ private:
 // The positions of one peg count and one class, as a bitset over their ranks.
 class DenseLevel {
 public:
-    DenseLevel(int pegs, int cls);
+    // Without bits, the level only ranks positions (index() and positionAt()).
+    DenseLevel(int pegs, int cls, bool withBits = true);
 
     std::uint64_t index(Bits p) const {
         const Ranking& r = *ranking_;
@@ -78,6 +79,12 @@ public:
     }
     std::size_t memoryBytes() const { return bits_.capacity() * sizeof(std::uint64_t); }
     std::uint64_t count() const;
+    // How many ranks the level has: every index() is below it.
+    std::uint64_t ranks() const { return ranks_; }
+    // The position of a rank: the inverse of index().
+    Bits positionAt(std::uint64_t i) const;
+    // Drops the bits, keeping the ranking (index() and positionAt() still work).
+    void releaseBits() { std::vector<std::uint64_t>().swap(bits_); }
 
     // Calls f(position) for every position in the set, in rank order.
     template <class F>
@@ -119,6 +126,7 @@ private:
     int cls_;
     std::array<std::uint64_t, 17 * 16> offset_{};
     std::array<std::uint64_t, 17 * 16> stride_{};
+    std::uint64_t ranks_ = 0;
     std::vector<std::uint64_t> bits_;
 };
 

@@ -312,7 +312,7 @@ std::vector<int> expansionOrder(const std::vector<int>& grades);
 // finished child grade, `onGrade(grade, table)` may look things up in its table before the
 // records move into `children`.
 template <bool Counted, class OnParent, class OnGrade>
-void buildChildren(const Level<Counted>& parents, Level<Counted>& children, GradeTable<Counted>& table,
+BRIX_POPCOUNT_CLONES void buildChildren(const Level<Counted>& parents, Level<Counted>& children, GradeTable<Counted>& table,
                    BlockPool& pool, OnParent&& onParent, OnGrade&& onGrade) {
     using S = Slot<Counted>;
     using Rec = typename S::Rec;

@@ -17,9 +17,9 @@ struct ClassMasks {
 
 constexpr ClassMasks makeClassMasks() {
     ClassMasks m;
-    const GridPoint c = detail::kBoard.point[static_cast<std::size_t>(detail::kCentre)];
+    const GridPoint c = gridPoint(kCentreHole);
     for (Hole h = 0; h < kHoleCount; ++h) {
-        const GridPoint p = detail::kBoard.point[static_cast<std::size_t>(h)];
+        const GridPoint p = gridPoint(h);
         const int x = p.column - c.column;
         const int y = p.row - c.row;
         m.sum[static_cast<std::size_t>(((x + y) % 3 + 3) % 3)] |= holeBit(h);
@@ -34,17 +34,17 @@ constexpr ClassMasks kClassMasks = makeClassMasks();
 // that lands on one of them starts or passes over another, so once none of them holds a peg none
 // ever will again, and the position cannot end in D4.
 constexpr Bits makeCentreFeeders() {
-    const GridPoint c = detail::kBoard.point[static_cast<std::size_t>(detail::kCentre)];
+    const GridPoint c = gridPoint(kCentreHole);
     Bits feeders = 0;
     for (Hole h = 0; h < kHoleCount; ++h) {
-        const GridPoint p = detail::kBoard.point[static_cast<std::size_t>(h)];
+        const GridPoint p = gridPoint(h);
         if ((p.column - c.column) % 2 == 0 && (p.row - c.row) % 2 == 0) feeders |= holeBit(h);
     }
     return feeders;
 }
 
 constexpr Bits kCentreFeeders = makeCentreFeeders();
-constexpr Bits kCentreBit = holeBit(detail::kCentre);
+constexpr Bits kCentreBit = holeBit(kCentreHole);
 
 int squaredDistance(Hole h) {
     const GridPoint p = gridPoint(h);
@@ -78,7 +78,7 @@ constexpr std::array<OrderedMove, kMoveCount> makeCentreOrder() {
     for (Hole h = 0; h < kHoleCount; ++h)
         for (const ArrowArray a : {ArrowArray::AU, ArrowArray::AD, ArrowArray::AR, ArrowArray::AL})
             for (int id = 0; id < kMoveCount; ++id) {
-                const auto& m = detail::kBoard.move[static_cast<std::size_t>(id)];
+                const Move& m = kMoves[static_cast<std::size_t>(id)];
                 if (m.from != h || m.array != a) continue;
                 OrderedMove& o = order[n++];
                 o.need = holeBit(m.from) | holeBit(m.over);
@@ -229,7 +229,7 @@ std::vector<int> centreLine(Bits p) {
     return line;
 }
 
-int positionClass(Bits p) {
+BRIX_POPCOUNT_CLONES int positionClass(Bits p) {
     const ClassMasks& m = kClassMasks;
     auto parity = [&](Bits mask) { return pegCount(p & mask) & 1; };
     return (parity(m.sum[0]) ^ parity(m.sum[1])) | (parity(m.sum[1]) ^ parity(m.sum[2])) << 1 |

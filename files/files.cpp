@@ -3,12 +3,15 @@
 #include "files/files.h"
 
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <algorithm>
 #include <cerrno>
+#include <cstdio>
 #include <random>
+#include <thread>
 #include <utility>
 
 namespace brix::files {
@@ -75,11 +78,14 @@ bool folderRefused(int error) { return error == EACCES || error == EPERM; }
 
 enum class Outcome { Written, FolderRefused, Failed };
 
-Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
-    const bool durable = durability == Durability::Durable;
+// A new temporary file beside the file, holding the whole content (on the disk when durable)
+// and the old file's mode when there is one. The empty path when it could not be made or
+// written, with nothing left behind; `error` then holds the reason the folder gave, if any.
+fs::path writeTemporary(const fs::path& file, std::string_view content, const struct stat* old, bool durable,
+                        int& error) {
     std::random_device entropy;
     fs::path temp;
-    int error = 0;
+    error = 0;
     Descriptor out(-1);
     for (int attempt = 0; attempt < 8 && !out.valid(); ++attempt) {
         temp = file;
@@ -89,7 +95,7 @@ Outcome writeBeside(const fs::path& file, std::string_view content, const struct
         if (!out.valid()) error = errno;
         if (!out.valid() && error != EEXIST) break;
     }
-    if (!out.valid()) return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+    if (!out.valid()) return {};
 
     // The new file takes the old one's mode, as a file truncated in place would have kept it.
     bool ok = !old || ::fchmod(out.get(), old->st_mode & 07777) == 0;
@@ -97,9 +103,20 @@ Outcome writeBeside(const fs::path& file, std::string_view content, const struct
     // the name on an empty file after the record was reported saved.
     ok = ok && writeAll(out.get(), content) && (!durable || ::fsync(out.get()) == 0);
     ok = out.close() && ok;
-    if (ok && ::rename(temp.c_str(), file.c_str()) == 0)
+    if (ok) return temp;
+    error = 0;
+    ::unlink(temp.c_str());
+    return {};
+}
+
+Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
+    const bool durable = durability == Durability::Durable;
+    int error = 0;
+    const fs::path temp = writeTemporary(file, content, old, durable, error);
+    if (temp.empty()) return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+    if (::rename(temp.c_str(), file.c_str()) == 0)
         return !durable || syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
-    error = ok ? errno : 0;
+    error = errno;
     ::unlink(temp.c_str());
     return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
 }
@@ -193,6 +210,53 @@ bool writeFile(const fs::path& file, std::string_view content, Existing existing
     case Outcome::FolderRefused: return writeInPlace(file, content);
     }
     return false;
+}
+
+Created createFile(const fs::path& file, std::string_view content) {
+    int error = 0;
+    const fs::path temp = writeTemporary(file, content, nullptr, true, error);
+    if (temp.empty()) return Created::Failed;
+    // The rename that never replaces; a file system that cannot do it still makes a link
+    // only where the name is free.
+    bool moved = ::renameat2(AT_FDCWD, temp.c_str(), AT_FDCWD, file.c_str(), RENAME_NOREPLACE) == 0;
+    bool linked = false;
+    error = moved ? 0 : errno;
+    if (!moved && (error == EINVAL || error == ENOSYS)) {
+        linked = ::link(temp.c_str(), file.c_str()) == 0;
+        error = linked ? 0 : errno;
+    }
+    if (!moved) ::unlink(temp.c_str());
+    if (moved || linked) return syncFolder(file.parent_path()) ? Created::Made : Created::Failed;
+    return error == EEXIST ? Created::AlreadyThere : Created::Failed;
+}
+
+LockOutcome withFileLocked(const fs::path& file, std::chrono::milliseconds patience, const std::function<void()>& step) {
+    using Clock = std::chrono::steady_clock;
+    const Clock::time_point giveUp = Clock::now() + patience;
+    for (;;) {
+        const Descriptor fd = openPlainFileForReading(file);
+        if (!fd.valid()) return LockOutcome::NoFile;
+        // Polled rather than waited for, so that a holder that never lets go (any reader of
+        // the file may take the lock) costs a bounded wait, not the program.
+        bool locked = false;
+        while (!locked) {
+            locked = ::flock(fd.get(), LOCK_EX | LOCK_NB) == 0;
+            if (locked || errno == EINTR) continue;
+            // A file system that keeps no such locks gets the step unlocked, as before.
+            if (errno != EWOULDBLOCK) break;
+            if (Clock::now() >= giveUp) return LockOutcome::Busy;
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        }
+        struct stat held {}, named {};
+        const bool same = ::fstat(fd.get(), &held) == 0 && ::stat(file.c_str(), &named) == 0 &&
+                          held.st_dev == named.st_dev && held.st_ino == named.st_ino;
+        if (same) {
+            step();
+            return LockOutcome::Ran;
+        }
+        // The holder we waited for renamed a new file over the one we locked: that one counts now.
+        if (Clock::now() >= giveUp) return LockOutcome::Busy;
+    }
 }
 
 std::vector<std::string> split(std::string_view text, std::string_view separator) {

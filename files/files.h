@@ -2,9 +2,11 @@
 // The program's small files: reading them without blocking, replacing them whole and safely, splitting their text.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -60,6 +62,27 @@ enum class Durability {
 // written; nothing is left behind then.
 bool writeFile(const std::filesystem::path& file, std::string_view content,
                Existing existing = Existing::Replace, Durability durability = Durability::Durable);
+
+// Makes the file with the content only where nothing of that name is there yet. The content
+// reaches the disk in a temporary file beside it first and then takes the name only if the
+// name is still free, so the file appears whole or not at all (a full disk leaves no empty file
+// behind, and the next try starts afresh), and whatever appeared there meanwhile is never
+// touched.
+enum class Created { Made, AlreadyThere, Failed };
+Created createFile(const std::filesystem::path& file, std::string_view content);
+
+// What became of a step run under a file's lock.
+enum class LockOutcome { Ran, NoFile, Busy };
+
+// Runs the step while this process holds the exclusive lock (flock) on the plain file at the
+// path, the lock every program that takes it the same way waits for: read, compare and write
+// become one step against them. A file that another holder replaced (renamed a new one over
+// it) while we waited is locked afresh under its name, so the step always finds the file the
+// name stands for locked. NoFile, without running the step, when no plain file is there
+// (nothing that is not one is ever waited on); Busy when the lock stayed taken for longer
+// than the patience.
+LockOutcome withFileLocked(const std::filesystem::path& file, std::chrono::milliseconds patience,
+                           const std::function<void()>& step);
 
 // The text cut at every separator, matched exactly. The empty text has no parts at all; a text
 // ending in the separator has an empty last part.

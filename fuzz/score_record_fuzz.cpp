@@ -61,12 +61,13 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     if (!isCount(stored)) return 0;
     BRIX_FUZZ_CHECK(record.find_first_of("\r\n") == std::string::npos);
 
-    // Written and read back, it gives the same name and count as long as the name holds no
-    // separator; the menu shows exactly the menu text of that name and count.
+    // Written and read back, it gives one name and the same count whatever the name held; the
+    // menu shows exactly the menu text of that name and count.
     static const fs::path file = scratchFile();
     BRIX_FUZZ_CHECK(score::writeRecord(file, record));
     BRIX_FUZZ_CHECK(score::readFirstLine(file) == record.substr(0, score::kMaxLineBytes));
-    if (record.size() <= score::kMaxLineBytes && score::cleanName(name).find(score::kSeparator) == std::string::npos) {
+    if (record.size() <= score::kMaxLineBytes) {
+        BRIX_FUZZ_CHECK(score::readShownRecord(file).parts.size() == 2);
         BRIX_FUZZ_CHECK(score::readBestCount(file) == std::string(stored));
         BRIX_FUZZ_CHECK(score::readShownRecord(file).text == score::makeMenuText(name, stored));
         // The game end records a game that leaves no more pegs than the stored count.

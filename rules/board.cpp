@@ -1,95 +1,25 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Builds the board's tables (hole order, the 76 jumps, click and scan orders) from the geometry.
+// The board's run-time tables: hole names, the click order into each hole and the scan order.
 #include "rules/board.h"
-
-#include <string>
-#include <vector>
 
 namespace brix {
 namespace {
 
-struct HoleInfo {
-    GridPoint point;
-    char name[3];
-};
+using board_tables::kHolePoints;
 
-// Name order is column by column, each column from the bottom up; a hole's digit is its
-// row, except in the short columns, whose first hole stands level with row 3.
-constexpr std::array<HoleInfo, kHoleCount> makeHoles() {
-    std::array<HoleInfo, kHoleCount> holes{};
-    int n = 0;
-    for (int c = 0; c < kGridSize; ++c) {
-        const bool longColumn = c >= 2 && c <= 4;
-        for (int r = 1; r <= kGridSize; ++r) {
-            if (!isHolePoint({c, r})) continue;
-            holes[n].point = {c, r};
-            holes[n].name[0] = static_cast<char>('A' + c);
-            holes[n].name[1] = static_cast<char>('0' + (longColumn ? r : r - 2));
-            holes[n].name[2] = '\0';
-            ++n;
-        }
+// A hole's digit is its row, except in the short columns, whose first hole stands level with row 3.
+constexpr std::array<std::array<char, 3>, kHoleCount> makeNames() {
+    std::array<std::array<char, 3>, kHoleCount> names{};
+    for (int h = 0; h < kHoleCount; ++h) {
+        const GridPoint p = kHolePoints[static_cast<std::size_t>(h)];
+        const bool longColumn = p.column >= 2 && p.column <= 4;
+        names[static_cast<std::size_t>(h)] = {static_cast<char>('A' + p.column),
+                                              static_cast<char>('0' + (longColumn ? p.row : p.row - 2)), '\0'};
     }
-    return holes;
+    return names;
 }
 
-constexpr auto kHoles = makeHoles();
-
-constexpr std::optional<Hole> lookupHole(GridPoint p) {
-    for (int h = 0; h < kHoleCount; ++h)
-        if (kHoles[h].point == p) return h;
-    return std::nullopt;
-}
-
-constexpr GridPoint stepOf(ArrowArray a) {
-    switch (a) {
-        case ArrowArray::AR: return {1, 0};
-        case ArrowArray::AL: return {-1, 0};
-        case ArrowArray::AU: return {0, 1};
-        case ArrowArray::AD: return {0, -1};
-    }
-    return {0, 0};
-}
-
-constexpr std::optional<Move> jumpFrom(GridPoint from, ArrowArray a) {
-    const GridPoint d = stepOf(a);
-    const auto f = lookupHole(from);
-    const auto o = lookupHole({from.column + d.column, from.row + d.row});
-    const auto t = lookupHole({from.column + 2 * d.column, from.row + 2 * d.row});
-    if (!f || !o || !t) return std::nullopt;
-    return Move{*f, *o, *t, a, 0};
-}
-
-// Arrow indices number the jumping holes of each direction: AR column by column from the
-// left, AL from the right, each column top down; AU row by row from the bottom, AD from the
-// top, each row left to right. That makes AL the mirror of AR and AD the mirror of AU.
-constexpr std::array<Move, kMoveCount> makeMoves() {
-    std::array<Move, kMoveCount> moves{};
-    for (ArrowArray a : kArrowArrays) {
-        int index = 0;
-        auto visit = [&](int c, int r) {
-            if (auto m = jumpFrom({c, r}, a)) {
-                m->index = index;
-                moves[moveId(a, index)] = *m;
-                ++index;
-            }
-        };
-        const bool horizontal = a == ArrowArray::AR || a == ArrowArray::AL;
-        for (int outer = 0; outer < kGridSize; ++outer) {
-            for (int inner = 0; inner < kGridSize; ++inner) {
-                if (horizontal) {
-                    const int c = a == ArrowArray::AR ? outer : kGridSize - 1 - outer;
-                    visit(c, kGridSize - inner);
-                } else {
-                    const int r = a == ArrowArray::AU ? outer + 1 : kGridSize - outer;
-                    visit(inner, r);
-                }
-            }
-        }
-    }
-    return moves;
-}
-
-constexpr auto kMoves = makeMoves();
+constexpr auto kNames = makeNames();
 
 // A click on a hole tries the jumps into it in a fixed order: the nine holes with four
 // jumps in take them from the right, from above, from the left, from below; a hole with two
@@ -144,9 +74,6 @@ constexpr std::array<int, kMoveCount> makeScanOrder() {
 
 constexpr auto kScanOrder = makeScanOrder();
 
-constexpr std::optional<Hole> kCentre = lookupHole({3, 4});
-static_assert(kCentre && *kCentre == 16, "D4 is hole 16 in name order");
-
 }  // namespace
 
 std::string_view arrowArrayName(ArrowArray a) {
@@ -159,9 +86,7 @@ std::string_view arrowArrayName(ArrowArray a) {
     return "?";
 }
 
-GridPoint gridPoint(Hole h) { return kHoles.at(static_cast<std::size_t>(h)).point; }
-std::optional<Hole> holeAt(GridPoint p) { return lookupHole(p); }
-std::string_view holeName(Hole h) { return {kHoles.at(static_cast<std::size_t>(h)).name, 2}; }
+std::string_view holeName(Hole h) { return {kNames.at(static_cast<std::size_t>(h)).data(), 2}; }
 
 std::optional<Hole> holeFromName(std::string_view name) {
     for (int h = 0; h < kHoleCount; ++h)
@@ -169,24 +94,19 @@ std::optional<Hole> holeFromName(std::string_view name) {
     return std::nullopt;
 }
 
-Hole centreHole() { return *kCentre; }
-
-std::optional<Hole> neighbour(Hole h, ArrowArray direction) {
-    const GridPoint p = gridPoint(h);
-    const GridPoint d = stepOf(direction);
-    return lookupHole({p.column + d.column, p.row + d.row});
-}
-
-const std::array<Move, kMoveCount>& allMoves() { return kMoves; }
-const Move& moveAt(ArrowArray a, int index) { return kMoves.at(static_cast<std::size_t>(moveId(a, index))); }
-
 std::span<const int> movesInto(Hole h) {
     const auto i = static_cast<std::size_t>(h);
     return {kInto.ids.at(i).data(), static_cast<std::size_t>(kInto.count.at(i))};
 }
 
+std::optional<int> jumpBetween(Hole from, Hole to) {
+    for (int id : movesInto(to))
+        if (kMoves[static_cast<std::size_t>(id)].from == from) return id;
+    return std::nullopt;
+}
+
 const std::array<int, kMoveCount>& scanOrder() { return kScanOrder; }
 
-CellState startingState(Hole h) { return h == *kCentre ? CellState::Empty : CellState::Peg; }
+static_assert(kCentreHole == 16, "D4 is hole 16 in name order");
 
 }  // namespace brix

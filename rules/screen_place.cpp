@@ -2,6 +2,8 @@
 // The least move that brings a window wholly onto the screen.
 #include "rules/screen_place.h"
 
+#include <cstdlib>
+
 namespace brix::layout {
 namespace {
 
@@ -21,6 +23,20 @@ Rect placeInside(const Rect& client, const FrameMargins& frame, const Rect& area
     const int outerTop = fitSpan(client.top - frame.top, frame.top + client.height + frame.bottom, area.top,
                                  area.height);
     return {outerLeft + frame.left, outerTop + frame.top, client.width, client.height};
+}
+
+Rect placeBeside(const Rect& anchor, const Rect& client, const FrameMargins& frame, const Rect& area, int gap) {
+    const int top = anchor.top + frame.top;
+    const Rect right{anchor.left + anchor.width + gap + frame.left, top, client.width, client.height};
+    const Rect left{anchor.left - gap - frame.right - client.width, top, client.width, client.height};
+    const Rect rightPlaced = placeInside(right, frame, area);
+    if (rightPlaced == right) return right;
+    const Rect leftPlaced = placeInside(left, frame, area);
+    if (leftPlaced == left) return left;
+    const auto moved = [](const Rect& from, const Rect& to) {
+        return std::abs(to.left - from.left) + std::abs(to.top - from.top);
+    };
+    return moved(left, leftPlaced) < moved(right, rightPlaced) ? leftPlaced : rightPlaced;
 }
 
 }  // namespace brix::layout

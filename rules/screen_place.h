@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Where a window goes on a screen: its designed place, or the nearest place that lies wholly on the screen.
+// Where a window goes on a screen: its designed place (or beside another window), or the nearest place that lies wholly on the screen.
 #pragma once
 
 #include "rules/layout.h"
@@ -21,5 +21,11 @@ struct FrameMargins {
 // than the area along an axis keeps its top (or left) edge on the area's, so the title bar
 // and close box stay reachable. The size never changes.
 Rect placeInside(const Rect& client, const FrameMargins& frame, const Rect& area);
+
+// The client area's place for a window that goes beside another one, whose whole window
+// (frame included) is `anchor`: `gap` pixels to its right, tops level, where the whole window
+// lies inside `area` there; else as far to its left where it lies inside there; else the side
+// whose place placeInside moves the least (the right on a tie), moved by it. The size never changes.
+Rect placeBeside(const Rect& anchor, const Rect& client, const FrameMargins& frame, const Rect& area, int gap);
 
 }  // namespace brix::layout

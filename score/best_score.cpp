@@ -34,11 +34,38 @@ bool writeRecord(const std::filesystem::path& file, std::string_view record) {
     return files::writeFile(file, std::string(record) + std::string(files::kLineEnd), files::Existing::OnlyIfWritable);
 }
 
+Recorded recordIfStillBest(const std::filesystem::path& file, std::string_view record,
+                           const std::function<bool(const std::optional<std::string>&)>& stillBeats,
+                           std::chrono::milliseconds patience) {
+    Recorded recorded = Recorded::NotWritten;
+    const files::LockOutcome locked = files::withFileLocked(file, patience, [&] {
+        if (!stillBeats(readBestCount(file)))
+            recorded = Recorded::NotBeaten;
+        else if (writeRecord(file, record))
+            recorded = Recorded::Written;
+    });
+    // A file that went away records nothing, as no file never does.
+    if (locked == files::LockOutcome::NoFile && !stillBeats(std::nullopt)) return Recorded::NotBeaten;
+    return recorded;
+}
+
 std::string cleanName(std::string_view name) {
-    std::string clean;
-    clean.reserve(name.size());
+    std::string oneLine;
+    oneLine.reserve(name.size());
     for (char c : name)
-        if (c != '\r' && c != '\n') clean.push_back(c);
+        if (c != '\r' && c != '\n') oneLine.push_back(c);
+    // Separators may share their percent signs ("%~%~%"): every tilde between two goes.
+    std::string clean;
+    clean.reserve(oneLine.size());
+    for (std::size_t i = 0; i < oneLine.size(); ++i) {
+        const bool separatorTilde =
+            oneLine[i] == '~' && i > 0 && i + 1 < oneLine.size() && oneLine[i - 1] == '%' && oneLine[i + 1] == '%';
+        if (separatorTilde) {
+            clean += kSeparatorTildeStandIn;
+        } else {
+            clean.push_back(oneLine[i]);
+        }
+    }
     return clean;
 }
 

@@ -2,8 +2,10 @@
 // The best-score file: one record line "<name> Scored %~%<pegs>" beside the program.
 #pragma once
 
+#include <chrono>
 #include <cstddef>
 #include <filesystem>
+#include <functional>
 #include <optional>
 #include <string>
 #include <string_view>
@@ -45,11 +47,33 @@ std::optional<std::string> readBestCount(const std::filesystem::path& file);
 // when nothing could be written.
 bool writeRecord(const std::filesystem::path& file, std::string_view record);
 
-// A record must stay one line, so line breaks typed into a name are dropped.
+// How long a game end waits for another program that is recording in the same folder. Such a
+// program holds the file for one read and one write; only something stuck holds it longer.
+inline constexpr std::chrono::milliseconds kRecordPatience{5000};
+
+// What became of a finished game's record.
+enum class Recorded {
+    Written,     // the file holds the new record
+    NotBeaten,   // the file meanwhile holds a record the game does not beat or tie: it stands
+    NotWritten,  // the record could not be written; the file holds what it held
+};
+
+// The game end's write as one step against every other program recording in the same
+// folder: with the file locked, its best count is read afresh and the record written only
+// when `stillBeats` says the game beats or ties that count (none when the file has no part 1
+// or is gone). Another Brix may have set a better record while this game's name box was open.
+Recorded recordIfStillBest(const std::filesystem::path& file, std::string_view record,
+                           const std::function<bool(const std::optional<std::string>& bestCount)>& stillBeats,
+                           std::chrono::milliseconds patience = kRecordPatience);
+
+// A name as the record keeps it, so that the file reads back to this one name and its count:
+// line breaks typed into it are dropped (a record is one line), and the tilde of each "%~%"
+// in it becomes the tilde operator U+223C, which looks the same and is no separator.
+inline constexpr std::string_view kSeparatorTildeStandIn = "\xE2\x88\xBC";
 std::string cleanName(std::string_view name);
-// "<name> Scored %~%<pegs>"
+// "<name> Scored %~%<pegs>", the name as cleanName keeps it.
 std::string makeRecord(std::string_view name, std::string_view pegsLeft);
-// "<name> Scored <pegs>", the record as the menu shows it.
+// "<name> Scored <pegs>", the record as the menu shows it after reading it back.
 std::string makeMenuText(std::string_view name, std::string_view pegsLeft);
 
 }  // namespace brix::score

@@ -26,6 +26,7 @@
 
 #include "analysis/centre_table.h"
 #include "analysis/counter.h"
+#include "analysis/position_text.h"
 #include "analysis/solver.h"
 
 using namespace brix::analysis;
@@ -253,6 +254,17 @@ void CountWithoutGames(benchmark::State& state) {
     }
 }
 BENCHMARK(CountWithoutGames)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// Blank lines before a board picture, as pasted text may have: linear in their number (131,072
+// of them once took 1.5 s, when they were dropped one at a time). Reports the fitted complexity.
+void ParseBlankLinesBeforeAPicture(benchmark::State& state) {
+    const std::string text = std::string(static_cast<std::size_t>(state.range(0)), '\n') +
+                             "  ooo\n  ooo\nooooooo\nooo.ooo\nooooooo\n  ooo\n  ooo";
+    for (auto _ : state) benchmark::DoNotOptimize(parsePosition(text).position);
+    state.SetComplexityN(state.range(0));
+}
+BENCHMARK(ParseBlankLinesBeforeAPicture)->RangeMultiplier(2)->Range(1 << 14, 1 << 18)->Complexity(benchmark::oN)
+    ->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -3,7 +3,6 @@
 #include <benchmark/benchmark.h>
 
 #include "rules/game.h"
-#include "tests/support/memory_board.h"
 
 using namespace brix;
 
@@ -11,29 +10,27 @@ namespace {
 
 // A position from the middle of a game, with a peg picked up, so every test in the scan
 // has to look at real states rather than falling out early.
-MemoryBoard midGame(GameValues& values) {
-    MemoryBoard board = MemoryBoard::starting();
+GameModel midGame(bool hintsOn) {
+    GameModel board = GameModel::starting();
+    if (hintsOn) board.toggleHints();
     const char* clicks[] = {"D2", "D4", "F3", "D3", "E1", "E3", "E4", "E2", "C1", "E1", "C4", "C2", "B3"};
-    for (const char* c : clicks) clickHole(board, values, *holeFromName(c));
+    for (const char* c : clicks) board.click(*holeFromName(c));
     return board;
 }
 
 void BM_ScanTick(benchmark::State& state) {
-    GameValues values;
-    MemoryBoard board = midGame(values);
-    values.HintsOff = static_cast<std::int16_t>(state.range(0));
+    GameModel board = midGame(state.range(0) == 0);
     for (auto _ : state) {
-        benchmark::DoNotOptimize(scanTick(board, values));
+        benchmark::DoNotOptimize(board.scanTick());
         benchmark::ClobberMemory();
     }
 }
 BENCHMARK(BM_ScanTick)->Arg(0)->Arg(1)->ArgName("HintsOff");
 
 void BM_CountTick(benchmark::State& state) {
-    GameValues values;
-    MemoryBoard board = midGame(values);
+    GameModel board = midGame(false);
     for (auto _ : state) {
-        countTick(board);
+        board.countTick();
         benchmark::DoNotOptimize(board.countText());
     }
 }

@@ -8,7 +8,7 @@
 #include <algorithm>
 #include <random>
 
-#include "windows/frmMenu.h"
+#include "windows/menu/frmMenu.h"
 
 namespace {
 

@@ -105,18 +105,8 @@ TEST(Bitboard, JumpsReadAsFromAndLandingHole) {
     EXPECT_EQ(jumpText(brix::moveId(brix::ArrowArray::AR, 2)), "A1-C3");
 }
 
-TEST(Bitboard, TheCompileTimeBoardIsTheRulesCoresBoard) {
-    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
-        EXPECT_EQ(detail::kBoard.point[static_cast<std::size_t>(h)], brix::gridPoint(h)) << h;
-    for (int id = 0; id < brix::kMoveCount; ++id) {
-        const brix::Move& m = brix::allMoves()[static_cast<std::size_t>(id)];
-        const auto& c = detail::kBoard.move[static_cast<std::size_t>(id)];
-        EXPECT_EQ(c.from, m.from) << id;
-        EXPECT_EQ(c.over, m.over) << id;
-        EXPECT_EQ(c.to, m.to) << id;
-        EXPECT_EQ(c.array, m.array) << id;
-    }
-    EXPECT_EQ(detail::kCentre, brix::centreHole());
+// The symmetry tables against a walk over the holes.
+TEST(Bitboard, TheSymmetryTablesAgreeWithTheHoles) {
     for (Bits p : {standardStart(), Bits{0x123456789}, Bits{0x1f0f0f0f0} & kBoardMask})
         EXPECT_EQ(imagesByHoles(p), imagesOf(p));
     for (int s = 0; s < kSymmetryCount; ++s)

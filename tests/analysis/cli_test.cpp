@@ -8,7 +8,6 @@
 #include "analysis/bitboard.h"
 #include "analysis/cli.h"
 #include "rules/game.h"
-#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 
@@ -33,11 +32,9 @@ Outcome run(const std::vector<std::string>& args, const std::string& input = "")
 // The numbered jumps of a printed line, played by clicking on a board that starts at `start`;
 // returns the pegs left in name order as 'o' and '.'.
 std::string clickThrough(const std::string& printed, Bits start, int& jumps) {
-    brix::MemoryBoard board;
-    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
-        board.setCellState(h, (start >> h & 1) ? brix::CellState::Peg : brix::CellState::Empty);
-    brix::GameValues values;
-    values.load();
+    brix::GameModel board;
+    board.load();
+    board.startFrom(start);
     const std::regex jump(R"(^ *\d+\. ([A-G][1-7])-([A-G][1-7])$)");
     std::istringstream lines(printed);
     std::string line;
@@ -49,8 +46,8 @@ std::string clickThrough(const std::string& printed, Bits start, int& jumps) {
         const auto to = brix::holeFromName(m[2].str());
         EXPECT_TRUE(from && to) << line;
         if (!from || !to) break;
-        brix::clickHole(board, values, *from);
-        brix::clickHole(board, values, *to);
+        board.click(*from);
+        board.click(*to);
         EXPECT_EQ(board.cellState(*to), brix::CellState::Peg) << line;
         ++jumps;
     }
@@ -119,10 +116,18 @@ TEST(Cli, ListsEachJumpWithWhatItKeeps) {
         EXPECT_NE(r.out.find(std::string(jump) + "  yes      yes            1                  yes"), std::string::npos)
             << jump << "\n" << r.out;
 
-    // After the first jump into D4, a jump back out along the same line cannot keep one peg in D4.
-    const Outcome after = run({"moves", "ooo.ooooooooooooooooooooooooooooo"});
+    // Five jumps into a short game (B2-D4, E4-C4, G2-E4, D2-D4, D5-D3): two of the three jumps
+    // left keep one peg in D4; the third, D7-D5, loses the centre finish, and every other, as it
+    // ends the game with 26 pegs.
+    const Outcome after = run({"moves", "oooo.ooooooooo.o..oooooooooo.oo.o"});
     ASSERT_EQ(after.status, 0) << after.err;
-    EXPECT_NE(after.out.find("Jump"), std::string::npos);
+    EXPECT_NE(after.out.find("The fewest pegs this position can end with: 1 (one peg in D4 is possible)"),
+              std::string::npos)
+        << after.out;
+    for (const char* jump : {"B3-D5", "F3-D5"})
+        EXPECT_NE(after.out.find(std::string(jump) + "  yes      yes            1                  yes"), std::string::npos)
+            << jump << "\n" << after.out;
+    EXPECT_NE(after.out.find("D7-D5  no       no             26                 no"), std::string::npos) << after.out;
 
     const Outcome over = run({"moves", kCentreOnly});
     EXPECT_EQ(over.status, 0);
@@ -261,4 +266,35 @@ TEST(Cli, MovesSaysWhichJumpsKeepTheGoalHole) {
     const Outcome wrong = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
     EXPECT_NE(wrong.out.find("(but not in C4)"), std::string::npos) << wrong.out;
     EXPECT_NE(wrong.out.find("D2-D4  yes      no             1"), std::string::npos) << wrong.out;
+}
+
+namespace {
+
+// Standard output on a full disk: it takes nothing.
+class FullDisk : public std::streambuf {
+protected:
+    int_type overflow(int_type) override { return traits_type::eof(); }
+    std::streamsize xsputn(const char*, std::streamsize) override { return 0; }
+};
+
+}  // namespace
+
+TEST(Cli, OutputThatCannotBeWrittenIsAFailureWithExitStatusThree) {
+    const std::vector<std::vector<std::string>> commands = {
+        {"help"}, {"--help"}, {"--version"}, {"solve"}, {"moves", "oooooooooooooooo.oooooooooooooooo"}, {"count", "--down-to", "30"},
+    };
+    for (const auto& args : commands) {
+        std::istringstream in;
+        FullDisk full;
+        std::ostream out(&full);
+        std::ostringstream err;
+        EXPECT_EQ(runCommandLine(args, in, out, err), 3) << args[0];
+        EXPECT_NE(err.str().find("brix-analyze: the output could not be written"), std::string::npos) << err.str();
+    }
+    // A bad command line says so on standard error whatever standard output is.
+    std::istringstream in;
+    FullDisk full;
+    std::ostream out(&full);
+    std::ostringstream err;
+    EXPECT_EQ(runCommandLine({"solve", "not a board"}, in, out, err), 1);
 }

@@ -2,7 +2,11 @@
 // Position text: the 33-character line and the 7-row picture, and the messages for bad text.
 #include <gtest/gtest.h>
 
-#include <chrono>
+#include <malloc.h>
+#include <time.h>
+
+#include <algorithm>
+#include <string>
 
 #include "analysis/position_text.h"
 
@@ -90,14 +94,44 @@ TEST(PositionText, LengthsAreCountedInCharactersNotBytes) {
     EXPECT_NE(euro.error.find("but this one has 34"), std::string::npos) << euro.error;
 }
 
+namespace {
+
+// The processor time of parsing the text eight times, as this thread spent it: time the machine
+// gave to other processes does not count.
+double parseTime(const std::string& text) {
+    timespec start{}, end{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &start);
+    for (int i = 0; i < 8; ++i) {
+        const auto r = parsePosition(text);
+        EXPECT_TRUE(r.ok) << r.error;
+        EXPECT_EQ(r.position, standardStart());
+    }
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
+    return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
+}
+
+}  // namespace
+
 TEST(PositionText, ManyBlankLinesBeforeAPictureTakeLinearTime) {
     // Dropping leading blank rows one at a time took 1.5 s for 131,000 of them, four times as
-    // long for twice as many.
-    const std::string text = std::string(262144, '\n') + kStartPicture;
-    const auto started = std::chrono::steady_clock::now();
-    const auto r = parsePosition(text);
-    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    ASSERT_TRUE(r.ok) << r.error;
-    EXPECT_EQ(r.position, standardStart());
-    EXPECT_LT(seconds, 0.5);
+    // long for twice as many. Timed against itself in this run rather than against a clock:
+    // twice the blank lines take about twice as long, not four times. Each figure is the best of
+    // several rounds, taken in turn. (The time itself is measured in bench/analysis.)
+#if defined(__GLIBC__) && !defined(__SANITIZE_ADDRESS__)
+    // Where fresh memory costs a page fault a page (in a virtual machine, dearly), the C library
+    // would otherwise hand the larger text's rows memory from the system on some rounds and not
+    // on others; kept in the heap, the rounds time the parsing alone.
+    mallopt(M_MMAP_THRESHOLD, 64 << 20);
+    mallopt(M_TRIM_THRESHOLD, 128 << 20);
+#endif
+    const std::string some = std::string(4096, '\n') + kStartPicture;
+    const std::string twice = std::string(2 * 4096, '\n') + kStartPicture;
+    parseTime(twice);
+    double forSome = 1e9, forTwice = 1e9;
+    for (int round = 0; round < 9; ++round) {
+        forSome = std::min(forSome, parseTime(some));
+        forTwice = std::min(forTwice, parseTime(twice));
+    }
+    EXPECT_LT(forTwice, 3 * forSome) << forSome * 1e3 << " ms for 4,096 blank lines, " << forTwice * 1e3
+                                     << " ms for twice as many";
 }

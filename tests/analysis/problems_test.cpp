@@ -8,7 +8,6 @@
 #include "analysis/problems.h"
 #include "analysis/solver.h"
 #include "rules/game.h"
-#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 
@@ -25,16 +24,14 @@ Bits picture(const char* text) {
 // Plays the line as a player would, clicking the jumping peg and then the landing hole on a
 // board set to the start, and returns what the rules leave on the board.
 Bits clickThrough(Bits start, const std::vector<int>& line) {
-    brix::MemoryBoard board;
-    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
-        board.setCellState(h, (start >> h & 1) ? brix::CellState::Peg : brix::CellState::Empty);
-    brix::GameValues values;
-    values.load();
+    brix::GameModel board;
+    board.load();
+    board.startFrom(start);
     for (const int id : line) {
         const brix::Move& m = brix::allMoves()[static_cast<std::size_t>(id)];
-        brix::clickHole(board, values, m.from);
-        brix::clickHole(board, values, m.to);
-        EXPECT_EQ(values.SelectState, 0) << jumpText(id) << " was not taken";
+        board.click(m.from);
+        board.click(m.to);
+        EXPECT_EQ(board.cellState(m.to), brix::CellState::Peg) << jumpText(id) << " was not taken";
     }
     Bits end = 0;
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h)

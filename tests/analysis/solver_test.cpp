@@ -6,21 +6,21 @@
 
 #include "analysis/solver.h"
 #include "brute_force.h"
+#include "small_positions.h"
 #include "rules/game.h"
-#include "tests/support/memory_board.h"
 
 using namespace brix::analysis;
 
 namespace {
 
-brix::MemoryBoard boardOf(Bits p) {
-    brix::MemoryBoard b;
-    for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
-        b.setCellState(h, (p >> h & 1) ? brix::CellState::Peg : brix::CellState::Empty);
+brix::GameModel boardOf(Bits p) {
+    brix::GameModel b;
+    b.load();
+    b.startFrom(p);
     return b;
 }
 
-Bits bitsOf(const brix::MemoryBoard& b) {
+Bits bitsOf(const brix::GameModel& b) {
     Bits p = 0;
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
         if (b.cellState(h) == brix::CellState::Peg) p |= holeBit(h);
@@ -30,55 +30,20 @@ Bits bitsOf(const brix::MemoryBoard& b) {
 // Plays every jump as a player would, clicking the jumping peg and then the landing hole, and
 // returns the board the rules leave behind.
 Bits replayByClicks(Bits start, const std::vector<int>& jumps) {
-    brix::MemoryBoard board = boardOf(start);
-    brix::GameValues values;
-    values.load();
+    brix::GameModel board = boardOf(start);
+    const brix::GameValues& values = board.values();
     Bits expected = start;
     for (int id : jumps) {
         const brix::Move& m = brix::allMoves()[static_cast<std::size_t>(id)];
-        brix::clickHole(board, values, m.from);
+        board.click(m.from);
         EXPECT_EQ(board.cellState(m.from), brix::CellState::Selected) << jumpText(id);
-        brix::clickHole(board, values, m.to);
+        board.click(m.to);
         EXPECT_EQ(values.SelectState, 0) << jumpText(id) << " was not taken";
         expected = applyJump(expected, id);
         EXPECT_EQ(bitsOf(board), expected) << jumpText(id);
     }
-    EXPECT_EQ(brix::CountPegs(board), pegCount(expected));
+    EXPECT_EQ(board.CountPegs(), pegCount(expected));
     return bitsOf(board);
-}
-
-// Positions of up to 11 pegs, small enough for the plain searches: from random play, from a
-// way to D4 (which random play almost never finds), one random jump off that way, and made
-// up at random.
-std::vector<Bits> smallPositions() {
-    std::mt19937_64 rng(11);
-    std::vector<Bits> out;
-    for (int game = 0; game < 40; ++game) {
-        Bits p = standardStart();
-        const int stopAt = 6 + game % 6;
-        while (pegCount(p) > stopAt) {
-            const auto jumps = possibleJumps(p);
-            if (jumps.empty()) break;
-            p = applyJump(p, jumps[rng() % jumps.size()]);
-        }
-        out.push_back(p);
-    }
-    // Positions on the solver's way to D4 only serve as questions; the answers come from
-    // the plain search.
-    Bits p = standardStart();
-    for (int id : Solver().bestLine(p)) {
-        p = applyJump(p, id);
-        if (pegCount(p) > 11) continue;
-        out.push_back(p);
-        const auto jumps = possibleJumps(p);
-        if (!jumps.empty()) out.push_back(applyJump(p, jumps[rng() % jumps.size()]));
-    }
-    for (int i = 0; i < 40; ++i) {
-        Bits p = 0;
-        while (pegCount(p) < 3 + i % 8) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
-        out.push_back(p);
-    }
-    return out;
 }
 
 }  // namespace
@@ -97,7 +62,7 @@ TEST(Solver, AgreesWithAPlainSearchOnFewestPegsAndFinishesInD4) {
     std::map<Bits, int> fewest;
     std::map<Bits, bool> centre;
     int withCentre = 0, withoutOnePeg = 0;
-    for (Bits p : smallPositions()) {
+    for (Bits p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const int best = brute::fewestPegs(p, fewest);
         const bool inCentre = brute::canEndAt(p, centreOnly(), centre);
@@ -125,7 +90,7 @@ TEST(Solver, JudgesEachJumpByWhatItKeepsWithinReach) {
     Solver solver;
     std::map<Bits, int> fewest;
     std::map<Bits, bool> centre;
-    for (Bits p : smallPositions()) {
+    for (Bits p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const std::vector<JumpVerdict> verdicts = solver.judgeJumps(p);
         const std::vector<int> jumps = possibleJumps(p);
@@ -183,7 +148,7 @@ TEST(Solver, TheCentreLineReachesD4ExactlyWhenAPlainSearchCan) {
     ASSERT_EQ(start.size(), 31u);
     EXPECT_EQ(replayByClicks(standardStart(), start), centreOnly());
     std::map<Bits, bool> centre;
-    for (Bits p : smallPositions()) {
+    for (Bits p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const std::vector<int> line = centreLine(p);
         const bool inCentre = pegCount(p) > 1 && brute::canEndAt(p, centreOnly(), centre);

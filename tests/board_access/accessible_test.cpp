@@ -6,7 +6,7 @@
 
 #include "board_access_support.h"
 #include "tests/skin_windows/skin_test_support.h"
-#include "windows/keyboard_cursor.h"
+#include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
 using namespace brix::test;

@@ -9,7 +9,7 @@
 #include <map>
 
 #include "tests/skin_windows/skin_test_support.h"
-#include "windows/keyboard_cursor.h"
+#include "windows/board/keyboard_cursor.h"
 
 namespace brix::test {
 

@@ -7,7 +7,7 @@
 #include <QMetaType>
 
 #include "tests/windows/window_test_support.h"
-#include "windows/board_window.h"
+#include "windows/board/board_window.h"
 
 namespace brix::test {
 

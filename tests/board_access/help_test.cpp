@@ -15,10 +15,10 @@
 #include "rules/board.h"
 #include "skins/catalogue.h"
 #include "tests/skin_windows/skin_test_support.h"
-#include "windows/about.h"
-#include "windows/coach_window.h"
-#include "windows/help_window.h"
-#include "windows/keyboard_cursor.h"
+#include "windows/help/about.h"
+#include "windows/coach/coach_window.h"
+#include "windows/help/help_window.h"
+#include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
 using namespace brix::test;

@@ -7,7 +7,7 @@
 
 #include "board_access_support.h"
 #include "tests/skin_windows/skin_test_support.h"
-#include "windows/keyboard_cursor.h"
+#include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -85,6 +85,8 @@ private slots:
         QVERIFY(ringAround(board, QStringLiteral("D4")));
         pressKey(board, Qt::Key_Down);
         QVERIFY(ringAround(board, QStringLiteral("D3")));
+        pressKey(board, Qt::Key_Up);  // back on D4, the hole B2 can jump into
+        QVERIFY(ringAround(board, QStringLiteral("D4")));
 
         // A click on a hole hides it and acts once, as without a keyboard.
         QWidget* b2 = board.holeControl(hole(QStringLiteral("B2")));
@@ -96,10 +98,18 @@ private slots:
         QCOMPARE(stateOf(board, QStringLiteral("B2")), QStringLiteral("Selected"));
         QCOMPARE(board.values().SelectedCell, std::string("B2"));
 
-        // Space does nothing to the holes while the cursor is hidden; the next arrow brings the
-        // cursor back where it was.
+        // Space does nothing to the holes while the cursor is hidden: pressed on D4 it would jump
+        // B2 over C4 into D4. The next arrow brings the cursor back where it was.
+        QStringList before;
+        for (Hole h = 0; h < kHoleCount; ++h) before << stateOf(board, QString::fromLatin1(holeName(h).data(), 2));
+        pressKey(board, Qt::Key_Space);
+        QStringList after;
+        for (Hole h = 0; h < kHoleCount; ++h) after << stateOf(board, QString::fromLatin1(holeName(h).data(), 2));
+        QCOMPARE(after, before);
+        QCOMPARE(board.values().SelectState, 1);
+        QVERIFY(!ring(board)->isVisible());
         pressKey(board, Qt::Key_Right);
-        QVERIFY(ringAround(board, QStringLiteral("D3")));
+        QVERIFY(ringAround(board, QStringLiteral("D4")));
     }
 
     void spaceAndEnterClickTheHoleUnderTheCursor_data() { addBothBoards(); }

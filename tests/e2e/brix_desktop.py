@@ -348,10 +348,11 @@ class Display:
     def key(self, *keys):
         self.xdotool("key", "--delay", "60", *keys)
 
-    def pick_skin(self, menu, index, count):
-        """Opens the menu's skin drop-down with a click and picks the entry at index with the keyboard."""
+    def pick_skin(self, menu, index, count, scale=1):
+        """Opens the menu's skin drop-down with a click and picks the entry at index with the keyboard; scale is the
+        program's scale factor, by which the menu's places grow."""
         mx, my, _, _ = self.geometry(menu)
-        combo = (mx + MENU_SKINS_LIST[0], my + MENU_SKINS_LIST[1])
+        combo = (mx + scale * MENU_SKINS_LIST[0], my + scale * MENU_SKINS_LIST[1])
 
         def popup():
             # The drop-down's list is a window of its own over the control, without a title.

@@ -56,8 +56,10 @@ def check_control(deb, version):
         if fields.get(key) != value:
             raise Failure(f"the package's {key} is {fields.get(key)!r}, not {value!r}")
     depends = [d.strip().split(" ")[0] for d in fields.get("Depends", "").split(",")]
-    # dpkg-shlibdeps names the libraries the programs link; Qt's platform plugin is named by hand.
-    for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libc6", "libstdc++6", "qt6-qpa-plugins"):
+    # dpkg-shlibdeps names the libraries the programs link; Qt's platform plugin and the
+    # journal's SQLite driver, which Qt loads at run time, are named by hand.
+    for package in ("libqt6widgets6", "libqt6gui6", "libqt6core6", "libqt6sql6", "libc6", "libstdc++6",
+                    "qt6-qpa-plugins", "libqt6sql6-sqlite"):
         if package not in depends:
             raise Failure(f"Depends lacks {package}: {fields.get('Depends')!r}")
 
@@ -78,7 +80,7 @@ def check_files(root, desktop_id):
         f"share/metainfo/{desktop_id}.metainfo.xml",
         "share/icons/hicolor/scalable/apps/brix.svg",
         "share/man/man6/brix.6.gz", "share/man/man6/brix-analyze.6.gz",
-        "share/doc/brix/copyright", "share/doc/brix/changelog.gz",
+        "share/doc/brix/copyright", "share/doc/brix/changelog.gz", "share/brix/brix-solved.table",
     ] + [f"share/brix/Skins/{s}/SkinData.txt" for s in SHIPPED_SKINS]
     for relative in wanted:
         if not os.path.isfile(os.path.join(usr, relative)):

@@ -3,7 +3,12 @@
 #include "places/places.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
+#include <csignal>
 #include <fstream>
 #include <random>
 
@@ -41,6 +46,35 @@ protected:
 
     fs::path dir_;
 };
+
+// Runs f in a child process and returns its result (0..255), or 255 when it did not end by
+// itself within a few seconds: a start that waits on a pipe fails the test instead of hanging it.
+template <typename F>
+int inChild(F f, bool fullDisk = false, bool ordinaryUser = false) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        ::alarm(20);
+        if (fullDisk) {  // every write that would make a file grow fails, even for root
+            std::signal(SIGXFSZ, SIG_IGN);
+            rlimit limit{};
+            ::getrlimit(RLIMIT_FSIZE, &limit);
+            limit.rlim_cur = 0;
+            ::setrlimit(RLIMIT_FSIZE, &limit);
+        }
+        if (ordinaryUser && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        ::_exit(f());
+    }
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+int entriesOf(const fs::path& folder) {
+    int n = 0;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) ++n;
+    return n;
+}
 
 }  // namespace
 
@@ -163,11 +197,109 @@ TEST_F(Folder, AProgramFolderThatCannotBeWrittenListsItsOwnSkinsBesideTheUsers) 
     EXPECT_EQ(chosen.sharedSkins, exe / "Skins");
 }
 
-TEST_F(Folder, WithoutAPerUserFolderTheProgramFolderIsUsedAfterAll) {
-    const fs::path exe = dir_ / "usr" / "games", installed = dir_ / "usr" / "share" / "brix";
-    fs::create_directories(exe);
-    fs::create_directories(installed);
+TEST_F(Folder, APortableFolderThatCannotBeWrittenIsUsedAfterAllWithoutAPerUserFolder) {
+    const fs::path exe = dir_ / "cdrom";
+    makeSkin("cdrom/Skins", "Walnut");
     touch("file");
-    EXPECT_EQ(places::choosePlaces(exe, installed, false, std::nullopt).folder, exe);
-    EXPECT_EQ(places::choosePlaces(exe, installed, false, dir_ / "file" / "brix").folder, exe);
+    for (const std::optional<fs::path>& user : {std::optional<fs::path>(), std::optional<fs::path>(dir_ / "file" / "brix")}) {
+        const places::Places chosen = places::choosePlaces(exe, dir_ / "share" / "brix", false, user, dir_);
+        EXPECT_EQ(chosen.folder, exe);
+        EXPECT_FALSE(chosen.temporary);
+    }
+}
+
+TEST_F(Folder, AFirstStartOnAFullDiskLeavesNoEmptyFileAndTheNextStartMakesThem) {
+    const fs::path user = dir_ / "share" / "brix";
+    EXPECT_EQ(inChild([&] { return places::prepareUserFolder(user) ? 1 : 0; }, true), 1);
+    EXPECT_TRUE(fs::is_directory(user / "Skins"));
+    // Not an empty record, which would keep every game from being recorded until Clear Score.
+    EXPECT_FALSE(fs::exists(fs::symlink_status(user / "bestscore.ini")));
+    EXPECT_EQ(entriesOf(user), 2);  // Skins and the empty listing, no temporary file
+    ASSERT_TRUE(places::prepareUserFolder(user));
+    EXPECT_EQ(read("share/brix/bestscore.ini"), "Nobody Scored %~%32\r\n");
+}
+
+TEST_F(Folder, AnEmptyPerUserRecordGetsTheResetRecordButAPortableFoldersKeepsItsMeaning) {
+    touch("share/brix/bestscore.ini", "");
+    ASSERT_TRUE(places::prepareUserFolder(dir_ / "share" / "brix"));
+    EXPECT_EQ(read("share/brix/bestscore.ini"), "Nobody Scored %~%32\r\n");
+
+    // In a portable program folder an empty record means what it always did: nothing is
+    // recorded until the player clears the score.
+    touch("program/bestscore.ini", "");
+    const places::Places chosen = places::choosePlaces(dir_ / "program", dir_ / "share" / "none", true, dir_ / "user");
+    EXPECT_EQ(chosen.folder, dir_ / "program");
+    EXPECT_EQ(read("program/bestscore.ini"), "");
+}
+
+TEST_F(Folder, APipeInThePlaceOfThePerUserListingIsReplacedWithoutWaitingOnIt) {
+    const fs::path user = dir_ / "share" / "brix";
+    fs::create_directories(user);
+    ASSERT_EQ(::mkfifo((user / "SkinsList.txt").c_str(), 0600), 0);
+    fs::create_symlink(dir_ / "gone", user / "bestscore.ini");  // not ours to touch
+    EXPECT_EQ(inChild([&] { return places::prepareUserFolder(user) ? 1 : 0; }), 1);
+    EXPECT_TRUE(files::FileExists(user / "SkinsList.txt"));
+    EXPECT_TRUE(fs::is_symlink(user / "bestscore.ini"));
+    // From there the skin check lists the skins as for any other listing.
+    makeSkin("share/brix/Skins", "Mine");
+    ASSERT_TRUE(skins::writeListing(user));
+    EXPECT_EQ(read("share/brix/SkinsList.txt"), "Mine\r\n");
+}
+
+TEST_F(Folder, AnInstalledProgramWithoutAUsablePerUserFolderUsesAFolderForThisRunAndNeverItsOwn) {
+    const fs::path exe = dir_ / "usr" / "games", installed = dir_ / "usr" / "share" / "brix", temp = dir_ / "tmp";
+    fs::create_directories(exe);
+    fs::create_directories(temp);
+    makeSkin("usr/share/brix/Skins", "Walnut");
+    touch("home-file");
+    fs::create_directories(dir_ / "fifo-home" / ".local" / "share");
+    ASSERT_EQ(::mkfifo((dir_ / "fifo-home" / ".local" / "share" / "brix").c_str(), 0600), 0);
+    struct Case { const char* what; std::optional<fs::path> user; };
+    const Case cases[] = {
+        {"no HOME, no XDG_DATA_HOME (or only relative ones)", std::nullopt},
+        {"HOME is a file", dir_ / "home-file" / ".local" / "share" / "brix"},
+        {"brix there is a pipe", dir_ / "fifo-home" / ".local" / "share" / "brix"},
+    };
+    for (const Case& c : cases) {
+        for (bool writable : {false, true}) {
+            const places::Places chosen = places::choosePlaces(exe, installed, writable, c.user, temp);
+            EXPECT_TRUE(chosen.temporary) << c.what;
+            EXPECT_EQ(chosen.folder.parent_path(), temp) << c.what;
+            EXPECT_EQ(chosen.sharedSkins, installed / "Skins") << c.what;
+            EXPECT_EQ(chosen.refusedUserFolder, c.user) << c.what;
+            EXPECT_EQ(files::readFileBytes(chosen.folder / "bestscore.ini"), "Nobody Scored %~%32\r\n") << c.what;
+            EXPECT_TRUE(files::FileExists(chosen.folder / "SkinsList.txt")) << c.what;
+            EXPECT_EQ(entriesOf(exe), 0) << c.what;  // nothing beside the program
+            // The installed skins are listed for it as for a per-user folder.
+            skins::setSharedSkinsFolder(chosen.sharedSkins);
+            ASSERT_TRUE(skins::writeListing(chosen.folder));
+            EXPECT_EQ(files::readFileBytes(chosen.folder / "SkinsList.txt"), "Walnut\r\n") << c.what;
+            skins::setSharedSkinsFolder(std::nullopt);
+            fs::remove_all(chosen.folder);
+        }
+    }
+}
+
+TEST_F(Folder, APerUserFolderThatCannotBeWrittenIsNotUsed) {
+    if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+    const fs::path exe = dir_ / "usr" / "games", installed = dir_ / "usr" / "share" / "brix", temp = dir_ / "tmp";
+    fs::create_directories(exe);
+    fs::create_directories(installed / "Skins");
+    fs::create_directories(temp);
+    fs::permissions(temp, fs::perms::all);
+    fs::create_directories(dir_ / "home" / ".local" / "share" / "brix" / "Skins");  // there, but not the player's to write
+    fs::create_directories(dir_ / "bare-home");                                     // nothing there, and nothing can be made
+    for (const fs::path& user : {dir_ / "home" / ".local" / "share" / "brix", dir_ / "bare-home" / ".local" / "share" / "brix"}) {
+        const int chosenTemporary = inChild(
+            [&] {
+                const places::Places chosen = places::choosePlaces(exe, installed, false, user, temp);
+                return chosen.temporary && chosen.folder.parent_path() == temp &&
+                               files::FileExists(chosen.folder / "bestscore.ini")
+                           ? 1
+                           : 0;
+            },
+            false, true);
+        EXPECT_EQ(chosenTemporary, 1) << user;
+    }
+    EXPECT_EQ(entriesOf(exe), 0);
 }

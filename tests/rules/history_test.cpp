@@ -1,12 +1,11 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo, redo, restart and the recording of a click's jump, on a board held in memory.
+// Undo, redo, restart and the recording of a click's jump, on the game model.
 #include <gtest/gtest.h>
 
 #include <string>
 #include <vector>
 
-#include "rules/history.h"
-#include "tests/support/memory_board.h"
+#include "rules/game.h"
 
 using namespace brix;
 
@@ -14,7 +13,7 @@ namespace {
 
 Hole H(const char* name) { return *holeFromName(name); }
 
-std::string picture(const MemoryBoard& board) {
+std::string picture(const GameModel& board) {
     std::string s;
     for (Hole h = 0; h < kHoleCount; ++h) {
         const auto c = board.cellState(h);
@@ -25,11 +24,11 @@ std::string picture(const MemoryBoard& board) {
 
 class HistoryTest : public ::testing::Test {
 protected:
-    MemoryBoard board = MemoryBoard::starting();
-    GameValues values;
-    JumpHistory history;
+    GameModel board = GameModel::starting();
+    const GameValues& values = board.values();
+    const JumpHistory& history = board.history();
 
-    std::optional<int> click(const char* name) { return clickHoleRecorded(board, values, H(name), history); }
+    std::optional<int> click(const char* name) { return board.click(H(name)); }
     void jump(const char* from, const char* to) {
         click(from);
         ASSERT_TRUE(click(to)) << from << "-" << to;
@@ -67,28 +66,28 @@ TEST_F(HistoryTest, UndoAndRedoRestoreTheExactBoardBothWays) {
         seen.push_back(picture(board));
     }
     for (std::size_t i = game.size(); i > 0; --i) {
-        ASSERT_TRUE(history.undo(board, values));
+        ASSERT_TRUE(board.undo());
         EXPECT_EQ(picture(board), seen[i - 1]) << "after undoing jump " << i;
     }
-    EXPECT_FALSE(history.undo(board, values));  // nothing left: no change
+    EXPECT_FALSE(board.undo());  // nothing left: no change
     EXPECT_EQ(picture(board), seen[0]);
     for (std::size_t i = 1; i <= game.size(); ++i) {
-        ASSERT_TRUE(history.redo(board, values));
+        ASSERT_TRUE(board.redo());
         EXPECT_EQ(picture(board), seen[i]) << "after redoing jump " << i;
     }
-    EXPECT_FALSE(history.redo(board, values));
+    EXPECT_FALSE(board.redo());
 }
 
 TEST_F(HistoryTest, APickedUpPegGoesDownBeforeUndoAndRedo) {
     jump("D2", "D4");
     click("B2");  // picked up
     ASSERT_EQ(values.SelectState, 1);
-    history.undo(board, values);
+    board.undo();
     EXPECT_EQ(values.SelectState, 0);
-    EXPECT_EQ(picture(board), picture(MemoryBoard::starting()));  // no blue peg left anywhere
+    EXPECT_EQ(picture(board), picture(GameModel::starting()));  // no blue peg left anywhere
 
     click("F2");
-    history.redo(board, values);
+    board.redo();
     EXPECT_EQ(values.SelectState, 0);
     EXPECT_EQ(board.cellState(H("F2")), CellState::Peg);
     EXPECT_EQ(board.cellState(H("D4")), CellState::Peg);
@@ -98,8 +97,8 @@ TEST_F(HistoryTest, ANewJumpDropsTheRedoLineButTheSameJumpKeepsIt) {
     jump("B2", "D4");
     jump("E4", "C4");
     jump("G2", "E4");
-    history.undo(board, values);
-    history.undo(board, values);
+    board.undo();
+    board.undo();
     EXPECT_EQ(jumps(history.redoLine()), "E4-C4 G2-E4");
 
     jump("E4", "C4");  // what redo would have played: the rest stays
@@ -115,19 +114,17 @@ TEST_F(HistoryTest, RestartIsOneStepThatRedoesJumpByJump) {
     jump("E4", "C4");
     const std::string afterTwo = picture(board);
     click("A1");
-    EXPECT_TRUE(history.restart(board, values));
-    EXPECT_EQ(picture(board), picture(MemoryBoard::starting()));
+    EXPECT_TRUE(board.restart());
+    EXPECT_EQ(picture(board), picture(GameModel::starting()));
     EXPECT_EQ(values.SelectState, 0);
     EXPECT_FALSE(history.canUndo());
     EXPECT_EQ(jumps(history.redoLine()), "B2-D4 E4-C4");
-    history.redo(board, values);
-    history.redo(board, values);
+    board.redo();
+    board.redo();
     EXPECT_EQ(picture(board), afterTwo);
 
-    MemoryBoard fresh = MemoryBoard::starting();
-    GameValues freshValues;
-    JumpHistory none;
-    EXPECT_FALSE(none.restart(fresh, freshValues));  // nothing to take back at the start
+    GameModel fresh = GameModel::starting();
+    EXPECT_FALSE(fresh.restart());  // nothing to take back at the start
 }
 
 TEST_F(HistoryTest, GoToMovesAlongTheWholeLine) {
@@ -135,22 +132,22 @@ TEST_F(HistoryTest, GoToMovesAlongTheWholeLine) {
     jump("E4", "C4");
     jump("G2", "E4");
     const std::string afterThree = picture(board);
-    EXPECT_TRUE(history.goTo(1, board, values));
+    EXPECT_TRUE(board.goTo(1));
     EXPECT_EQ(history.done().size(), 1u);
     EXPECT_EQ(history.redoLine().size(), 2u);
-    EXPECT_TRUE(history.goTo(3, board, values));
+    EXPECT_TRUE(board.goTo(3));
     EXPECT_EQ(picture(board), afterThree);
-    EXPECT_FALSE(history.goTo(4, board, values));  // past the end: nothing moves
-    EXPECT_FALSE(history.goTo(3, board, values));  // already there
+    EXPECT_FALSE(board.goTo(4));  // past the end: nothing moves
+    EXPECT_FALSE(board.goTo(3));  // already there
     EXPECT_EQ(picture(board), afterThree);
 }
 
 TEST_F(HistoryTest, ALineSetFromOutsideStopsWhereItNoLongerFits) {
     // D2-D4, then a jump that needs a peg on D4's far side that is not there.
-    history.setRedoLine({*jumpBetween(H("D2"), H("D4")), *jumpBetween(H("D2"), H("D4"))});
-    EXPECT_TRUE(history.redo(board, values));
+    board.setRedoLine({*jumpBetween(H("D2"), H("D4")), *jumpBetween(H("D2"), H("D4"))});
+    EXPECT_TRUE(board.redo());
     const std::string afterOne = picture(board);
-    EXPECT_FALSE(history.redo(board, values));
+    EXPECT_FALSE(board.redo());
     EXPECT_EQ(picture(board), afterOne);
     EXPECT_FALSE(history.canRedo());
 }

@@ -5,6 +5,7 @@
 #include "rules/screen_place.h"
 
 using brix::layout::FrameMargins;
+using brix::layout::placeBeside;
 using brix::layout::placeInside;
 using brix::layout::Rect;
 
@@ -61,6 +62,64 @@ TEST(PlaceInside, AWindowThatFitsAnywhereInTheAreaIsNeverMoved) {
         for (int top = 30; top + 386 + 4 <= 1024; top += 41) {
             const Rect client{left, top, 345, 386};
             EXPECT_EQ(placeInside(client, kFrame, area), client) << left << ", " << top;
+        }
+}
+
+// A window beside another, as the coach goes beside the board: 250 x 380 pixels with the same frame,
+// 8 pixels apart. The anchor is the other window's whole frame: the clean board's client area at
+// 587, 525 is 583, 495 353 x 379 with the frame.
+struct BesideCase {
+    const char* what;
+    Rect anchor;
+    Rect area;
+    Rect expected;
+};
+
+constexpr Rect kCleanBoard{583, 495, 353, 379};
+constexpr Rect kCoach{0, 0, 250, 380};
+constexpr int kGap = 8;
+
+const BesideCase kBesideCases[] = {
+    {"room on the right: beside it there, tops level", kCleanBoard, {0, 0, 1600, 1200}, {948, 525, 250, 380}},
+    {"no room on the right: beside it on the left", kCleanBoard, {0, 0, 1100, 1200}, {321, 525, 250, 380}},
+    // The clean board at a scale of 2 on 1280 x 1024 lies at 287, 133; on its right the coach
+    // would be off the screen by 266 pixels, on its left only its bottom sticks out.
+    {"the scaled screen: on the left, brought up just enough", {287, 133, 353, 379}, {0, 0, 640, 512},
+     {25, 128, 250, 380}},
+    // The skin board there has no frame and fills the middle: 46 pixels short on the left, 266 on the right.
+    {"the scaled screen's skin board: the left side moved in to the screen's edge", {216, 88, 424, 424},
+     {0, 0, 640, 512}, {4, 118, 250, 380}},
+    {"both sides need the same move up: the right", kCleanBoard, {0, 0, 1600, 700}, {948, 316, 250, 380}},
+    {"a panel on the left: the right needs 5 pixels, the left 30", {300, 100, 353, 379}, {64, 0, 850, 800},
+     {660, 130, 250, 380}},
+};
+
+TEST(PlaceBeside, GoesBesideTheAnchorWhereItFitsElseMovesTheLeastOntoTheArea) {
+    for (const BesideCase& c : kBesideCases) {
+        SCOPED_TRACE(c.what);
+        const Rect placed = placeBeside(c.anchor, kCoach, kFrame, c.area, kGap);
+        EXPECT_EQ(placed, c.expected) << "got " << placed.left << ", " << placed.top << " " << placed.width << " x "
+                                      << placed.height;
+    }
+}
+
+TEST(PlaceBeside, AlwaysLiesWhollyOnAnAreaItFitsAndBesideTheAnchorWhereThereIsRoom) {
+    const Rect area{0, 0, 1280, 1024};
+    for (int left = -100; left < 1280; left += 53)
+        for (int top = -50; top < 1024; top += 67) {
+            const Rect anchor{left, top, 353, 379};
+            const Rect placed = placeBeside(anchor, kCoach, kFrame, area, kGap);
+            SCOPED_TRACE(testing::Message() << "anchor at " << left << ", " << top);
+            EXPECT_EQ(placeInside(placed, kFrame, area), placed);
+            const int outerLeft = placed.left - kFrame.left;
+            const int outerRight = placed.left + placed.width + kFrame.right;
+            const bool roomRight = left + 353 + kGap + 258 <= 1280;
+            const bool roomLeft = left - kGap - 258 >= 0;
+            const bool roomDown = top >= 0 && top + 414 <= 1024;
+            if (roomDown && (roomRight || roomLeft)) {
+                EXPECT_EQ(placed.top, top + kFrame.top);
+                EXPECT_EQ(roomRight ? outerLeft : outerRight, roomRight ? left + 353 + kGap : left - kGap);
+            }
         }
 }
 

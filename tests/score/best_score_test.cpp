@@ -7,9 +7,16 @@
 #include <random>
 #include <string>
 #include <fcntl.h>
+#include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+
+#include <chrono>
+#include <thread>
+
+#include "files/files.h"
+#include "rules/game_end.h"
 
 #include "score/best_score.h"
 
@@ -100,13 +107,35 @@ TEST(ScoreRecord, RecordAndMenuTextKeepTheNameExactly) {
     const Case cases[] = {
         {"Bob", "Bob Scored %~%5", "Bob Scored 5"},
         {"", " Scored %~%5", " Scored 5"},
-        {"a%~%b", "a%~%b Scored %~%5", "a%~%b Scored 5"},
         {"Zoë Ñandú", "Zoë Ñandú Scored %~%5", "Zoë Ñandú Scored 5"},
         {"two\r\nlines\n", "twolines Scored %~%5", "twolines Scored 5"},  // a record stays one line
     };
     for (const Case& c : cases) {
         EXPECT_EQ(makeRecord(c.name, "5"), c.record);
         EXPECT_EQ(makeMenuText(c.name, "5"), c.menu);
+    }
+}
+
+TEST_F(ScoreFile, ANameHoldingTheSeparatorReadsBackAsOneNameAndOneCount) {
+    // The tilde between two percent signs becomes the look-alike tilde operator U+223C.
+    const std::string tilde = "\xE2\x88\xBC";
+    struct Case { const char* name; std::string kept; };
+    const Case cases[] = {
+        {"Ann %~% Bob", "Ann %" + tilde + "% Bob"},
+        {"a%~%b", "a%" + tilde + "%b"},
+        {"%~%", "%" + tilde + "%"},
+        {"%~%~%", "%" + tilde + "%" + tilde + "%"},  // two separators sharing a percent sign
+        {"%~\r\n%", "%" + tilde + "%"},                // one once the line break is dropped
+        {"100%~ish ~% 50%", "100%~ish ~% 50%"},        // no separator: kept as typed
+        {"%%~~%%", "%%~~%%"},
+    };
+    for (const Case& c : cases) {
+        ASSERT_TRUE(writeRecord(file, makeRecord(c.name, "1")));
+        const ShownRecord back = readShownRecord(file);
+        EXPECT_EQ(back.parts, (std::vector<std::string>{c.kept + " Scored ", "1"})) << c.name;
+        EXPECT_EQ(readBestCount(file), "1") << c.name;
+        // What the menu shows right after the name box is what it shows after a restart.
+        EXPECT_EQ(back.text, makeMenuText(c.name, "1")) << c.name;
     }
 }
 
@@ -261,4 +290,95 @@ TEST_F(ScoreFile, TheLongestNameTheNameBoxTakesStillReadsBackItsCount) {
     for (int i = 0; i < 32767; ++i) name += "\xF0\x9D\x84\x9E";  // a four-byte character
     ASSERT_TRUE(writeRecord(file, makeRecord(name, "5")));
     EXPECT_EQ(readBestCount(file), "5");
+}
+
+namespace {
+
+// The game end's decision for a game that leaves this many pegs.
+auto leaving(std::string pegsLeft) {
+    return [pegsLeft](const std::optional<std::string>& best) {
+        return brix::decideGameEnd(best, pegsLeft) == brix::EndBranch::BeatsOrTies;
+    };
+}
+
+// Runs f in a child process (a second program on the same folder) and returns its result.
+template <typename F>
+pid_t startProgram(F f) {
+    const pid_t child = ::fork();
+    if (child == 0) ::_exit(f());
+    return child;
+}
+
+int resultOf(pid_t child) {
+    int status = 0;
+    ::waitpid(child, &status, 0);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : 255;
+}
+
+// Whether the process has the file open, or has ended.
+bool hasOpenOrEnded(pid_t process, const fs::path& file) {
+    siginfo_t ended{};
+    if (::waitid(P_PID, static_cast<id_t>(process), &ended, WEXITED | WNOHANG | WNOWAIT) != 0 || ended.si_pid != 0)
+        return true;
+    std::error_code ec;
+    for (const auto& fd : fs::directory_iterator("/proc/" + std::to_string(process) + "/fd", ec))
+        if (fs::read_symlink(fd.path(), ec) == file) return true;
+    return false;
+}
+
+}  // namespace
+
+TEST_F(ScoreFile, AGameEndRecordsOnlyWhatStillBeatsTheFileAtTheMomentOfWriting) {
+    // The best count is read again when the name has been typed; meanwhile another program may
+    // have written a better record, emptied the file or taken it away.
+    struct Case { std::optional<std::string> before; Recorded outcome; std::optional<std::string> after; };
+    const Case cases[] = {
+        {"Bob Scored %~%1\r\n", Recorded::NotBeaten, "Bob Scored %~%1\r\n"},
+        {"Bob Scored %~%26\r\n", Recorded::Written, "Ann Scored %~%26\r\n"},
+        {"Nobody Scored %~%32\r\n", Recorded::Written, "Ann Scored %~%26\r\n"},
+        {"%~%\r\n", Recorded::Written, "Ann Scored %~%26\r\n"},
+        {"no separator\r\n", Recorded::NotBeaten, "no separator\r\n"},
+        {"", Recorded::NotBeaten, ""},
+        {std::nullopt, Recorded::NotBeaten, std::nullopt},
+    };
+    for (const Case& c : cases) {
+        std::error_code ec;
+        fs::remove(file, ec);
+        if (c.before) put(*c.before);
+        EXPECT_EQ(recordIfStillBest(file, makeRecord("Ann", "26"), leaving("26")), c.outcome) << c.before.value_or("none");
+        EXPECT_EQ(brix::files::readFileBytes(file), c.after) << c.before.value_or("none");
+    }
+}
+
+TEST_F(ScoreFile, TwoProgramsOnOneFolderCannotWriteAWorseRecordOverABetterOne) {
+    // Program B finishes with 1 peg while program A's name box is open after a 26-peg game; A's
+    // read, compare and write must come wholly before B's step or wholly after it.
+    put("Nobody Scored %~%32\r\n");
+    const fs::path held = fs::canonical(file);
+    const int programB = ::open(held.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(programB, LOCK_EX), 0);  // B is in the middle of its step
+
+    const pid_t programA = startProgram([&] {
+        ::close(programB);  // B's handle is B's alone: a shared one would share its lock
+        return static_cast<int>(recordIfStillBest(held, makeRecord("Alice", "26"), leaving("26"), std::chrono::minutes(2)));
+    });
+    while (!hasOpenOrEnded(programA, held)) std::this_thread::sleep_for(std::chrono::milliseconds(1));
+    // B's step: it read the reset record, and now writes its own and lets go.
+    ASSERT_TRUE(writeRecord(held, makeRecord("Bob", "1")));
+    ::close(programB);
+
+    EXPECT_EQ(resultOf(programA), static_cast<int>(Recorded::NotBeaten));
+    EXPECT_EQ(content(), "Bob Scored %~%1\r\n");
+}
+
+TEST_F(ScoreFile, AProgramThatHoldsTheRecordTooLongGetsNoRecordWrittenUnderIt) {
+    put("Nobody Scored %~%32\r\n");
+    const int other = ::open(file.c_str(), O_RDONLY);  // a second handle, as another program's
+    ASSERT_EQ(::flock(other, LOCK_EX), 0);
+    EXPECT_EQ(recordIfStillBest(file, makeRecord("Alice", "26"), leaving("26"), std::chrono::milliseconds(50)),
+              Recorded::NotWritten);
+    EXPECT_EQ(content(), "Nobody Scored %~%32\r\n");
+    ::close(other);
+    EXPECT_EQ(recordIfStillBest(file, makeRecord("Alice", "26"), leaving("26")), Recorded::Written);
+    EXPECT_EQ(content(), "Alice Scored %~%26\r\n");
 }

@@ -5,25 +5,15 @@
 
 #include "skin_test_support.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/board_timer.h"
-#include "windows/frmBoard1.h"
-#include "windows/frmBoardTemplate.h"
-#include "windows/frmMenu.h"
+#include "windows/board/board_timer.h"
+#include "windows/board/frmBoard1.h"
+#include "windows/board/frmBoardTemplate.h"
+#include "windows/menu/frmMenu.h"
 
 using namespace brix;
 using namespace brix::test;
 
 namespace {
-
-BoardTimer* timerOf(QTimer* timer) {
-    auto* t = qobject_cast<BoardTimer*>(timer);
-    if (!t) qFatal("the board's timer is not a board timer");
-    return t;
-}
-
-bool bothAsleep(BoardWindow& board) {
-    return timerOf(board.Checker)->asleep() && timerOf(board.count_timer)->asleep();
-}
 
 // Opens the board of the given kind from the menu, as the player does.
 BoardWindow& openBoard(ProgramFolder& folder, bool skin) {
@@ -66,7 +56,7 @@ private slots:
         const int checkerInterval = board.Checker->interval();
         const int countInterval = board.count_timer->interval();
 
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
         QVERIFY(board.Checker->isActive());
         QVERIFY(board.count_timer->isActive());
         QCOMPARE(board.Checker->interval(), checkerInterval);
@@ -80,12 +70,12 @@ private slots:
         QFETCH(bool, skin);
         ProgramFolder folder;
         BoardWindow& board = openBoard(folder, skin);
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
 
         click(board, QStringLiteral("D2"));
         click(board, QStringLiteral("D4"));
         QTRY_COMPARE(countShown(board), QStringLiteral("31"));
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
         QCOMPARE(board.values().MovesFound, 3);  // D5-D3, B3-D3 and F3-D3 after D2-D4
 
         // The hint toggle alone wakes the scan, which shows the three arrows.
@@ -93,7 +83,7 @@ private slots:
             clickControl(clean->Command1);
         else
             clickOnScreen(qobject_cast<frmBoardTemplate*>(&board)->TransPicBox5);
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
         QCOMPARE(board.values().HintsOff, 0);
         QCOMPARE(board.values().MovesFound, 3);
     }
@@ -101,10 +91,10 @@ private slots:
     void aDigitTypedIntoTheSkinBoardsHiddenBoxIsPutRightEvenAtRest() {
         ProgramFolder folder;
         auto& board = static_cast<frmBoardTemplate&>(openBoard(folder, true));
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
         board.Text2->setText(QStringLiteral("7"));
         QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
-        QTRY_VERIFY(bothAsleep(board));
+        QTRY_VERIFY(boardAtRest(board));
     }
 
     void aGameAtRestStillEndsWhenTheLastJumpIsMade() {
@@ -114,7 +104,7 @@ private slots:
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
         for (const QString& hole : kShortGame) {
-            QTRY_VERIFY(bothAsleep(board));  // every jump is made on a sleeping board
+            QTRY_VERIFY(boardAtRest(board));  // every jump is made on a sleeping board
             clickHoles(board, {hole});
         }
         QTRY_VERIFY(watched.isNull());

@@ -10,9 +10,8 @@
 #include "rules/history.h"
 #include "skin_test_support.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/coach_engine.h"
-#include "windows/coach_window.h"
-#include "windows/play_assist.h"
+#include "windows/coach/coach_engine.h"
+#include "windows/coach/coach_window.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -55,7 +54,7 @@ struct Board {
 
     // Holes, count and arrows once the timers have caught up: what the player sees.
     QString seen() {
-        settle();
+        if (!settle()) return QStringLiteral("the board never came to rest");
         QStringList holes;
         for (Hole h = 0; h < kHoleCount; ++h) {
             const QString name = QString::fromLatin1(holeName(h).data(), 2);
@@ -63,8 +62,8 @@ struct Board {
         }
         return holes.join(' ') + " | count " + QString::fromStdString(window->countText()) + " | " + arrows().join(' ');
     }
-    // Two ticks of the slower board's timers.
-    static void settle() { QTest::qWait(230); }
+    // Waits until the timers have caught up with the last change.
+    bool settle() { return QTest::qWaitFor([this] { return boardAtRest(*window); }); }
 
     // Keys go where the player's keys go: to the control that has the focus.
     void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
@@ -144,10 +143,10 @@ private slots:
             b.jump("B2", "D4");
             b.jump("E4", "C4");
             b.key(Qt::Key_Z, Qt::ControlModifier);
-            QVERIFY(b.window->assist().history().canRedo());
+            QVERIFY(b.window->game().history().canRedo());
             b.jump("C6", "C4");  // not what redo would play
             const QString after = b.seen();
-            QVERIFY(!b.window->assist().history().canRedo());
+            QVERIFY(!b.window->game().history().canRedo());
             b.key(Qt::Key_Y, Qt::ControlModifier);
             QCOMPARE(b.seen(), after);
             b.key(Qt::Key_Z, Qt::ControlModifier);
@@ -167,18 +166,18 @@ private slots:
             Board b(kind);
             for (int i = 0; i + 1 < thirteen.size(); i += 2) b.jump(thirteen[i], thirteen[i + 1]);
             b.clickHole(QStringLiteral("A3"));
-            Board::settle();
+            QVERIFY(b.settle());
             QCOMPARE(b.window->values().MovesFound, std::int16_t{0});
             QVERIFY(b.window->Checker->isActive());
             b.key(Qt::Key_Z, Qt::ControlModifier);
-            Board::settle();
+            QVERIFY(b.settle());
             QVERIFY(b.window->isVisible());
             QVERIFY(b.window->Checker->isActive());
             QVERIFY(b.window->values().MovesFound > 1);
             QCOMPARE(b.window->countText(), std::string("20"));
 
             b.key(Qt::Key_Y, Qt::ControlModifier);
-            Board::settle();
+            QVERIFY(b.settle());
             QVERIFY(b.window->isVisible());
             QCOMPARE(b.window->values().MovesFound, std::int16_t{1});
             BoxAnswerer answerer;
@@ -224,12 +223,12 @@ private slots:
         for (const QString kind : {"clean", "skin"}) {
             Board b(kind);
             b.toggleHints();  // four arrows show at the start
-            Board::settle();
+            QVERIFY(b.settle());
             QCOMPARE(b.arrows().size(), 4);
             b.key(Qt::Key_H);
-            QVERIFY(QTest::qWaitFor([&] { return b.window->assist().shownHint().has_value(); }, 20000));
-            Board::settle();
-            const Move& m = allMoves()[static_cast<std::size_t>(*b.window->assist().shownHint())];
+            QVERIFY(QTest::qWaitFor([&] { return b.window->game().shownHint().has_value(); }, 20000));
+            QVERIFY(b.settle());
+            const Move& m = allMoves()[static_cast<std::size_t>(*b.window->game().shownHint())];
             const QString from = QString::fromLatin1(holeName(m.from).data(), 2);
             const QString to = QString::fromLatin1(holeName(m.to).data(), 2);
             QCOMPARE(b.state(from), QStringLiteral("Selected"));
@@ -237,9 +236,9 @@ private slots:
                      QStringList{QString::fromLatin1(arrowArrayName(m.array).data(), 2) + "_" + QString::number(m.index)});
             // The next click is the jump itself and ends the hint.
             b.clickHole(to);
-            Board::settle();
+            QVERIFY(b.settle());
             QCOMPARE(b.state(to), QStringLiteral("Peg"));
-            QVERIFY(!b.window->assist().shownHint());
+            QVERIFY(!b.window->game().shownHint());
             QCOMPARE(b.window->countText(), std::string("31"));
             QCOMPARE(b.arrows().size(), int(b.window->values().MovesFound));
         }
@@ -262,12 +261,12 @@ private slots:
         answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Hinted")));
         QPointer<BoardWindow> window(b.window);
         for (int jumps = 0; window && jumps < 31; ++jumps) {
-            window->assist().requestHint();
+            window->requestHint();
             // A search can take minutes under the sanitizers.
-            QVERIFY2(QTest::qWaitFor([&] { return !window || window->assist().shownHint().has_value(); }, 300000),
+            QVERIFY2(QTest::qWaitFor([&] { return !window || window->game().shownHint().has_value(); }, 300000),
                      qPrintable(QStringLiteral("no hint came after %1 jumps").arg(jumps)));
             if (!window) break;
-            const Move& m = allMoves()[static_cast<std::size_t>(*window->assist().shownHint())];
+            const Move& m = allMoves()[static_cast<std::size_t>(*window->game().shownHint())];
             b.clickHole(QString::fromLatin1(holeName(m.to).data(), 2));
         }
         QVERIFY(QTest::qWaitFor([&] { return !answerer.seen().isEmpty(); }, 5000));

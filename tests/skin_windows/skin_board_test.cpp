@@ -6,8 +6,8 @@
 
 #include "skin_test_support.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/frmBoardTemplate.h"
-#include "windows/frmMenu.h"
+#include "windows/board/frmBoardTemplate.h"
+#include "windows/menu/frmMenu.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -286,32 +286,49 @@ private slots:
         QTest::mousePress(window, Qt::LeftButton, {}, hole);
         QTest::mouseMove(window, hole + QPoint(20, 20));
         QTest::mouseRelease(window, Qt::LeftButton, {}, hole + QPoint(30, 30));
-        QTest::qWait(20);
-        QCOMPARE(board.pos(), start + QPoint(30, -30));
         QCOMPARE(holeState(board, QStringLiteral("A1")), QStringLiteral("Selected"));  // the press acted once
+        // One more drag on the border: the window ends up moved by the two border drags alone, so
+        // the drag on the hole moved it nowhere, not even late.
+        QTest::mousePress(window, Qt::LeftButton, {}, QPoint(20, 200));
+        QTest::mouseMove(window, QPoint(25, 205));
+        QTest::mouseRelease(window, Qt::LeftButton, {}, QPoint(30, 210));
+        QTRY_COMPARE(board.pos(), start + QPoint(40, -20));
+        QCOMPARE(holeState(board, QStringLiteral("A1")), QStringLiteral("Selected"));
     }
 
+    // Every count tick gives both digit controls their digit's picture again; a digit that stays
+    // the same picture object repaints nothing. A key typed into the hidden units box wakes the
+    // count tick, which puts the box right in the same tick as it gives the digits, so each key
+    // put right is one more tick seen on an idle board.
     void anIdleBoardGivesTheDigitsEveryTickButRepaintsNone() {
         ProgramFolder folder;
         prepare(folder);
         BoxAnswerer boxes;
         frmBoardTemplate& board = startSkinGame(folder);
         QTRY_COMPARE(board.Count1->Picture(), board.NBR[3]->Picture());
-        QTest::qWait(100);
+        QTRY_VERIFY(boardAtRest(board));
+        QVERIFY(paintsCaughtUp(*board.TransPicBox6));  // whatever showing the board asked for is painted
 
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint) ++paints;
-                return false;
-            }
-        } counter;
-        board.Count1->installEventFilter(&counter);
-        board.Count2->installEventFilter(&counter);
-        QTest::qWait(400);  // eight count ticks
-        QCOMPARE(counter.paints, 0);
-        board.Count1->removeEventFilter(&counter);
-        board.Count2->removeEventFilter(&counter);
+        PaintWatcher digits;
+        digits.watch(board.Count1);
+        digits.watch(board.Count2);
+        for (int tick = 0; tick < 8; ++tick) {
+            QTest::keyClicks(board.Text2, QStringLiteral("7"));
+            QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
+        }
+        QVERIFY(paintsCaughtUp(*board.TransPicBox6));
+        QCOMPARE(digits.paints(board.Count1), 0);
+        QCOMPARE(digits.paints(board.Count2), 0);
+        QCOMPARE(board.Count1->Picture(), board.NBR[3]->Picture());
+        QCOMPARE(board.Count2->Picture(), board.NBR[2]->Picture());
+
+        // A jump changes the units digit, which is repainted, and leaves the tens digit alone.
+        clickHolesOnScreen(board, {QStringLiteral("D2"), QStringLiteral("D4")});
+        QTRY_COMPARE(board.Count2->Picture(), board.NBR[1]->Picture());
+        QTRY_VERIFY(digits.paints(board.Count2) > 0);
+        QVERIFY(paintsCaughtUp(*board.TransPicBox6));
+        QCOMPARE(digits.paints(board.Count1), 0);
+        QVERIFY(boxes.seen().isEmpty());
     }
 
     void exitWithAPegPickedUpBringsTheMenuBackAndTheNextGameStartsFresh() {
@@ -337,7 +354,7 @@ private slots:
         QCOMPARE(again->values().SelectState, 0);
         QCOMPARE(again->values().HintsOff, 1);
         QVERIFY(again->Checker->isActive());
-        QTest::qWait(150);
+        QTRY_VERIFY(boardAtRest(*again));  // the scan has ticked with hints off
         QVERIFY(visibleArrows(*again).isEmpty());
         QVERIFY(boxes.seen().isEmpty());
     }

@@ -1,7 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The menu's skin side in temporary program folders: the skin check, the listing, the skin list, and loading a picked skin.
+#include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QSignalSpy>
 #include <QTest>
 #include <algorithm>
 #include <csignal>
@@ -11,8 +13,8 @@
 #include "skin_test_support.h"
 #include "skins/catalogue.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/frmBoardTemplate.h"
-#include "windows/frmMenu.h"
+#include "windows/board/frmBoardTemplate.h"
+#include "windows/menu/frmMenu.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -77,12 +79,26 @@ QStringList items(const QComboBox& list) {
     return names;
 }
 
+// The skin timer's one tick is over, with any box it showed answered: the tick stops the timer
+// before its box, and the box holds the tick until it is answered.
+bool tickDone(const frmMenu& menu) { return !menu.SkinTimer->isActive() && !QApplication::activeModalWidget(); }
+
 // The menu started, and its one skin-timer tick waited for.
 frmMenu& startAndWaitForTheTick(ProgramFolder& folder) {
     frmMenu& menu = folder.startMenu();
-    if (!QTest::qWaitFor([&] { return !menu.SkinTimer->isActive(); })) qFatal("the skin timer never ticked");
-    QTest::qWait(20);  // a box of the tick is answered by now
+    if (!QTest::qWaitFor([&] { return tickDone(menu); })) qFatal("the skin timer never ticked");
     return menu;
+}
+
+// Waits as long as a skin-timer tick started when the menu showed would have taken to come: a
+// timer of the same interval started now times out after it.
+void waitPastATick(const frmMenu& menu) {
+    QTimer sentinel;
+    sentinel.setSingleShot(true);
+    sentinel.setTimerType(Qt::PreciseTimer);
+    QSignalSpy past(&sentinel, &QTimer::timeout);
+    sentinel.start(menu.SkinTimer->interval());
+    QTRY_VERIFY(!past.isEmpty());
 }
 
 // A menu whose skin check has run, then given a hand-made listing for its one tick.
@@ -193,7 +209,7 @@ private slots:
         QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QVERIFY(!menu.SkinTimer->isActive());
-        QTest::qWait(150);
+        waitPastATick(menu);
         QVERIFY(!menu.SkinsList->isEnabled());
         QVERIFY(!menu.Command4->isEnabled());
         QVERIFY(!QFile::exists(folder.file(QStringLiteral("RunCheck.bat"))));
@@ -273,10 +289,9 @@ private slots:
         QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
         QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
         QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QTRY_VERIFY(!menu.SkinTimer->isActive());
+        QTRY_VERIFY(tickDone(menu));
         QCOMPARE(items(*menu.SkinsList), QStringList{"Wood"});
         QVERIFY(menu.Command4->isEnabled());
-        QTest::qWait(50);
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(folder.entries().filter(QStringLiteral(".tmp")), QStringList());
     }

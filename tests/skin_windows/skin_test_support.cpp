@@ -10,7 +10,7 @@
 #include <map>
 
 #include "tests/windows/window_test_support.h"
-#include "windows/frmMenu.h"
+#include "windows/menu/frmMenu.h"
 
 #include "rules/board.h"
 #include "skins/catalogue.h"

@@ -8,8 +8,8 @@
 #include <QString>
 #include <QStringList>
 
-#include "windows/frmBoardTemplate.h"
-#include "windows/TransPicBox.h"
+#include "windows/board/frmBoardTemplate.h"
+#include "windows/controls/TransPicBox.h"
 
 namespace brix::test {
 

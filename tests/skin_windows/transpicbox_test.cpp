@@ -6,7 +6,8 @@
 #include <stdexcept>
 
 #include "skin_test_support.h"
-#include "windows/TransPicBox.h"
+#include "tests/windows/window_test_support.h"
+#include "windows/controls/TransPicBox.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -283,23 +284,19 @@ private slots:
         auto box = loadedBox(&window);
         const Picture p = picture(QSize(14, 29), Qt::blue, 2);
         box->setPicture(p);
+        auto* marker = new QWidget(&window);  // away from the box
+        marker->setGeometry(40, 40, 10, 10);
         window.show();
         QVERIFY(QTest::qWaitForWindowExposed(&window));
-        QCoreApplication::processEvents();
+        QVERIFY(paintsCaughtUp(*marker));
 
-        struct PaintCounter : QObject {
-            int paints = 0;
-            bool eventFilter(QObject*, QEvent* e) override {
-                if (e->type() == QEvent::Paint) ++paints;
-                return false;
-            }
-        } counter;
-        box->installEventFilter(&counter);
+        PaintWatcher counter;
+        counter.watch(box.get());
         for (int i = 0; i < 20; ++i) box->setPicture(p);
-        QTest::qWait(50);
-        QCOMPARE(counter.paints, 0);
+        QVERIFY(paintsCaughtUp(*marker));
+        QCOMPARE(counter.paints(box.get()), 0);
         box->setPicture(picture(QSize(14, 29), Qt::green, 2));
-        QTRY_VERIFY(counter.paints > 0);
+        QTRY_VERIFY(counter.paints(box.get()) > 0);
     }
 
     // The drag table, event by event: (pending, dragging) after each, and where the window went.

@@ -7,7 +7,7 @@
 #include <QTest>
 
 #include "window_test_support.h"
-#include "windows/picture_box.h"
+#include "windows/controls/picture_box.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -31,9 +31,10 @@ protected:
 };
 
 // Waits until the timer has fired `ticks` more times, its slot having run for each.
-void waitTicks(QTimer* timer, int ticks) {
-    QSignalSpy spy(timer, &QTimer::timeout);
-    QTRY_VERIFY(spy.count() >= ticks);
+// A sleeping timer has nothing left to do: its next tick would change nothing.
+void waitTicks(BoardTimer* timer, int ticks) {
+    QSignalSpy spy(timer, &BoardTimer::timeout);
+    QTRY_VERIFY(spy.count() >= ticks || timer->asleep());
 }
 
 }  // namespace

@@ -5,7 +5,7 @@
 #include <filesystem>
 
 #include "analysis/bitboard.h"
-#include "windows/coach_engine.h"
+#include "windows/coach/coach_engine.h"
 
 using namespace brix;
 

@@ -1,7 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The coach window beside the clean board: its figures, the game list, copying, a solution, and never waiting.
+#include <QApplication>
 #include <QClipboard>
-#include <QElapsedTimer>
 #include <QGuiApplication>
 #include <QLabel>
 #include <QListWidget>
@@ -11,10 +11,10 @@
 
 #include "analysis/bitboard.h"
 #include "analysis/game_text.h"
+#include "analysis/position_text.h"
 #include "tests/windows/window_test_support.h"
-#include "windows/coach_engine.h"
-#include "windows/coach_window.h"
-#include "windows/play_assist.h"
+#include "windows/coach/coach_engine.h"
+#include "windows/coach/coach_window.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -60,6 +60,32 @@ CoachWindow& openCoach(ProgramFolder& folder, frmBoard1& board) {
     CoachWindow* coach = folder.forms().coachIfMade();
     if (!coach || !QTest::qWaitForWindowExposed(coach)) qFatal("the coach did not come up");
     return *coach;
+}
+
+// A position no game reaches (a peg more than a game position, so of another class): no one peg
+// in D4 is known at once, but its best finish takes the solver seconds of searching, which it
+// does in one go.
+const std::uint64_t kLongSearch = [] {
+    const analysis::ParsedPosition p = analysis::parsePosition("oooooooooooooo.o.oooo..ooooo.oooo");
+    if (!p.ok) qFatal("%s", p.error.c_str());
+    return p.position;
+}();
+
+// Asks the engine about that position and returns once it is in the search: it has answered
+// that no one peg in D4 is possible and not yet the best finish.
+void keepBusy(CoachEngine& engine, const QSignalSpy& answers) {
+    engine.askFigures(kLongSearch);
+    const bool searching = QTest::qWaitFor([&] {
+        for (const QList<QVariant>& answer : answers)
+            if (answer.at(0).value<std::uint64_t>() == kLongSearch &&
+                answer.at(1).value<analysis::CoachFigures>().centre.has_value())
+                return true;
+        return false;
+    }, 60000);
+    if (!searching) qFatal("the engine never started on the long search");
+    for (const QList<QVariant>& answer : answers)
+        if (answer.at(0).value<std::uint64_t>() == kLongSearch && answer.at(1).value<analysis::CoachFigures>().bestFinish)
+            qFatal("the long search was over before anything else was asked: it needs a slower position");
 }
 
 const QStringList kThirteen{"D2", "D4", "D5", "D3", "B2", "D4", "D3", "D5", "D6", "D4", "E4", "C4", "B3",
@@ -121,7 +147,7 @@ private slots:
         frmBoard1& board = startCleanGame(folder);
         play(board, kThirteen);
         key(board, Qt::Key_H);
-        QVERIFY(QTest::qWaitFor([&] { return board.assist().shownHint().has_value(); }, 60000));
+        QVERIFY(QTest::qWaitFor([&] { return board.game().shownHint().has_value(); }, 60000));
         CoachWindow* coach = folder.forms().coachIfMade();
         QVERIFY(coach);
         QTRY_VERIFY(coach->isVisible());
@@ -130,6 +156,26 @@ private slots:
         QCOMPARE(note->text(), QStringLiteral("Hint: no finish with one peg is left. The jump shown keeps the best "
                                               "finish from here, 18 pegs."));
         QCOMPARE(holeState(board, "A3"), QStringLiteral("Selected"));
+    }
+
+    // H is answered by the engine through the program's wiring: the hint shows on the board, and
+    // a player who never opened the coach never has a coach window made.
+    void aHintNeedsNoCoachWindow() {
+        ProgramFolder folder;
+        frmBoard1& board = startCleanGame(folder);
+        key(board, Qt::Key_H);
+        QVERIFY(QTest::qWaitFor([&] { return board.game().shownHint().has_value(); }, 60000));
+        const Move& m = allMoves()[static_cast<std::size_t>(*board.game().shownHint())];
+        QCOMPARE(holeState(board, QString::fromLatin1(holeName(m.from).data(), 2)), QStringLiteral("Selected"));
+        QCOMPARE(holeName(m.to), std::string_view("D4"));  // the start's four jumps all land there
+        QVERIFY(!folder.forms().coachIfMade());
+        for (QWidget* w : QApplication::topLevelWidgets()) QVERIFY(!qobject_cast<CoachWindow*>(w));
+
+        // The landing hole makes the jump, as with the coach open.
+        clickHoles(board, {QStringLiteral("D4")});
+        QVERIFY(!board.game().shownHint());
+        QCOMPARE(board.game().history().done().size(), 1u);
+        QVERIFY(!folder.forms().coachIfMade());
     }
 
     void theGameListTakesTheBoardToAnyPointAndKeepsTheRestForRedo() {
@@ -143,13 +189,13 @@ private slots:
                           list->visualItemRect(list->item(1)).center());
         QCOMPARE(holeState(board, "B2"), QStringLiteral("Empty"));
         QCOMPARE(holeState(board, "E4"), QStringLiteral("Peg"));
-        QCOMPARE(board.assist().history().done().size(), 1u);
+        QCOMPARE(board.game().history().done().size(), 1u);
         QTRY_COMPARE(list->currentRow(), 1);
         QCOMPARE(listed(coach).size(), 4);  // the rest stays listed, for redo
         QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::NoModifier,
                           list->visualItemRect(list->item(3)).center());
         QCOMPARE(holeState(board, "F2"), QStringLiteral("Empty"));
-        QCOMPARE(board.assist().history().done().size(), 3u);
+        QCOMPARE(board.game().history().done().size(), 3u);
     }
 
     void copyGameGivesTextTheAnalysisReadsBack() {
@@ -162,8 +208,8 @@ private slots:
         QVERIFY(text.startsWith(QStringLiteral("   1. D2-D4\n   2. D5-D3\n")));
         const analysis::ParsedGame game = analysis::parseGame(text.toStdString());
         QVERIFY2(game.ok, game.error.c_str());
-        QCOMPARE(game.jumps, board.assist().history().done());
-        QCOMPARE(game.position, board.assist().position());
+        QCOMPARE(game.jumps, board.game().history().done());
+        QCOMPARE(game.position, board.game().pegs());
     }
 
     void showASolutionFillsRedoWithAWayToOnePegInTheCentre() {
@@ -172,8 +218,8 @@ private slots:
         CoachWindow& coach = openCoach(folder, board);
         play(board, {"D2", "D4", "D5", "D3"});
         coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
-        QVERIFY(QTest::qWaitFor([&] { return board.assist().history().canRedo(); }, 60000));
-        QCOMPARE(board.assist().history().redoLine().size(), 29u);
+        QVERIFY(QTest::qWaitFor([&] { return board.game().history().canRedo(); }, 60000));
+        QCOMPARE(board.game().history().redoLine().size(), 29u);
         QTRY_COMPARE(listed(coach).size(), 1 + 2 + 29);
         BoxAnswerer answerer;
         answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Solved")));
@@ -183,45 +229,49 @@ private slots:
         QCOMPARE(folder.bestScore(), std::optional<QByteArray>("Solved Scored %~%1\r\n"));
     }
 
-    // Jumps and undos come faster than the engine answers: each is handled at once, the figures
-    // shown are always the board's, and answers about positions already left never show.
+    // Jumps and undos while the engine is deep in a long search: each is handled at once (the
+    // figures that need the engine wait for it with "…", which a window that waited for the
+    // engine would never show), the figures shown are always the board's, and once the engine
+    // is free it answers only about the last position.
     void theCoachNeverWaitsAndDropsAnswersAboutOldPositions() {
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);
         CoachWindow& coach = openCoach(folder, board);
-        QSignalSpy answers(&folder.forms().coachEngine(), &CoachEngine::figuresReady);
-        QElapsedTimer slowest;
-        qint64 worst = 0;
+        QCOMPARE(figures(coach).first(), QStringLiteral("Pegs left: 32"));
+        CoachEngine& engine = folder.forms().coachEngine();
+        QSignalSpy answers(&engine, &CoachEngine::figuresReady);
+        keepBusy(engine, answers);
+
+        answers.clear();
+        const auto handledAtOnce = [&](int pegs) {
+            // Shown as soon as the coach has had its turn after the board's change.
+            QTRY_COMPARE(coach.findChild<QLabel*>("pegsLeft")->text(), QStringLiteral("Pegs left: %1").arg(pegs));
+            QCOMPARE(coach.findChild<QLabel*>("centre")->text(), QStringLiteral("One peg in the centre: …"));
+        };
         for (int i = 0; i + 1 < kShortGame.size() - 2; i += 2) {
-            slowest.start();
             play(board, {kShortGame[i], kShortGame[i + 1]});
-            worst = std::max(worst, slowest.elapsed());
+            handledAtOnce(31 - i / 2);
         }
         for (int i = 0; i < 4; ++i) {
-            slowest.start();
             key(board, Qt::Key_Z, Qt::ControlModifier);
-            worst = std::max(worst, slowest.elapsed());
-            // Shown as soon as the board has had its turn to repaint.
-            QTRY_COMPARE_WITH_TIMEOUT(coach.findChild<QLabel*>("pegsLeft")->text(),
-                                      QStringLiteral("Pegs left: %1").arg(28 + i), 1000);
+            handledAtOnce(28 + i);
         }
-        QVERIFY2(worst < 250, qPrintable(QStringLiteral("a click or key took %1 ms").arg(worst)));
-        QCOMPARE(figures(coach).first(), QStringLiteral("Pegs left: 31"));
-        // Every answer after the last change is about the last position.
-        const std::uint64_t last = board.assist().position();
+        QCOMPARE(figures(coach), (QStringList{"Pegs left: 31", "Jumps possible now: 3",
+                                              "One peg in the centre: still possible", "One peg anywhere: still possible",
+                                              "Best finish from here: 1 peg", "Jumps that keep a one-peg finish: 3 of 3"}));
+        const std::uint64_t last = board.game().pegs();
         QVERIFY(!answers.isEmpty());
-        QCOMPARE(answers.last().at(0).value<std::uint64_t>(), last);
+        for (const QList<QVariant>& answer : answers) QCOMPARE(answer.at(0).value<std::uint64_t>(), last);
     }
 
-    // The engine on its own: a question about a new position stops the work on the old one.
+    // The engine on its own: while it is deep in a long search, eight newer positions are asked
+    // for. The search for the old one stops at its next answer, and the asks wait in the queue,
+    // where each drops the one before: only the last position is answered.
     void aNewPositionCancelsTheSearchForTheOldOne() {
         CoachEngine engine;
-        QList<std::uint64_t> about;
-        bool lastComplete = false;
-        QObject::connect(&engine, &CoachEngine::figuresReady, [&](std::uint64_t p, const analysis::CoachFigures& f) {
-            about << p;
-            lastComplete = f.jumpsKeepingOne.has_value();
-        });
+        QSignalSpy answers(&engine, &CoachEngine::figuresReady);
+        keepBusy(engine, answers);
+
         std::uint64_t p = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
         std::vector<std::uint64_t> asked;
         for (int i = 0; i < 8; ++i) {
@@ -229,12 +279,17 @@ private slots:
             asked.push_back(p);
             p = analysis::applyJump(p, analysis::possibleJumps(p).back());
         }
-        QVERIFY(QTest::qWaitFor([&] { return !about.isEmpty() && about.last() == asked.back() && lastComplete; }, 60000));
-        // Older positions may have had a first answer out before the next question; none is
-        // answered in full after a newer one was asked.
-        const int firstOfLast = static_cast<int>(about.indexOf(asked.back()));
-        for (int i = firstOfLast; i < about.size(); ++i) QCOMPARE(about[i], asked.back());
-        QVERIFY(about.size() < static_cast<int>(asked.size()) * 4);
+        const auto answeredInFull = [&] {
+            return !answers.isEmpty() && answers.last().at(0).value<std::uint64_t>() == asked.back() &&
+                   answers.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
+        };
+        QVERIFY(QTest::qWaitFor(answeredInFull, 300000));
+        for (const QList<QVariant>& answer : answers) {
+            const auto about = answer.at(0).value<std::uint64_t>();
+            // The old search's next answer was never sent.
+            if (about == kLongSearch) QVERIFY(!answer.at(1).value<analysis::CoachFigures>().bestFinish);
+            else QCOMPARE(about, asked.back());
+        }
     }
 };
 

@@ -3,8 +3,9 @@
 #include <QSignalSpy>
 #include <QTest>
 
+#include "score/best_score.h"
 #include "window_test_support.h"
-#include "windows/game_end_box.h"
+#include "windows/board/game_end_box.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -30,8 +31,8 @@ BoxAnswerer::Answer lookAtBoard(const QPointer<frmBoard1>& board, BoardDuringBox
         seen.count = board->Count_text->text();
         seen.checkerRunning = board->Checker->isActive();
         seen.boxParentIsBoard = box->parentWidget() == board.data();
-        QSignalSpy ticks(board->count_timer, &QTimer::timeout);
-        seen.countTimerTicked = ticks.wait(1000);
+        // Its Enabled flag: on, though asleep while a tick would change nothing.
+        seen.countTimerTicked = board->count_timer->isActive();
     };
 }
 
@@ -86,6 +87,9 @@ private slots:
             << File("Bob 5\r\n") << QString() << false << File("Bob 5\r\n") << "Bob 5";
         QTest::newRow("a recording leaves one line")
             << File("Bob Scored %~%30\r\nmore\r\n") << "Ann" << true << File("Ann Scored %~%26\r\n") << "Ann Scored 26";
+        QTest::newRow("a name holding the separator reads back as that one name")
+            << File(kReset) << QStringLiteral("Ann %~% Bob") << true
+            << File("Ann %\xe2\x88\xbc% Bob Scored %~%26\r\n") << QStringLiteral("Ann %\u223c% Bob Scored 26");
         QTest::newRow("a name with accents is kept as typed")
             << File(kReset) << QStringLiteral("Zoë") << true << File("Zo\xc3\xab Scored %~%26\r\n")
             << QStringLiteral("Zoë Scored 26");
@@ -138,6 +142,33 @@ private slots:
 
         QCOMPARE(folder->bestScore(), fileAfter);
         QCOMPARE(menu.bestscore->text(), menuAfter);
+        // The next start reads the file: it shows what the game end showed.
+        menu.ShowBestScore();
+        QCOMPARE(menu.bestscore->text(), menuAfter);
+    }
+
+    void aBetterRecordSetByAnotherBrixWhileTheNameBoxIsOpenStands() {
+        folder->setBestScore(kReset);
+        frmMenu& menu = folder->startMenu();
+        BoxAnswerer boxes;
+        // While this game's name box is open, a second Brix on the same folder records 1 peg.
+        boxes.then(BoxAnswerer::checkThen(
+            [&](QWidget*) { score::writeRecord(folder->path() / "bestscore.ini", score::makeRecord("Bob", "1")); },
+            BoxAnswerer::typeAndOk(QStringLiteral("Alice"))));
+        boxes.then(BoxAnswerer::press(QMessageBox::Ok));
+
+        QPointer<frmBoard1> board = playShortGame();
+        QTRY_VERIFY(board.isNull());
+        QVERIFY(menu.isVisible());
+
+        QCOMPARE(boxes.seen().size(), 2);
+        const SeenBox& stands = boxes.seen().at(1);
+        QCOMPARE(stands.kind, QStringLiteral("message"));
+        QCOMPARE(stands.title, QStringLiteral("No More Moves"));
+        QCOMPARE(stands.text, QStringLiteral("No more moves! Sorry you did not beat the High Score. Try Again"));
+        QCOMPARE(stands.icon, QMessageBox::Critical);
+        QCOMPARE(folder->bestScore(), std::optional<QByteArray>("Bob Scored %~%1\r\n"));
+        QCOMPARE(menu.bestscore->text(), QStringLiteral("Bob Scored 1"));  // what the file holds now
     }
 
     void aScoreThatCannotBeSavedIsReportedAndTheOldRecordKept_data() {

@@ -11,8 +11,8 @@
 #include <QUrl>
 
 #include "window_test_support.h"
-#include "windows/game_end_box.h"
-#include "windows/program.h"
+#include "windows/board/game_end_box.h"
+#include "windows/program/program.h"
 
 using namespace brix;
 using namespace brix::test;

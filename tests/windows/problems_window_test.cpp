@@ -9,7 +9,7 @@
 #include <QtTest>
 
 #include "analysis/position_text.h"
-#include "windows/problems_window.h"
+#include "windows/problems/problems_window.h"
 
 using namespace brix;
 

@@ -11,7 +11,8 @@
 #include <csignal>
 #include <sys/resource.h>
 
-#include "windows/picture_box.h"
+#include "windows/board/board_timer.h"
+#include "windows/controls/picture_box.h"
 
 namespace brix::test {
 
@@ -47,7 +48,8 @@ QStringList ProgramFolder::entries() const {
 }
 
 Forms& ProgramFolder::forms() {
-    if (!forms_) forms_ = std::make_unique<Forms>(path());
+    // The coach answers from the solved table the build generated, as the staged program does.
+    if (!forms_) forms_ = std::make_unique<Forms>(path(), BRIX_SOLVED_TABLE_FILE);
     return *forms_;
 }
 
@@ -178,6 +180,29 @@ const QStringList kShortGame{
     QStringLiteral("D5"), QStringLiteral("D3"),  // D5 over D4
     QStringLiteral("D7"), QStringLiteral("D5"),  // D7 over D6
 };
+
+bool boardAtRest(const BoardWindow& board) {
+    // A stopped timer never ticks again; a running one is at rest while it sleeps.
+    const auto resting = [](const BoardTimer* t) { return !t->isActive() || t->asleep(); };
+    return resting(board.Checker) && resting(board.count_timer);
+}
+
+void PaintWatcher::watch(QWidget* widget) {
+    paints_.insert(widget, 0);
+    widget->installEventFilter(this);
+}
+
+bool PaintWatcher::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::Paint && paints_.contains(watched)) ++paints_[watched];
+    return false;
+}
+
+bool paintsCaughtUp(QWidget& marker) {
+    PaintWatcher painted;
+    painted.watch(&marker);
+    marker.update();
+    return QTest::qWaitFor([&] { return painted.paints(&marker) > 0; });
+}
 
 bool makeFolderReadOnly(const QString& folder) {
     QFile::setPermissions(folder, QFileDevice::ReadOwner | QFileDevice::ExeOwner | QFileDevice::ReadGroup |

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QByteArray>
+#include <QHash>
 #include <QMessageBox>
 #include <QObject>
 #include <QPointer>
@@ -15,10 +16,10 @@
 #include <memory>
 #include <optional>
 
-#include "windows/forms.h"
-#include "windows/frmBoard1.h"
-#include "windows/frmBoardTemplate.h"
-#include "windows/frmMenu.h"
+#include "windows/program/forms.h"
+#include "windows/board/frmBoard1.h"
+#include "windows/board/frmBoardTemplate.h"
+#include "windows/menu/frmMenu.h"
 
 namespace brix::test {
 
@@ -92,6 +93,28 @@ void clickHoles(frmBoard1& board, const QStringList& holes);
 // A short game: six jumps, after which no jump is left and 26 pegs remain.
 extern const QStringList kShortGame;
 inline constexpr int kShortGamePegsLeft = 26;
+
+// The board has caught up with its last change: each of its timers has ticked since and, finding
+// nothing left to change, sleeps. Holes, values, the count and the arrows are what the player sees.
+bool boardAtRest(const BoardWindow& board);
+
+// Counts the paint events of each widget it watches.
+class PaintWatcher : public QObject {
+public:
+    void watch(QWidget* widget);
+    int paints(const QWidget* widget) const { return paints_.value(widget); }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    QHash<const QObject*, int> paints_;
+};
+
+// Asks for a repaint of `marker` alone and waits until it is painted; false if it never is. A
+// window paints everything it has been asked to repaint in one go, so by then every repaint
+// asked for earlier anywhere in the marker's window has been painted too.
+bool paintsCaughtUp(QWidget& marker);
 
 // Makes the folder unwritable; false (and the folder left as it was) when the process can
 // still write there, as root can.

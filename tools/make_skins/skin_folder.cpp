@@ -135,34 +135,22 @@ QImage masked(const QImage& img) {
 
 // A board held in memory and played through the game's own rules, so the preview shows what
 // a game would: the jumps, the picked-up peg, the hint arrows and the count.
-class PreviewBoard : public brix::BoardView {
+class PreviewBoard {
 public:
-    PreviewBoard() {
-        brix::writeStartingLayout(*this);
-        values_.HintsOff = 0;
-    }
-    std::optional<brix::CellState> cellState(brix::Hole h) const override { return cells_.at(static_cast<std::size_t>(h)); }
-    void setCellState(brix::Hole h, brix::CellState s) override { cells_.at(static_cast<std::size_t>(h)) = s; }
-    void setArrowVisible(brix::ArrowArray a, int index, bool visible) override {
-        arrows_.at(static_cast<std::size_t>(brix::moveId(a, index))) = visible;
-    }
-    std::string countText() const override { return count_; }
-    void setCountText(std::string_view text) override { count_ = std::string(text); }
+    PreviewBoard() : game_(brix::GameModel::starting()) { game_.toggleHints(); }
 
-    void click(const char* hole) { brix::clickHole(*this, values_, *brix::holeFromName(hole)); }
+    void click(const char* hole) { game_.click(*brix::holeFromName(hole)); }
     // One scan and one count, as the board's timers would run them with the hints shown.
     void settle() {
-        brix::scanTick(*this, values_);
-        brix::countTick(*this);
+        game_.scanTick();
+        game_.countTick();
     }
-    brix::CellState cell(brix::Hole h) const { return cells_.at(static_cast<std::size_t>(h)); }
-    bool arrowShown(const brix::Move& m) const { return arrows_.at(static_cast<std::size_t>(brix::moveId(m.array, m.index))); }
+    brix::CellState cell(brix::Hole h) const { return game_.cellState(h).value_or(brix::CellState::Empty); }
+    bool arrowShown(const brix::Move& m) const { return game_.arrowShown(brix::moveId(m.array, m.index)); }
+    std::string countText() const { return game_.countText(); }
 
 private:
-    std::array<brix::CellState, brix::kHoleCount> cells_{};
-    std::array<bool, brix::kMoveCount> arrows_{};
-    std::string count_ = "32";
-    brix::GameValues values_;
+    brix::GameModel game_;
 };
 
 QImage boardView(const QDir& dir, const PreviewBoard& board) {

@@ -1,0 +1,410 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Builds the table of best finishes level by level, and writes, reads and answers from its compact form.
+#include "analysis/solved_table.h"
+
+#include <algorithm>
+#include <fstream>
+#include <stdexcept>
+#include <system_error>
+
+#include "analysis/dense_levels.h"
+#include "analysis/level_engine.h"
+#include "analysis/solver.h"
+#include "files/files.h"
+
+namespace brix::analysis {
+namespace {
+
+// The file: these words, each level's four figures, the lists level by level, and a checksum.
+// Words are in the byte order of the machine that wrote them; another order fails the magic.
+constexpr std::uint64_t kMagic = 0x31564c5358495242ull;  // "BRIXSLV1" read as a little-endian word
+constexpr std::uint64_t kFormat = 1;
+constexpr std::size_t kHeadWords = 4;
+constexpr std::size_t kLevelWords = 4;
+constexpr std::size_t kLevels = kHoleCount + 1;
+constexpr std::size_t kListsStart = kHeadWords + kLevels * kLevelWords;
+
+// A value of 0 says one peg in D4; above it, the fewest pegs. Four bits hold it; 15 says "15 or
+// more, see the rare list": a few hundred positions (a dead end of 26 pegs is reachable), each
+// a word of peg count, place in its level and value.
+constexpr int kCentreValue = 0;
+constexpr int kEscape = 15;
+
+struct Sizes {
+    std::uint64_t lowWords = 0, highWords = 0, sampleWords = 0, valueWords = 0, buckets = 0;
+    std::uint64_t total() const { return lowWords + highWords + sampleWords + valueWords; }
+};
+
+Sizes sizesOf(std::uint64_t ranks, std::uint64_t count, int lowBits) {
+    Sizes s;
+    if (count == 0) return s;
+    s.buckets = ((ranks - 1) >> lowBits) + 1;
+    s.lowWords = (count * static_cast<std::uint64_t>(lowBits) + 63) / 64;
+    s.highWords = (count + s.buckets + 63) / 64;
+    s.sampleWords = ((s.buckets + 63) / 64 + 1) / 2;
+    s.valueWords = ((count + 1) / 2 + 7) / 8;
+    return s;
+}
+
+// The low bits are what log2(universe / count) says: the high part then costs two bits or less
+// a position.
+int lowBitsFor(std::uint64_t ranks, std::uint64_t count) {
+    if (count == 0 || ranks <= count) return 0;
+    return 63 - __builtin_clzll(ranks / count);
+}
+
+std::uint64_t checksum(const std::uint64_t* words, std::size_t n) {
+    std::uint64_t h = 0x9E3779B97F4A7C15ull;
+    for (std::size_t i = 0; i < n; ++i) {
+        h ^= words[i];
+        h *= 0xff51afd7ed558ccdull;
+        h ^= h >> 29;
+    }
+    return h;
+}
+
+// One level's Elias-Fano lists, written as the ranks arrive in ascending order.
+struct LevelWriter {
+    std::uint64_t ranks = 0;
+    int lowBits = 0;
+    Sizes sizes;
+    std::vector<std::uint64_t> low, high, samples, values;
+    std::uint64_t count = 0;
+    std::uint64_t centre = 0;
+    std::uint64_t nextSample = 0;  // the bucket whose first element is sampled next
+
+    LevelWriter(std::uint64_t universe, std::uint64_t expected)
+        : ranks(universe), lowBits(lowBitsFor(universe, expected)), sizes(sizesOf(universe, expected, lowBits)),
+          low(sizes.lowWords), high(sizes.highWords), samples(sizes.sampleWords * 2), values(sizes.valueWords) {}
+
+    void add(std::uint64_t rank, int value) {
+        const std::uint64_t e = count++;
+        const std::uint64_t bucket = rank >> lowBits;
+        while (nextSample <= bucket && nextSample < sizes.buckets) {
+            samples[nextSample / 64] = e;
+            nextSample += 64;
+        }
+        if (lowBits > 0) {
+            const std::uint64_t bits = rank & ((std::uint64_t{1} << lowBits) - 1);
+            const std::uint64_t at = e * static_cast<std::uint64_t>(lowBits);
+            low[at / 64] |= bits << (at % 64);
+            if (at % 64 + static_cast<std::uint64_t>(lowBits) > 64) low[at / 64 + 1] |= bits >> (64 - at % 64);
+        }
+        const std::uint64_t h = bucket + e;
+        high[h / 64] |= std::uint64_t{1} << (h % 64);
+        values[e / 16] |= static_cast<std::uint64_t>(std::min(value, kEscape)) << (e % 16 * 4);
+        if (value == kCentreValue) ++centre;
+    }
+    void finish() {
+        while (nextSample < sizes.buckets) {
+            samples[nextSample / 64] = count;
+            nextSample += 64;
+        }
+    }
+    // The samples, two to a word.
+    std::vector<std::uint64_t> packedSamples() const {
+        std::vector<std::uint64_t> out(sizes.sampleWords, 0);
+        for (std::size_t j = 0; j < samples.size() && j / 2 < out.size(); ++j)
+            out[j / 2] |= (samples[j] & 0xffffffffu) << (j % 2 * 32);
+        return out;
+    }
+};
+
+}  // namespace
+
+SolvedTable::SolvedTable() = default;
+SolvedTable::~SolvedTable() = default;
+SolvedTable::SolvedTable(SolvedTable&&) noexcept = default;
+SolvedTable& SolvedTable::operator=(SolvedTable&&) noexcept = default;
+
+SolvedTable SolvedTable::buildFor(Bits start) {
+    const int top = pegCount(start);
+    if ((start & ~kBoardMask) != 0 || top < 1 || top > kHoleCount)
+        throw std::invalid_argument("a start for the solved table has 1 to 33 pegs on the board");
+    // Every image of a reachable position is then reachable too, so the canonical positions
+    // all share the start's class and one ranking serves each level.
+    for (const Bits image : imagesOf(start))
+        if (image != start) throw std::invalid_argument("a start for the solved table is its own mirror image");
+    const int cls = positionClass(start);
+    const Geometry& geo = Geometry::get();
+
+    // Forward: the reachable positions of each peg count as bits over their ranks. A batch of
+    // parents' children is prefetched before any is written, so the trips to memory overlap.
+    std::vector<std::unique_ptr<detail::DenseLevel>> dense(kLevels);
+    dense[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevel>(top, cls);
+    dense[static_cast<std::size_t>(top)]->insert(canonical(start));
+    constexpr std::size_t kBatch = 64;
+    std::vector<Bits> batch;
+    batch.reserve(kBatch);
+    auto inBatches = [&](const detail::DenseLevel& level, auto&& onBatch) {
+        level.forEach([&](Bits p) {
+            batch.push_back(p);
+            if (batch.size() == kBatch) {
+                onBatch();
+                batch.clear();
+            }
+        });
+        if (!batch.empty()) onBatch();
+        batch.clear();
+    };
+    std::vector<std::pair<std::uint64_t*, std::uint64_t>> places;
+    for (int n = top; n > 1; --n) {
+        auto next = std::make_unique<detail::DenseLevel>(n - 1, cls);
+        inBatches(*dense[static_cast<std::size_t>(n)], [&] {
+            places.clear();
+            for (const Bits p : batch) {
+                Images im;
+                geo.images(p, im);
+                Geometry::forEachJump(geo.jumps(p, im[Geometry::kTurn]), [&](int group, int f) {
+                    std::uint64_t bit = 0;
+                    std::uint64_t* word = next->word(detail::childKey(im, geo.moveImages(geo.jumpId(group, f))), bit);
+                    __builtin_prefetch(word, 1);
+                    places.emplace_back(word, bit);
+                });
+            }
+            for (const auto& [word, bit] : places) *word |= bit;
+        });
+        dense[static_cast<std::size_t>(n - 1)] = std::move(next);
+    }
+
+    // Backward: each level's outcomes, one byte per rank while the level above is worked out,
+    // then packed into the lists.
+    std::vector<LevelWriter> writers;
+    writers.reserve(kLevels);
+    std::vector<std::uint8_t> below, here;
+    std::vector<std::uint64_t> childRanks;
+    std::vector<std::uint8_t> jumpsOf;
+    std::vector<std::uint64_t> rare;
+    for (int n = 0; n <= kHoleCount; ++n) {
+        const auto un = static_cast<std::size_t>(n);
+        if (!dense[un]) {
+            writers.emplace_back(0, 0);
+            below.clear();
+            continue;
+        }
+        const detail::DenseLevel& level = *dense[un];
+        const detail::DenseLevel* lower = n > 1 ? dense[un - 1].get() : nullptr;
+        here.assign(level.ranks(), 0);
+        LevelWriter& out = writers.emplace_back(level.ranks(), level.count());
+        inBatches(level, [&] {
+            childRanks.clear();
+            jumpsOf.clear();
+            for (const Bits p : batch) {
+                Images im;
+                geo.images(p, im);
+                const std::size_t before = childRanks.size();
+                if (lower)
+                    Geometry::forEachJump(geo.jumps(p, im[Geometry::kTurn]), [&](int group, int f) {
+                        const std::uint64_t r = lower->index(detail::childKey(im, geo.moveImages(geo.jumpId(group, f))));
+                        __builtin_prefetch(below.data() + r);
+                        childRanks.push_back(r);
+                    });
+                jumpsOf.push_back(static_cast<std::uint8_t>(childRanks.size() - before));
+            }
+            std::size_t at = 0;
+            for (std::size_t i = 0; i < batch.size(); ++i) {
+                int value = n == 1 ? (batch[i] == centreOnly() ? kCentreValue : 1) : n;
+                for (std::size_t j = 0; j < jumpsOf[i]; ++j, ++at) {
+                    const int child = below[childRanks[at]];
+                    if (child == kCentreValue || value == kCentreValue) value = kCentreValue;
+                    else value = std::min(value, child);
+                }
+                if (value >= kEscape) rare.push_back(static_cast<std::uint64_t>(n) << 56 | out.count << 8 | static_cast<std::uint64_t>(value));
+                const std::uint64_t rank = level.index(batch[i]);
+                here[rank] = static_cast<std::uint8_t>(value);
+                out.add(rank, value);
+            }
+        });
+        out.finish();
+        below.swap(here);
+        if (lower) dense[un - 1].reset();
+    }
+    std::vector<std::uint8_t>().swap(below);
+    std::vector<std::uint8_t>().swap(here);
+    dense.clear();
+
+    SolvedTable table;
+    table.start_ = start;
+    table.class_ = cls;
+    std::uint64_t total = kListsStart + 1 + 1 + rare.size();
+    for (const LevelWriter& w : writers) total += w.sizes.total();
+    table.words_.reserve(total);
+    table.words_ = {kMagic, kFormat, start, total};
+    for (const LevelWriter& w : writers)
+        table.words_.insert(table.words_.end(), {w.ranks, w.count, w.centre, static_cast<std::uint64_t>(w.lowBits)});
+    for (LevelWriter& w : writers) {
+        table.words_.insert(table.words_.end(), w.low.begin(), w.low.end());
+        table.words_.insert(table.words_.end(), w.high.begin(), w.high.end());
+        const std::vector<std::uint64_t> samples = w.packedSamples();
+        table.words_.insert(table.words_.end(), samples.begin(), samples.end());
+        table.words_.insert(table.words_.end(), w.values.begin(), w.values.end());
+        w = LevelWriter(0, 0);
+    }
+    table.words_.push_back(rare.size());
+    table.words_.insert(table.words_.end(), rare.begin(), rare.end());
+    table.words_.push_back(checksum(table.words_.data(), table.words_.size()));
+    std::string error;
+    if (!table.attach(error)) throw std::logic_error("the table just built does not read back: " + error);
+    return table;
+}
+
+bool SolvedTable::attach(std::string& error) {
+    const std::size_t n = words_.size();
+    if (n < kListsStart + 1 || words_[0] != kMagic) return error = "not a table of solved positions", false;
+    if (words_[1] != kFormat) return error = "a table of another format", false;
+    if (words_[3] != n) return error = "the table is cut short or too long", false;
+    if (checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
+    start_ = words_[2];
+    if ((start_ & ~kBoardMask) != 0) return error = "the table's start is not a position", false;
+    class_ = positionClass(start_);
+    std::size_t at = kListsStart;
+    for (std::size_t pegs = 0; pegs < kLevels; ++pegs) {
+        const std::uint64_t* head = words_.data() + kHeadWords + pegs * kLevelWords;
+        Level& l = levels_[pegs];
+        l = Level{};
+        l.ranks = head[0];
+        l.count = head[1];
+        l.centre = head[2];
+        if (head[3] > 40 || l.count > l.ranks || l.centre > l.count) return error = "the table's levels are damaged", false;
+        l.lowBits = static_cast<int>(head[3]);
+        if (l.count == 0) {
+            rankings_[pegs].reset();
+            continue;
+        }
+        if (pegs == 0) return error = "the table's levels are damaged", false;
+        rankings_[pegs] = std::make_unique<detail::DenseLevel>(static_cast<int>(pegs), class_, false);
+        if (rankings_[pegs]->ranks() != l.ranks) return error = "the table ranks positions differently", false;
+        const Sizes s = sizesOf(l.ranks, l.count, l.lowBits);
+        if (at + s.total() > n - 1) return error = "the table is cut short", false;
+        l.buckets = s.buckets;
+        l.low = words_.data() + at;
+        l.high = l.low + s.lowWords;
+        l.samples = l.high + s.highWords;
+        l.values = reinterpret_cast<const unsigned char*>(l.samples + s.sampleWords);
+        at += s.total();
+    }
+    if (at + 1 > n - 1 || at + 1 + words_[at] != n - 1) return error = "the table's lists do not fill it", false;
+    rare_ = std::span<const std::uint64_t>(words_.data() + at + 1, static_cast<std::size_t>(words_[at]));
+    if (!std::is_sorted(rare_.begin(), rare_.end())) return error = "the table's rare list is damaged", false;
+    return true;
+}
+
+std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) return error = "cannot open " + file.string(), std::nullopt;
+    std::error_code ec;
+    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
+    if (ec || bytes % sizeof(std::uint64_t) != 0 || bytes < (kListsStart + 1) * sizeof(std::uint64_t))
+        return error = "not a table of solved positions: " + file.string(), std::nullopt;
+    SolvedTable table;
+    table.words_.resize(static_cast<std::size_t>(bytes / sizeof(std::uint64_t)));
+    if (!in.read(reinterpret_cast<char*>(table.words_.data()), static_cast<std::streamsize>(bytes)))
+        return error = "cannot read " + file.string(), std::nullopt;
+    if (!table.attach(error)) return error += ": " + file.string(), std::nullopt;
+    return table;
+}
+
+bool SolvedTable::write(const std::filesystem::path& file, std::string& error) const {
+    const std::string_view bytes(reinterpret_cast<const char*>(words_.data()), words_.size() * sizeof(std::uint64_t));
+    if (files::writeFile(file, bytes)) return true;
+    error = "cannot write " + file.string();
+    return false;
+}
+
+std::uint64_t SolvedTable::Level::lowAt(std::uint64_t e) const {
+    if (lowBits == 0) return 0;
+    const std::uint64_t at = e * static_cast<std::uint64_t>(lowBits);
+    std::uint64_t bits = low[at / 64] >> (at % 64);
+    if (at % 64 + static_cast<std::uint64_t>(lowBits) > 64) bits |= low[at / 64 + 1] << (64 - at % 64);
+    return bits & ((std::uint64_t{1} << lowBits) - 1);
+}
+
+std::optional<std::uint64_t> SolvedTable::Level::find(std::uint64_t rank) const {
+    if (count == 0 || rank >= ranks) return std::nullopt;
+    const std::uint64_t bucket = rank >> lowBits;
+    const std::uint64_t j = bucket / 64;
+    std::uint64_t e = samples[j / 2] >> (j % 2 * 32) & 0xffffffffu;
+    std::uint64_t pos = j * 64 + e;  // where bucket j * 64 starts among the high bits
+    // Pass the zeros that end the buckets before this one, a word at a time.
+    std::uint64_t skip = bucket - j * 64;
+    while (skip > 0) {
+        const std::uint64_t off = pos % 64;
+        std::uint64_t zeros = ~high[pos / 64] >> off;
+        const auto z = static_cast<std::uint64_t>(__builtin_popcountll(zeros));
+        if (z < skip) {
+            skip -= z;
+            e += 64 - off - z;
+            pos += 64 - off;
+            continue;
+        }
+        for (std::uint64_t k = 1; k < skip; ++k) zeros &= zeros - 1;
+        const auto t = static_cast<std::uint64_t>(__builtin_ctzll(zeros));
+        e += t + 1 - skip;
+        pos += t + 1;
+        skip = 0;
+    }
+    const std::uint64_t want = rank & ((std::uint64_t{1} << lowBits) - 1);
+    for (; high[pos / 64] >> (pos % 64) & 1; ++pos, ++e) {
+        const std::uint64_t l = lowAt(e);
+        if (l == want) return e;
+        if (l > want) break;
+    }
+    return std::nullopt;
+}
+
+std::uint64_t SolvedTable::Level::rankAt(std::uint64_t e) const {
+    // The e-th one among the high bits: its position less e is its bucket.
+    std::uint64_t seen = 0;
+    for (std::uint64_t w = 0;; ++w) {
+        const auto ones = static_cast<std::uint64_t>(__builtin_popcountll(high[w]));
+        if (seen + ones <= e) {
+            seen += ones;
+            continue;
+        }
+        std::uint64_t word = high[w];
+        for (std::uint64_t k = seen; k < e; ++k) word &= word - 1;
+        const std::uint64_t pos = w * 64 + static_cast<std::uint64_t>(__builtin_ctzll(word));
+        return (pos - e) << lowBits | lowAt(e);
+    }
+}
+
+std::optional<Outcome> SolvedTable::find(Bits p) const {
+    const int pegs = pegCount(p);
+    if ((p & ~kBoardMask) != 0 || pegs == 0) return std::nullopt;
+    const Level& l = levels_[static_cast<std::size_t>(pegs)];
+    if (l.count == 0 || positionClass(p) != class_) return std::nullopt;
+    const auto e = l.find(rankings_[static_cast<std::size_t>(pegs)]->index(canonical(p)));
+    if (!e) return std::nullopt;
+    return outcomeAt(pegs, *e);
+}
+
+std::uint64_t SolvedTable::size() const {
+    std::uint64_t n = 0;
+    for (const Level& l : levels_) n += l.count;
+    return n;
+}
+
+std::uint64_t SolvedTable::sizeAt(int pegs) const {
+    return pegs < 0 || pegs > kHoleCount ? 0 : levels_[static_cast<std::size_t>(pegs)].count;
+}
+
+std::uint64_t SolvedTable::centreAt(int pegs) const {
+    return pegs < 0 || pegs > kHoleCount ? 0 : levels_[static_cast<std::size_t>(pegs)].centre;
+}
+
+Bits SolvedTable::positionAt(int pegs, std::uint64_t i) const {
+    const auto at = static_cast<std::size_t>(pegs);
+    return rankings_[at]->positionAt(levels_[at].rankAt(i));
+}
+
+Outcome SolvedTable::outcomeAt(int pegs, std::uint64_t i) const {
+    int v = levels_[static_cast<std::size_t>(pegs)].valueAt(i);
+    if (v == kEscape) {
+        const std::uint64_t key = static_cast<std::uint64_t>(pegs) << 56 | i << 8;
+        const auto it = std::lower_bound(rare_.begin(), rare_.end(), key);
+        if (it != rare_.end() && (*it & ~std::uint64_t{0xff}) == key) v = static_cast<int>(*it & 0xff);
+    }
+    return Outcome{v == kCentreValue ? 1 : v, v == kCentreValue};
+}
+
+}  // namespace brix::analysis

@@ -1,0 +1,63 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Writes journal games as CSV rows.
+#include "journal/csv.h"
+
+#include <ctime>
+
+#include "analysis/game_text.h"
+
+namespace brix::journal {
+namespace {
+
+std::string field(const std::string& text) {
+    if (text.find_first_of(",\"\r\n") == std::string::npos) return text;
+    std::string out = "\"";
+    for (char c : text) {
+        if (c == '"') out += '"';
+        out += c;
+    }
+    return out + '"';
+}
+
+// A skin's name is the player's text: a spreadsheet would take one that begins like a
+// formula for a formula, so such a name gets a leading apostrophe, which shows it as text.
+std::string textField(const std::string& text) {
+    if (!text.empty() && std::string("=+-@\t\r").find(text.front()) != std::string::npos) return field("'" + text);
+    return field(text);
+}
+
+}  // namespace
+
+std::string isoTime(std::int64_t ms) {
+    if (ms <= 0) return {};
+    const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
+    std::tm utc{};
+    if (!gmtime_r(&seconds, &utc)) return {};
+    char buffer[32];
+    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
+    return buffer;
+}
+
+std::string csvHeader() {
+    return "game,started,ended,board,outcome,record,pegs_left,last_peg,undos,hints,solution_shown,jumps\r\n";
+}
+
+std::string csvRow(std::int64_t id, const GameRecord& game) {
+    const auto last = game.lastPeg();
+    std::string row;
+    row += std::to_string(id) + ',';
+    row += isoTime(game.started) + ',';
+    row += (game.outcome == Outcome::Playing ? std::string() : isoTime(game.ended)) + ',';
+    row += textField(boardLabel(game.board)) + ',';
+    row += std::string(outcomeKey(game.outcome)) + ',';
+    row += std::string(game.record ? "yes" : "no") + ',';
+    row += std::to_string(game.pegsLeft()) + ',';
+    row += (last ? std::string(holeName(*last)) : std::string()) + ',';
+    row += std::to_string(game.undos) + ',';
+    row += std::to_string(game.hints) + ',';
+    row += std::string(game.solutionShown ? "yes" : "no") + ',';
+    row += field(analysis::gameText(game.line));
+    return row + "\r\n";
+}
+
+}  // namespace brix::journal

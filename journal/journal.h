@@ -1,0 +1,120 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal as the program uses it: games handed over at once, written by a thread of its own.
+#pragma once
+
+#include <chrono>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <map>
+#include <mutex>
+#include <optional>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "journal/game_record.h"
+#include "journal/store.h"
+
+namespace brix::journal {
+
+// The journal's file name, in the folder that holds bestscore.ini.
+inline constexpr const char* kJournalFileName = "journal.sqlite";
+std::filesystem::path journalPath(const std::filesystem::path& filesFolder);
+
+// What went wrong with the journal, for the one box that tells the player.
+struct Problem {
+    Fault fault = Fault::Other;
+    std::filesystem::path file;
+    std::string detail;
+    std::optional<std::filesystem::path> keptAs;  // where a damaged file was put aside
+};
+
+// The player's words for a problem: what is wrong, where the file is, what still works.
+std::string problemText(const Problem& p);
+
+// A damaged file's new name beside it: "journal-damaged-20261213-063000.sqlite", with a
+// number added when that name is taken.
+std::filesystem::path damagedName(const std::filesystem::path& file, std::int64_t nowMs);
+
+// Hands each change to a writer thread and returns at once: the caller never waits for the
+// disk. The thread writes the latest state of each changed game, one transaction per write,
+// in the order the games changed. A write that fails (the file locked, the disk full) keeps
+// its game waiting and is tried again at the next change or after `retryEvery`, so nothing
+// handed over is lost while the program runs. A file that is no database is renamed aside,
+// never deleted, and a new one begun. The first problem is reported once, from the writer
+// thread, to the handler.
+class Journal {
+public:
+    struct Options {
+        std::chrono::milliseconds busyTimeout{2000};
+        std::chrono::milliseconds retryEvery{3000};
+    };
+    using ProblemHandler = std::function<void(const Problem&)>;
+    using Handle = std::uint64_t;
+
+    Journal(std::filesystem::path file, Options options, ProblemHandler onProblem = {});
+    explicit Journal(std::filesystem::path file) : Journal(std::move(file), Options{}) {}
+    // Writes what is still waiting (one more try), then stops and joins the thread.
+    ~Journal();
+    Journal(const Journal&) = delete;
+    Journal& operator=(const Journal&) = delete;
+
+    const std::filesystem::path& file() const { return file_; }
+
+    // A new game: it reaches the file with its first record() that holds a jump (a board
+    // opened and closed without a jump is no game).
+    Handle newGame();
+    // A game the file already holds, played on from the line it holds.
+    Handle continueGame(std::int64_t id, std::vector<int> lineInFile);
+    // The game as it stands now, whole. Cheap: a copy and a wake-up.
+    void record(Handle game, const GameRecord& state);
+    // A problem solved, with its solving jumps (kept once per problem, the first time).
+    void markSolved(std::string problem, std::vector<int> line);
+
+    // The game's key in the file, once it has been written.
+    std::optional<std::int64_t> idOf(Handle game) const;
+    // Waits until everything handed over is written; false when a write failed or the time ran out.
+    bool flush(std::chrono::milliseconds timeout);
+    // The first problem met, if any.
+    std::optional<Problem> problem() const;
+    // True while the file is open and the last write succeeded.
+    bool healthy() const;
+
+private:
+    struct Pending {
+        Handle handle = 0;
+        GameRecord state;
+    };
+    struct Written {
+        std::int64_t id = 0;
+        std::vector<int> line;
+    };
+
+    void run();
+    bool openStore(std::unique_ptr<Store>& store);
+    void report(const Failure& f, std::optional<std::filesystem::path> keptAs = std::nullopt);
+
+    const std::filesystem::path file_;
+    const Options options_;
+    const ProblemHandler onProblem_;
+
+    mutable std::mutex mutex_;
+    std::condition_variable wake_;
+    std::condition_variable idle_;
+    bool stop_ = false;
+    bool busy_ = false;     // the thread is writing what it took
+    bool work_ = false;     // something was handed over since the thread last looked
+    bool opened_ = false;   // the first open has been tried
+    bool healthy_ = false;
+    Handle nextHandle_ = 1;
+    std::deque<Pending> games_;            // changed games, oldest change first, one entry each
+    std::deque<SolvedProblem> solved_;
+    std::map<Handle, Written> written_;    // what the file holds of each game (ids read by idOf)
+    std::optional<Problem> problem_;
+    std::thread thread_;
+};
+
+}  // namespace brix::journal

@@ -1,0 +1,485 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal's SQLite file through Qt SQL: opening, the schema's versions, writing and reading games.
+#include "journal/store.h"
+
+#include <QSqlError>
+#include <QVariant>
+#include <algorithm>
+#include <atomic>
+#include <system_error>
+
+namespace brix::journal {
+namespace {
+
+QString pathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+QString nextConnectionName() {
+    static std::atomic<unsigned> counter{0};
+    return QStringLiteral("brix-journal-%1").arg(counter.fetch_add(1));
+}
+
+// The first version of the file: the games and, for each, its jumps in order.
+const char* const kVersion1[] = {
+    "CREATE TABLE games("
+    " id INTEGER PRIMARY KEY,"
+    " kind TEXT NOT NULL CHECK(kind IN ('clean','skin')),"
+    " skin TEXT NOT NULL DEFAULT '',"
+    " started INTEGER NOT NULL,"
+    " ended INTEGER NOT NULL,"
+    " outcome TEXT NOT NULL CHECK(outcome IN ('playing','abandoned','finished')),"
+    " record INTEGER NOT NULL DEFAULT 0,"
+    " undos INTEGER NOT NULL DEFAULT 0,"
+    " hints INTEGER NOT NULL DEFAULT 0,"
+    " solution_shown INTEGER NOT NULL DEFAULT 0,"
+    " pegs_left INTEGER NOT NULL)",
+    "CREATE TABLE jumps("
+    " game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE,"
+    " seq INTEGER NOT NULL,"
+    " move INTEGER NOT NULL CHECK(move BETWEEN 0 AND 75),"
+    " PRIMARY KEY(game, seq)) WITHOUT ROWID",
+};
+
+// Version 2: the one peg's hole beside the count, the index the list and the figures read
+// the games by, and the solved problems with their solving jumps.
+const char* const kVersion2[] = {
+    "ALTER TABLE games ADD COLUMN last_peg TEXT",
+    "CREATE INDEX games_by_start ON games(started, id)",
+    "CREATE TABLE solved("
+    " problem TEXT PRIMARY KEY,"
+    " solved_at INTEGER NOT NULL,"
+    " line TEXT NOT NULL)",
+};
+
+QVariant lastPegValue(const GameRecord& game) {
+    const auto hole = game.lastPeg();
+    if (!hole) return QVariant(QMetaType::fromType<QString>());
+    return QString::fromLatin1(holeName(*hole).data(), static_cast<qsizetype>(holeName(*hole).size()));
+}
+
+std::optional<Hole> holeOfValue(const QVariant& v) {
+    if (v.isNull()) return std::nullopt;
+    return holeFromName(v.toString().toStdString());
+}
+
+}  // namespace
+
+std::string_view faultKey(Fault f) {
+    switch (f) {
+        case Fault::Folder: return "folder";
+        case Fault::CannotOpen: return "cannot-open";
+        case Fault::ReadOnly: return "read-only";
+        case Fault::Damaged: return "damaged";
+        case Fault::DiskFull: return "disk-full";
+        case Fault::Locked: return "locked";
+        case Fault::NewerVersion: return "newer-version";
+        case Fault::Other: break;
+    }
+    return "other";
+}
+
+std::string jumpsText(const std::vector<int>& line) {
+    std::string out;
+    for (int id : line) {
+        if (id < 0 || id >= kMoveCount) continue;
+        const Move& m = allMoves()[static_cast<std::size_t>(id)];
+        if (!out.empty()) out += ' ';
+        out += holeName(m.from);
+        out += '-';
+        out += holeName(m.to);
+    }
+    return out;
+}
+
+std::optional<std::vector<int>> jumpsFromText(std::string_view text) {
+    std::vector<int> line;
+    std::size_t at = 0;
+    while (at < text.size()) {
+        if (text[at] == ' ') {
+            ++at;
+            continue;
+        }
+        if (text.size() - at < 5 || text[at + 2] != '-') return std::nullopt;
+        const auto from = holeFromName(text.substr(at, 2));
+        const auto to = holeFromName(text.substr(at + 3, 2));
+        if (!from || !to) return std::nullopt;
+        int found = -1;
+        for (int m = 0; m < kMoveCount; ++m)
+            if (allMoves()[static_cast<std::size_t>(m)].from == *from && allMoves()[static_cast<std::size_t>(m)].to == *to)
+                found = m;
+        if (found < 0) return std::nullopt;
+        line.push_back(found);
+        at += 5;
+    }
+    return line;
+}
+
+Store::Store(std::filesystem::path file, Options options)
+    : file_(std::move(file)), options_(options), connection_(nextConnectionName()) {}
+
+Store::~Store() {
+    if (db_.isValid()) db_.close();
+    db_ = QSqlDatabase();
+    QSqlDatabase::removeDatabase(connection_);
+}
+
+Failure Store::failureOf(const QSqlError& error, const std::filesystem::path& file) {
+    Failure f;
+    f.detail = error.text().trimmed().toStdString();
+    bool ok = false;
+    const int code = error.nativeErrorCode().toInt(&ok) & 0xff;
+    switch (ok ? code : -1) {
+        case 5:   // SQLITE_BUSY
+        case 6:   // SQLITE_LOCKED
+            f.fault = Fault::Locked;
+            break;
+        case 8:  // SQLITE_READONLY
+            f.fault = Fault::ReadOnly;
+            break;
+        case 11:  // SQLITE_CORRUPT
+        case 26:  // SQLITE_NOTADB
+            f.fault = Fault::Damaged;
+            break;
+        case 13:  // SQLITE_FULL
+        case 10:  // SQLITE_IOERR: a write the system refused, such as one past the file size limit
+            f.fault = Fault::DiskFull;
+            break;
+        case 14: {  // SQLITE_CANTOPEN
+            std::error_code ec;
+            f.fault = std::filesystem::is_directory(file, ec) ? Fault::Folder : Fault::CannotOpen;
+            break;
+        }
+        default: f.fault = Fault::Other;
+    }
+    return f;
+}
+
+std::optional<Failure> Store::exec(const QString& sql) {
+    QSqlQuery q(db_);
+    if (q.exec(sql)) return std::nullopt;
+    return failed(q);
+}
+
+std::optional<Failure> Store::failed(const QSqlQuery& q) { return failureOf(q.lastError(), file_); }
+
+std::optional<Failure> Store::open() {
+    std::error_code ec;
+    if (std::filesystem::is_directory(file_, ec))
+        return Failure{Fault::Folder, "a folder of that name is in the way"};
+    if (options_.readOnly && !std::filesystem::exists(file_, ec))
+        return Failure{Fault::CannotOpen, "there is no such file"};
+    db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
+    if (!db_.isValid()) return Failure{Fault::Other, "Qt's SQLite driver (QSQLITE) is not installed"};
+    db_.setDatabaseName(pathText(file_));
+    QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeout.count());
+    if (options_.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
+    db_.setConnectOptions(connectOptions);
+    if (!db_.open()) return failureOf(db_.lastError(), file_);
+
+    // Reading the version is the first read of the file: a file that is no database fails here.
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return failed(q);
+    version_ = q.value(0).toInt();
+    q.finish();
+    if (version_ > kSchemaVersion)
+        return Failure{Fault::NewerVersion, "its form is version " + std::to_string(version_) + ", this Brix knows " +
+                                                std::to_string(kSchemaVersion)};
+    if (auto f = exec(QStringLiteral("PRAGMA foreign_keys=ON"))) return f;
+    if (!options_.readOnly) {
+        // Write-ahead logging: readers never wait for the writer, and a commit is one append to
+        // the log. A commit then survives the program's crash at once and a power cut from the
+        // next checkpoint on, which is the trade for a write well under a millisecond.
+        if (!q.exec(QStringLiteral("PRAGMA journal_mode=WAL"))) return failed(q);
+        q.finish();
+        if (auto f = exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) return f;
+        if (auto f = migrate()) return f;
+    }
+    open_ = true;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::migrate() {
+    // Always one write transaction, even with nothing to change: a file that cannot be
+    // written says so here, not at the first jump.
+    if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
+    auto rollback = [this](Failure f) {
+        exec(QStringLiteral("ROLLBACK"));
+        return std::optional<Failure>(std::move(f));
+    };
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return rollback(*failed(q));
+    int version = q.value(0).toInt();
+    q.finish();
+    if (version > kSchemaVersion) return rollback(Failure{Fault::NewerVersion, "its form is version " + std::to_string(version)});
+    const int from = version;
+    if (version < 1) {
+        for (const char* sql : kVersion1)
+            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        version = 1;
+    }
+    if (version < 2) {
+        for (const char* sql : kVersion2)
+            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        // The games that ended with one peg learn its hole from their jumps.
+        std::vector<std::int64_t> ids;
+        if (!q.exec(QStringLiteral("SELECT id FROM games WHERE pegs_left = 1"))) return rollback(*failed(q));
+        while (q.next()) ids.push_back(q.value(0).toLongLong());
+        q.finish();
+        std::map<std::int64_t, std::vector<int>> lines;
+        if (auto f = readLines(ids, lines)) return rollback(*f);
+        QSqlQuery update(db_);
+        update.prepare(QStringLiteral("UPDATE games SET last_peg = ? WHERE id = ?"));
+        for (const auto& [id, line] : lines) {
+            GameRecord g;
+            g.line = line;
+            update.bindValue(0, lastPegValue(g));
+            update.bindValue(1, static_cast<qlonglong>(id));
+            if (!update.exec()) return rollback(*failed(update));
+        }
+        version = 2;
+    }
+    if (version != from) {
+        if (auto f = exec(QStringLiteral("PRAGMA user_version = %1").arg(version))) return rollback(*f);
+    }
+    if (auto f = exec(QStringLiteral("COMMIT"))) return rollback(*f);
+    version_ = version;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written) {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
+    const std::int64_t before = id;
+    auto rollback = [&](Failure f) {
+        exec(QStringLiteral("ROLLBACK"));
+        id = before;
+        return std::optional<Failure>(std::move(f));
+    };
+    QSqlQuery q(db_);
+    if (id == 0) {
+        q.prepare(QStringLiteral(
+            "INSERT INTO games(kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left,"
+            " last_peg) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
+        q.addBindValue(QString::fromStdString(game.board.skinName));
+        q.addBindValue(static_cast<qlonglong>(game.started));
+    } else {
+        q.prepare(QStringLiteral(
+            "UPDATE games SET ended = ?, outcome = ?, record = ?, undos = ?, hints = ?, solution_shown = ?,"
+            " pegs_left = ?, last_peg = ? WHERE id = ?"));
+    }
+    q.addBindValue(static_cast<qlonglong>(game.ended));
+    q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
+    q.addBindValue(game.record ? 1 : 0);
+    q.addBindValue(game.undos);
+    q.addBindValue(game.hints);
+    q.addBindValue(game.solutionShown ? 1 : 0);
+    q.addBindValue(game.pegsLeft());
+    q.addBindValue(lastPegValue(game));
+    if (id != 0) q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec()) return rollback(*failed(q));
+    if (id == 0) id = q.lastInsertId().toLongLong();
+    else if (q.numRowsAffected() == 0) return rollback(Failure{Fault::Other, "the game is no longer in the journal"});
+
+    std::size_t same = 0;
+    while (same < written.size() && same < game.line.size() && written[same] == game.line[same]) ++same;
+    if (same < written.size()) {
+        QSqlQuery drop(db_);
+        drop.prepare(QStringLiteral("DELETE FROM jumps WHERE game = ? AND seq >= ?"));
+        drop.addBindValue(static_cast<qlonglong>(id));
+        drop.addBindValue(static_cast<qlonglong>(same));
+        if (!drop.exec()) return rollback(*failed(drop));
+    }
+    if (same < game.line.size()) {
+        QSqlQuery add(db_);
+        add.prepare(QStringLiteral("INSERT INTO jumps(game, seq, move) VALUES(?, ?, ?)"));
+        for (std::size_t i = same; i < game.line.size(); ++i) {
+            add.bindValue(0, static_cast<qlonglong>(id));
+            add.bindValue(1, static_cast<qlonglong>(i));
+            add.bindValue(2, game.line[i]);
+            if (!add.exec()) return rollback(*failed(add));
+        }
+    }
+    if (auto f = exec(QStringLiteral("COMMIT"))) return rollback(*f);
+    written = game.line;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::writeSolved(const SolvedProblem& solved) {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    QSqlQuery q(db_);
+    // A problem solved again keeps its first solution: the mark records when it was first earned.
+    q.prepare(QStringLiteral("INSERT INTO solved(problem, solved_at, line) VALUES(?, ?, ?) ON CONFLICT(problem) DO NOTHING"));
+    q.addBindValue(QString::fromStdString(solved.problem));
+    q.addBindValue(static_cast<qlonglong>(solved.solvedAt));
+    q.addBindValue(QString::fromStdString(jumpsText(solved.line)));
+    if (!q.exec()) return failed(q);
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::readLines(const std::vector<std::int64_t>& ids,
+                                        std::map<std::int64_t, std::vector<int>>& out) {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT move FROM jumps WHERE game = ? ORDER BY seq"));
+    for (std::int64_t id : ids) {
+        q.bindValue(0, static_cast<qlonglong>(id));
+        if (!q.exec()) return failed(q);
+        std::vector<int>& line = out[id];
+        while (q.next()) line.push_back(q.value(0).toInt());
+        q.finish();
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    out.clear();
+    if (version_ == 0) return std::nullopt;  // a file no Brix has written to yet
+    // This read is what opening Statistics waits for, so each row comes as few values as
+    // can be: the small figures packed into one number, the skin's name only for a skin, the
+    // hole only for one peg left. The rows come in the table's own order (a plain scan),
+    // which is the order of start but for games two programs began at once; a sort puts those right.
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    const QString lastPeg = version_ >= 2 ? QStringLiteral("last_peg") : QStringLiteral("NULL");
+    if (!q.exec(QStringLiteral(
+                    "SELECT id, started, ended,"
+                    " CASE WHEN kind = 'skin' THEN skin END,"
+                    " pegs_left + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
+                    " + 256 * (record != 0) + 512 * (hints > 0 OR solution_shown != 0),"
+                    " CASE WHEN pegs_left = 1 THEN %1 END FROM games")
+                    .arg(lastPeg)))
+        return failed(q);
+    static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
+                  static_cast<int>(Outcome::Finished) == 2);
+    std::vector<std::int64_t> unknownHoles;
+    while (q.next()) {
+        GameSummary& s = out.emplace_back();
+        s.id = q.value(0).toLongLong();
+        s.started = q.value(1).toLongLong();
+        s.ended = q.value(2).toLongLong();
+        const QVariant skin = q.value(3);
+        if (!skin.isNull()) s.board = skinBoard(skin.toString().toStdString());
+        const int packed = q.value(4).toInt();
+        s.pegsLeft = packed & 63;
+        s.outcome = static_cast<Outcome>((packed >> 6) & 3);
+        s.record = (packed & 256) != 0;
+        s.helped = (packed & 512) != 0;
+        if (s.pegsLeft == 1) {
+            s.lastPeg = holeOfValue(q.value(5));
+            if (version_ < 2) unknownHoles.push_back(s.id);
+        }
+    }
+    if (q.lastError().isValid()) return failed(q);
+    auto earlier = [](const GameSummary& a, const GameSummary& b) {
+        return a.started != b.started ? a.started < b.started : a.id < b.id;
+    };
+    if (!std::is_sorted(out.begin(), out.end(), earlier)) std::stable_sort(out.begin(), out.end(), earlier);
+    if (!unknownHoles.empty()) {
+        // A first-version file read without changing it: the hole comes from the jumps.
+        std::map<std::int64_t, std::vector<int>> lines;
+        if (auto f = readLines(unknownHoles, lines)) return f;
+        for (GameSummary& s : out) {
+            if (auto it = lines.find(s.id); it != lines.end()) {
+                GameRecord g;
+                g.line = it->second;
+                s.lastPeg = g.lastPeg();
+            }
+        }
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, GameRecord>>& out) {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    out.clear();
+    if (version_ == 0) return std::nullopt;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT id, kind, skin, started, ended, outcome, record, undos, hints, solution_shown"
+                               " FROM games ORDER BY started, id")))
+        return failed(q);
+    std::map<std::int64_t, std::size_t> at;
+    while (q.next()) {
+        GameRecord g;
+        const std::int64_t id = q.value(0).toLongLong();
+        g.board.skin = q.value(1).toString() == QLatin1String("skin");
+        if (g.board.skin) g.board.skinName = q.value(2).toString().toStdString();
+        g.started = q.value(3).toLongLong();
+        g.ended = q.value(4).toLongLong();
+        g.outcome = outcomeFromKey(q.value(5).toString().toStdString()).value_or(Outcome::Abandoned);
+        g.record = q.value(6).toInt() != 0;
+        g.undos = q.value(7).toInt();
+        g.hints = q.value(8).toInt();
+        g.solutionShown = q.value(9).toInt() != 0;
+        at[id] = out.size();
+        out.emplace_back(id, std::move(g));
+    }
+    if (q.lastError().isValid()) return failed(q);
+    q.finish();
+    // All jumps in one pass, in key order, rather than one query per game.
+    if (!q.exec(QStringLiteral("SELECT game, move FROM jumps ORDER BY game, seq"))) return failed(q);
+    while (q.next()) {
+        auto it = at.find(q.value(0).toLongLong());
+        if (it != at.end()) out[it->second].second.line.push_back(q.value(1).toInt());
+    }
+    if (q.lastError().isValid()) return failed(q);
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord>& out) {
+    out.reset();
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    if (version_ == 0) return std::nullopt;
+    QSqlQuery q(db_);
+    q.prepare(QStringLiteral("SELECT kind, skin, started, ended, outcome, record, undos, hints, solution_shown"
+                             " FROM games WHERE id = ?"));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec()) return failed(q);
+    if (!q.next()) return std::nullopt;
+    GameRecord g;
+    g.board.skin = q.value(0).toString() == QLatin1String("skin");
+    if (g.board.skin) g.board.skinName = q.value(1).toString().toStdString();
+    g.started = q.value(2).toLongLong();
+    g.ended = q.value(3).toLongLong();
+    g.outcome = outcomeFromKey(q.value(4).toString().toStdString()).value_or(Outcome::Abandoned);
+    g.record = q.value(5).toInt() != 0;
+    g.undos = q.value(6).toInt();
+    g.hints = q.value(7).toInt();
+    g.solutionShown = q.value(8).toInt() != 0;
+    q.finish();
+    std::map<std::int64_t, std::vector<int>> lines;
+    if (auto f = readLines({id}, lines)) return f;
+    g.line = lines[id];
+    out = std::move(g);
+    return std::nullopt;
+}
+
+std::optional<Failure> readSolvedProblems(const std::filesystem::path& file, std::vector<SolvedProblem>& out) {
+    out.clear();
+    std::error_code ec;
+    if (!std::filesystem::exists(file, ec)) return std::nullopt;
+    Store store(file, Store::Options{std::chrono::milliseconds(250), true});
+    if (auto f = store.open()) return f;
+    return store.readSolved(out);
+}
+
+std::optional<Failure> Store::readSolved(std::vector<SolvedProblem>& out) {
+    out.clear();
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    if (version_ < 2) return std::nullopt;
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT problem, solved_at, line FROM solved ORDER BY problem"))) return failed(q);
+    while (q.next()) {
+        SolvedProblem s;
+        s.problem = q.value(0).toString().toStdString();
+        s.solvedAt = q.value(1).toLongLong();
+        s.line = jumpsFromText(q.value(2).toString().toStdString()).value_or(std::vector<int>{});
+        out.push_back(std::move(s));
+    }
+    if (q.lastError().isValid()) return failed(q);
+    return std::nullopt;
+}
+
+}  // namespace brix::journal

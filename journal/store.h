@@ -1,0 +1,121 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The journal file itself: one SQLite connection through Qt SQL, its schema and its migrations, used on one thread.
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QString>
+#include <chrono>
+#include <cstdint>
+#include <filesystem>
+#include <map>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "journal/game_record.h"
+#include "journal/statistics.h"
+
+namespace brix::journal {
+
+// The schema this program writes. Version 1 kept the games and their jumps; version 2 keeps
+// the hole of a game's one peg left beside its count (so the figures need no jumps), an index
+// by start and the solved problems.
+inline constexpr int kSchemaVersion = 2;
+
+// What can stand between the program and its journal.
+enum class Fault : std::uint8_t {
+    Folder,        // a folder stands where the file should be
+    CannotOpen,    // the file cannot be opened or made (the folder cannot be written, ...)
+    ReadOnly,      // the file can be read but not written
+    Damaged,       // the file is not a database, or a damaged one
+    DiskFull,      // a write failed for want of room (or the system's file size limit)
+    Locked,        // another program holds the file locked
+    NewerVersion,  // a later Brix wrote it, in a form this one does not know
+    Other,
+};
+
+// "folder", "cannot-open", "read-only", "damaged", "disk-full", "locked", "newer-version", "other".
+std::string_view faultKey(Fault f);
+
+struct Failure {
+    Fault fault = Fault::Other;
+    std::string detail;  // SQLite's own words
+};
+
+struct SolvedProblem {
+    std::string problem;
+    std::int64_t solvedAt = 0;  // milliseconds since 1970-01-01 UTC
+    std::vector<int> line;      // the solving jumps, first to last
+};
+
+// One connection to the journal file. Every use stays on the thread that made it (Qt SQL's
+// rule for connections); every change is one transaction.
+class Store {
+public:
+    struct Options {
+        std::chrono::milliseconds busyTimeout{2000};
+        bool readOnly = false;  // reads only; never makes, migrates or changes the file
+    };
+
+    explicit Store(std::filesystem::path file, Options options);
+    ~Store();
+    Store(const Store&) = delete;
+    Store& operator=(const Store&) = delete;
+
+    // Opens the file (making it when it is not there), with write-ahead logging and foreign
+    // keys, and brings its schema up to kSchemaVersion.
+    std::optional<Failure> open();
+    bool isOpen() const { return open_; }
+    int schemaVersion() const { return version_; }
+
+    // Writes a game as it stands in one transaction: `id` 0 inserts it and receives its key;
+    // `written` is the line the file holds for it and becomes `game.line` when the write
+    // succeeds (only the jumps past the common start are rewritten).
+    std::optional<Failure> writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written);
+    std::optional<Failure> writeSolved(const SolvedProblem& solved);
+
+    // Every game, oldest first (by start).
+    std::optional<Failure> readSummaries(std::vector<GameSummary>& out);
+    // One game whole, or none when there is no such game.
+    std::optional<Failure> readGame(std::int64_t id, std::optional<GameRecord>& out);
+    // Every game whole, oldest first; `each` is called once per game.
+    template <class F>
+    std::optional<Failure> forEachGame(F each);
+    std::optional<Failure> readSolved(std::vector<SolvedProblem>& out);
+
+    // The last failure's SQLite error, as text.
+    static Failure failureOf(const QSqlError& error, const std::filesystem::path& file);
+
+private:
+    std::optional<Failure> migrate();
+    std::optional<Failure> exec(const QString& sql);
+    std::optional<Failure> failed(const QSqlQuery& q);
+    std::optional<Failure> readLines(const std::vector<std::int64_t>& ids, std::map<std::int64_t, std::vector<int>>& out);
+    std::optional<Failure> readAllGames(std::vector<std::pair<std::int64_t, GameRecord>>& out);
+
+    std::filesystem::path file_;
+    Options options_;
+    QString connection_;
+    QSqlDatabase db_;
+    bool open_ = false;
+    int version_ = 0;
+};
+
+template <class F>
+std::optional<Failure> Store::forEachGame(F each) {
+    std::vector<std::pair<std::int64_t, GameRecord>> games;
+    if (auto f = readAllGames(games)) return f;
+    for (const auto& [id, game] : games) each(id, game);
+    return std::nullopt;
+}
+
+// The solved problems a journal file holds, read on a connection of its own that only reads
+// (an empty list when there is no file yet).
+std::optional<Failure> readSolvedProblems(const std::filesystem::path& file, std::vector<SolvedProblem>& out);
+
+// Jumps as stored in the solved table: "D2-D4 B4-D4", and back (none for a malformed text).
+std::string jumpsText(const std::vector<int>& line);
+std::optional<std::vector<int>> jumpsFromText(std::string_view text);
+
+}  // namespace brix::journal

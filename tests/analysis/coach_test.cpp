@@ -1,0 +1,199 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The coach's figures and hints against plain searches, with and without the table of the positions that can end in D4.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <map>
+
+#include "analysis/coach.h"
+#include "analysis/position_text.h"
+#include "brute_force.h"
+#include "small_positions.h"
+
+using namespace brix::analysis;
+
+namespace {
+
+// What a plain search says of a position, in the coach's terms.
+struct Plain {
+    int fewest = 0;
+    bool centre = false;
+    int jumpsKeepingOne = 0;
+};
+
+class PlainSearch {
+public:
+    Plain of(Bits p) {
+        Plain plain;
+        plain.fewest = brute::fewestPegs(p, fewest_);
+        plain.centre = brute::canEndAt(p, centreOnly(), centre_);
+        if (plain.fewest == 1)
+            for (Bits child : brute::children(p)) plain.jumpsKeepingOne += brute::fewestPegs(child, fewest_) == 1;
+        return plain;
+    }
+    int fewest(Bits p) { return brute::fewestPegs(p, fewest_); }
+    bool centre(Bits p) { return brute::canEndAt(p, centreOnly(), centre_); }
+
+private:
+    std::map<Bits, int> fewest_;
+    std::map<Bits, bool> centre_;
+};
+
+// Asks for the figures and keeps every step the coach reported on the way.
+std::vector<CoachFigures> figuresStepByStep(Coach& coach, Bits p, CoachFigures& last) {
+    std::vector<CoachFigures> steps;
+    last = coach.figures(p, [&](const CoachFigures& f) {
+        steps.push_back(f);
+        return true;
+    });
+    return steps;
+}
+
+// The figures the coach gives of p agree with the plain search, and came in step by step: a
+// figure once shown never changes, and the last step is the whole answer.
+void expectFiguresOf(Coach& coach, PlainSearch& plain, Bits p) {
+    SCOPED_TRACE(positionLine(p));
+    CoachFigures f;
+    const std::vector<CoachFigures> steps = figuresStepByStep(coach, p, f);
+    const Plain want = plain.of(p);
+    EXPECT_EQ(f.pegs, pegCount(p));
+    EXPECT_EQ(f.jumpsNow, static_cast<int>(brute::children(p).size()));
+    EXPECT_EQ(f.centre, want.centre);
+    EXPECT_EQ(f.onePeg, want.fewest == 1);
+    EXPECT_EQ(f.bestFinish, want.fewest);
+    EXPECT_EQ(f.jumpsKeepingOne, want.jumpsKeepingOne);
+
+    ASSERT_FALSE(steps.empty());
+    for (std::size_t i = 0; i < steps.size(); ++i) {
+        SCOPED_TRACE(i);
+        const CoachFigures& s = steps[i];
+        EXPECT_EQ(s.pegs, f.pegs);
+        EXPECT_EQ(s.jumpsNow, f.jumpsNow);
+        if (s.centre) {
+            EXPECT_EQ(s.centre, f.centre);
+        }
+        if (s.onePeg) {
+            EXPECT_EQ(s.onePeg, f.onePeg);
+        }
+        if (s.bestFinish) {
+            EXPECT_EQ(s.bestFinish, f.bestFinish);
+        }
+        if (s.jumpsKeepingOne) {
+            EXPECT_EQ(s.jumpsKeepingOne, f.jumpsKeepingOne);
+        }
+        if (i > 0) {
+            const CoachFigures& before = steps[i - 1];
+            EXPECT_TRUE(!before.centre || s.centre);
+            EXPECT_TRUE(!before.onePeg || s.onePeg);
+            EXPECT_TRUE(!before.bestFinish || s.bestFinish);
+            EXPECT_TRUE(!before.jumpsKeepingOne || s.jumpsKeepingOne);
+        }
+    }
+    const CoachFigures& lastStep = steps.back();
+    EXPECT_EQ(lastStep.centre, f.centre);
+    EXPECT_EQ(lastStep.onePeg, f.onePeg);
+    EXPECT_EQ(lastStep.bestFinish, f.bestFinish);
+    EXPECT_EQ(lastStep.jumpsKeepingOne, f.jumpsKeepingOne);
+}
+
+// The hint's jump keeps the best finish the position has, and says which.
+void expectHintOf(Coach& coach, PlainSearch& plain, Bits p) {
+    SCOPED_TRACE(positionLine(p));
+    const std::optional<CoachHint> hint = coach.hint(p);
+    const std::vector<int> jumps = possibleJumps(p);
+    if (jumps.empty()) {
+        EXPECT_FALSE(hint);
+        return;
+    }
+    ASSERT_TRUE(hint);
+    ASSERT_NE(std::find(jumps.begin(), jumps.end(), hint->move), jumps.end()) << hint->move;
+    const Bits after = applyJump(p, hint->move);
+    const Plain want = plain.of(p);
+    EXPECT_EQ(hint->fewestPegs, want.fewest);
+    if (want.centre) {
+        EXPECT_EQ(hint->keeps, CoachHint::Keeps::Centre);
+        EXPECT_TRUE(plain.centre(after)) << jumpText(hint->move);
+    } else if (want.fewest == 1) {
+        EXPECT_EQ(hint->keeps, CoachHint::Keeps::OnePeg);
+        EXPECT_EQ(plain.fewest(after), 1) << jumpText(hint->move);
+    } else {
+        EXPECT_EQ(hint->keeps, CoachHint::Keeps::Fewest);
+        EXPECT_EQ(plain.fewest(after), want.fewest) << jumpText(hint->move);
+    }
+}
+
+}  // namespace
+
+TEST(Coach, FiguresAndHintsAgreeWithAPlainSearch) {
+    Coach coach;
+    PlainSearch plain;
+    int centre = 0, onePegElsewhere = 0, more = 0;
+    for (Bits p : brute::smallPositions()) {
+        expectFiguresOf(coach, plain, p);
+        expectHintOf(coach, plain, p);
+        const Plain want = plain.of(p);
+        centre += want.centre;
+        onePegElsewhere += !want.centre && want.fewest == 1;
+        more += want.fewest > 1;
+    }
+    // Every kind of hint was asked for.
+    EXPECT_GT(centre, 5);
+    EXPECT_GT(onePegElsewhere, 0);
+    EXPECT_GT(more, 5);
+}
+
+TEST(Coach, AnswersAboutTheSameWhenASmallMemoryCapMakesItStartAfresh) {
+    // A cap of nothing: the solver starts afresh before every question.
+    Coach coach(0);
+    PlainSearch plain;
+    const std::vector<Bits> positions = brute::smallPositions();
+    for (std::size_t i = 0; i < positions.size(); i += 7) {
+        expectFiguresOf(coach, plain, positions[i]);
+        expectHintOf(coach, plain, positions[i]);
+    }
+}
+
+TEST(Coach, StopsAtTheFirstStepThatSaysTheAnswerIsNoLongerWanted) {
+    Coach coach;
+    // After a first jump into D4 every figure takes a search.
+    const Bits p = applyJump(standardStart(), possibleJumps(standardStart())[0]);
+    int steps = 0;
+    const CoachFigures cut = coach.figures(p, [&](const CoachFigures&) {
+        ++steps;
+        return false;
+    });
+    const auto nothingPastTheFirstStep = [&](const CoachFigures& f) {
+        EXPECT_EQ(f.pegs, 31);
+        EXPECT_EQ(f.jumpsNow, static_cast<int>(possibleJumps(p).size()));
+        EXPECT_FALSE(f.centre);
+        EXPECT_FALSE(f.onePeg);
+        EXPECT_FALSE(f.bestFinish);
+        EXPECT_FALSE(f.jumpsKeepingOne);
+    };
+    EXPECT_EQ(steps, 1);
+    nothingPastTheFirstStep(cut);
+
+    steps = 0;
+    const CoachFigures unwanted = coach.figures(
+        p,
+        [&](const CoachFigures&) {
+            ++steps;
+            return true;
+        },
+        [] { return false; });
+    EXPECT_LE(steps, 1);
+    nothingPastTheFirstStep(unwanted);
+}
+
+// The table of the standard start answers for the positions of its games; with it the coach says
+// what it says without it. Under the sanitizers the table takes about a minute to build.
+TEST(Coach, WithTheCentreTableAnswersAsTheSearchDoesForThePositionsOfGames) {
+    Coach coach;
+    coach.setCentreTable(std::make_shared<const CentreTable>(CentreTable::build()));
+    ASSERT_TRUE(coach.hasCentreTable());
+    PlainSearch plain;
+    for (Bits p : brute::smallPositionsOfGames()) {
+        expectFiguresOf(coach, plain, p);
+        expectHintOf(coach, plain, p);
+    }
+}

@@ -1,0 +1,69 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// A second Brix on the same journal, for the tests: writes games beside them, or jump by jump until it is killed.
+#include <QCoreApplication>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+#include <thread>
+
+#include "analysis/solver.h"
+#include "journal/journal.h"
+
+using namespace brix::journal;
+using namespace std::chrono_literals;
+
+namespace {
+
+int answer(const Journal& journal) {
+    if (const auto p = journal.problem()) {
+        std::printf("problem %s\n", std::string(faultKey(p->fault)).c_str());
+        return 0;
+    }
+    std::printf("ok\n");
+    return 0;
+}
+
+}  // namespace
+
+// journal_probe FILE games N | crash | one
+int main(int argc, char** argv) {
+    QCoreApplication app(argc, argv);
+    if (argc < 3) return 2;
+    const std::string mode = argv[2];
+    const std::vector<int> line = brix::analysis::Solver().bestLine(brix::analysis::standardStart());
+    Journal journal(argv[1], Journal::Options{10000ms, 100ms});
+    auto play = [&](std::size_t jumps, bool flushEach) {
+        const Journal::Handle h = journal.newGame();
+        GameRecord g;
+        g.started = nowMs();
+        g.board = skinBoard("Probe " + std::to_string(QCoreApplication::applicationPid()));
+        for (std::size_t i = 0; i < jumps; ++i) {
+            g.line.push_back(line[i]);
+            g.ended = nowMs();
+            if (i + 1 == line.size()) g.outcome = Outcome::Finished;
+            journal.record(h, g);
+            if (flushEach) {
+                journal.flush(10s);
+                std::printf("jump %zu\n", i + 1);
+                std::fflush(stdout);
+            }
+        }
+    };
+    if (mode == "games" && argc == 4) {
+        const int n = std::atoi(argv[3]);
+        for (int i = 0; i < n; ++i) play(line.size(), false);
+        journal.flush(60s);
+        return answer(journal);
+    }
+    if (mode == "one") {
+        play(3, false);
+        journal.flush(10s);
+        return answer(journal);
+    }
+    if (mode == "crash") {
+        play(line.size(), true);
+        for (;;) std::this_thread::sleep_for(1s);  // waits to be killed
+    }
+    return 2;
+}

@@ -1,0 +1,223 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Games written through the journal and read back from the file; the schema's form and its migration from the first version.
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <fstream>
+
+#include "journal_test_support.h"
+#include "tests/support/temp_folder.h"
+
+namespace brix::journal::testing {
+namespace {
+
+TEST(JournalFile, AGameIsReadBackJumpForJumpWithItsUndosHintsAndOutcome) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    {
+        Journal journal(file);
+        const auto h = journal.newGame();
+        GameRecord g = gameOf({}, Outcome::Playing, skinBoard("Nußbaum ☺"));
+        // Played jump by jump; two undos take back the fifth and sixth jumps, another jump
+        // is tried and taken back, and the line is then played to its end.
+        for (std::size_t i = 0; i < 6; ++i) {
+            g.line.push_back(win[i]);
+            journal.record(h, g);
+        }
+        g.line.resize(4);
+        g.undos = 2;
+        journal.record(h, g);
+        ASSERT_TRUE(journal.flush(10s));
+        for (std::size_t i = 4; i < win.size(); ++i) {
+            g.line.push_back(win[i]);
+            if (i == 10) g.hints = 1;
+            journal.record(h, g);
+        }
+        g.outcome = Outcome::Finished;
+        g.record = true;
+        g.solutionShown = true;
+        journal.record(h, g);
+        ASSERT_TRUE(journal.flush(10s));
+        EXPECT_TRUE(journal.idOf(h));
+        EXPECT_FALSE(journal.problem());
+    }
+    const auto games = readBack(file);
+    ASSERT_EQ(games.size(), 1u);
+    const GameRecord& back = games[0].second;
+    EXPECT_EQ(back.line, win);
+    EXPECT_EQ(back.board, skinBoard("Nußbaum ☺"));
+    EXPECT_EQ(back.undos, 2);
+    EXPECT_EQ(back.hints, 1);
+    EXPECT_TRUE(back.solutionShown);
+    EXPECT_TRUE(back.record);
+    EXPECT_EQ(back.outcome, Outcome::Finished);
+    EXPECT_EQ(back.started, 1'700'000'000'000);
+    EXPECT_EQ(back.lastPeg(), centreHole());
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT last_peg FROM games")), "D4");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM jumps")), std::to_string(win.size()));
+}
+
+TEST(JournalFile, ABoardClosedBeforeItsFirstJumpIsNoGame) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    {
+        Journal journal(file);
+        const auto h = journal.newGame();
+        GameRecord g = gameOf({}, Outcome::Abandoned);
+        g.hints = 1;
+        journal.record(h, g);
+        ASSERT_TRUE(journal.flush(10s));
+        EXPECT_FALSE(journal.idOf(h));
+    }
+    EXPECT_TRUE(readBack(file).empty());
+}
+
+TEST(JournalFile, AnAbandonedGameContinuedInTheNextRunKeepsItsKeyAndItsJumps) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    std::int64_t id = 0;
+    {
+        Journal journal(file);
+        const auto h = journal.newGame();
+        journal.record(h, gameOf({win.begin(), win.begin() + 10}, Outcome::Abandoned));
+        ASSERT_TRUE(journal.flush(10s));
+        id = journal.idOf(h).value_or(0);
+    }
+    auto games = readBack(file);
+    ASSERT_EQ(games.size(), 1u);
+    ASSERT_EQ(games[0].first, id);
+    {
+        Journal journal(file);
+        GameRecord g = games[0].second;
+        const auto h = journal.continueGame(id, g.line);
+        g.outcome = Outcome::Playing;
+        journal.record(h, g);
+        g.line = win;
+        g.outcome = Outcome::Finished;
+        journal.record(h, g);
+        ASSERT_TRUE(journal.flush(10s));
+        EXPECT_EQ(journal.idOf(h), id);
+    }
+    games = readBack(file);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].first, id);
+    EXPECT_EQ(games[0].second.line, win);
+    EXPECT_EQ(games[0].second.outcome, Outcome::Finished);
+}
+
+TEST(JournalFile, IsWriteAheadLoggedWithForeignKeysAndTheCurrentForm) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    {
+        Journal journal(file);
+        journal.record(journal.newGame(), gameOf({winningLine()[0]}, Outcome::Playing));
+        ASSERT_TRUE(journal.flush(10s));
+    }
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA journal_mode")), "wal");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), std::to_string(kSchemaVersion));
+    // The jumps belong to their game: a jump of no game is refused, and a game goes with its jumps.
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM pragma_foreign_key_list('jumps')")), "1");
+    EXPECT_EQ(integrityCheck(file), "ok");
+}
+
+TEST(JournalFile, SolvedProblemsKeepTheirFirstSolvingLine) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    {
+        Journal journal(file);
+        journal.markSolved("cross", {win.begin(), win.begin() + 3});
+        journal.markSolved("fireplace", {win[0]});
+        journal.markSolved("cross", {win[0]});
+        ASSERT_TRUE(journal.flush(10s));
+    }
+    std::vector<SolvedProblem> solved;
+    ASSERT_FALSE(readSolvedProblems(file, solved));
+    ASSERT_EQ(solved.size(), 2u);
+    EXPECT_EQ(solved[0].problem, "cross");
+    EXPECT_EQ(solved[0].line, (std::vector<int>{win.begin(), win.begin() + 3}));
+    EXPECT_GT(solved[0].solvedAt, 0);
+    EXPECT_EQ(solved[1].problem, "fireplace");
+    EXPECT_EQ(jumpsFromText(jumpsText(win)), win);
+    EXPECT_FALSE(jumpsFromText("D2-D5"));
+}
+
+// The first version's file, as that version made it: its tables and two games, one won
+// with one peg in D4 and one left after three jumps.
+void writeFirstVersion(const std::filesystem::path& file, const std::vector<int>& win) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("v1"));
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        for (const char* sql : {
+                 "PRAGMA journal_mode=WAL",
+                 "CREATE TABLE games(id INTEGER PRIMARY KEY, kind TEXT NOT NULL CHECK(kind IN ('clean','skin')),"
+                 " skin TEXT NOT NULL DEFAULT '', started INTEGER NOT NULL, ended INTEGER NOT NULL,"
+                 " outcome TEXT NOT NULL CHECK(outcome IN ('playing','abandoned','finished')),"
+                 " record INTEGER NOT NULL DEFAULT 0, undos INTEGER NOT NULL DEFAULT 0, hints INTEGER NOT NULL DEFAULT 0,"
+                 " solution_shown INTEGER NOT NULL DEFAULT 0, pegs_left INTEGER NOT NULL)",
+                 "CREATE TABLE jumps(game INTEGER NOT NULL REFERENCES games(id) ON DELETE CASCADE, seq INTEGER NOT NULL,"
+                 " move INTEGER NOT NULL CHECK(move BETWEEN 0 AND 75), PRIMARY KEY(game, seq)) WITHOUT ROWID",
+                 "INSERT INTO games VALUES(1, 'skin', 'Walnut', 1000, 2000, 'finished', 1, 0, 0, 0, 1)",
+                 "INSERT INTO games VALUES(2, 'clean', '', 3000, 4000, 'abandoned', 0, 1, 0, 0, 29)",
+                 "PRAGMA user_version = 1"})
+            ASSERT_TRUE(q.exec(QString::fromLatin1(sql))) << sql;
+        q.prepare(QStringLiteral("INSERT INTO jumps VALUES(?, ?, ?)"));
+        for (std::size_t i = 0; i < win.size(); ++i) {
+            q.addBindValue(1);
+            q.addBindValue(static_cast<int>(i));
+            q.addBindValue(win[i]);
+            ASSERT_TRUE(q.exec());
+        }
+        for (int i = 0; i < 3; ++i) {
+            q.addBindValue(2);
+            q.addBindValue(i);
+            q.addBindValue(win[static_cast<std::size_t>(i)]);
+            ASSERT_TRUE(q.exec());
+        }
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("v1"));
+}
+
+TEST(JournalMigration, AFirstVersionFileIsReadAsItIsAndBroughtUpToDateByTheProgram) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    writeFirstVersion(file, win);
+
+    // Read only (brix-analyze): the figures are right and the file stays in its first form.
+    {
+        Store reader(file, Store::Options{2000ms, true});
+        ASSERT_FALSE(reader.open());
+        std::vector<GameSummary> games;
+        ASSERT_FALSE(reader.readSummaries(games));
+        ASSERT_EQ(games.size(), 2u);
+        EXPECT_TRUE(games[0].perfect());
+        EXPECT_EQ(computeStatistics(games).all, (Tally{2, 1, 1, 0}));
+    }
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "1");
+
+    // The program migrates it: the hole of the one peg is filled in, the solved problems can
+    // be kept, and every game and jump is still there.
+    {
+        Journal journal(file);
+        journal.markSolved("cross", {win[0]});
+        ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
+    }
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT last_peg FROM games WHERE id = 1")), "D4");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM games WHERE last_peg IS NULL")), "1");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM solved")), "1");
+    const auto games = readBack(file);
+    ASSERT_EQ(games.size(), 2u);
+    EXPECT_EQ(games[0].second.line, win);
+    EXPECT_EQ(games[0].second.board, skinBoard("Walnut"));
+    EXPECT_EQ(games[1].second.line, (std::vector<int>{win[0], win[1], win[2]}));
+    EXPECT_EQ(games[1].second.undos, 1);
+    EXPECT_EQ(integrityCheck(file), "ok");
+}
+
+}  // namespace
+}  // namespace brix::journal::testing

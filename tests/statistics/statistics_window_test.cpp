@@ -1,0 +1,260 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistics window over a real journal: figures, charts, the list and its filter, choosing a game, export, a bad file.
+#include <QComboBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QSignalSpy>
+#include <QTableView>
+#include <QtTest>
+#include <fstream>
+#include <iterator>
+
+#include "analysis/game_text.h"
+#include "analysis/solver.h"
+#include "journal/journal.h"
+#include "tests/support/temp_folder.h"
+#include "windows/statistics/charts.h"
+#include "windows/statistics/journal_notice.h"
+#include "windows/statistics/statistics_window.h"
+
+using namespace brix;
+using namespace brix::journal;
+
+Q_DECLARE_METATYPE(brix::journal::GameRecord)
+
+namespace {
+
+const std::vector<int>& winningLine() {
+    static const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+    return line;
+}
+
+GameRecord gameOf(std::int64_t started, BoardKind board, std::size_t jumps, Outcome outcome, int hints = 0) {
+    GameRecord g;
+    g.started = started;
+    g.ended = started + 1000;
+    g.board = std::move(board);
+    g.line.assign(winningLine().begin(), winningLine().begin() + static_cast<long>(jumps));
+    g.outcome = outcome;
+    g.hints = hints;
+    return g;
+}
+
+std::string contents(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+QString text(const QWidget& window, const char* name) {
+    auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
+    return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
+}
+
+}  // namespace
+
+class StatisticsWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void init() {
+        folder_ = std::make_unique<brix::testing::TempFolder>("brix-statistics-");
+        file_ = journalPath(folder_->path());
+        Journal journal(file_);
+        journal.record(journal.newGame(), gameOf(1'700'000'000'000, cleanBoard(), 31, Outcome::Finished));
+        journal.record(journal.newGame(), gameOf(1'700'000'100'000, skinBoard("Walnut"), 29, Outcome::Finished, 1));
+        journal.record(journal.newGame(), gameOf(1'700'000'200'000, cleanBoard(), 5, Outcome::Abandoned));
+        QVERIFY(journal.flush(std::chrono::seconds(10)));
+    }
+    void cleanup() { folder_.reset(); }
+
+    void showsTheFiguresTheChartsAndTheGamesNewestFirst() {
+        StatisticsWindow window(file_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QCOMPARE(window.windowTitle(), QStringLiteral("Brix Statistics"));
+        QCOMPARE(text(window, "played"), QStringLiteral("3"));
+        QCOMPARE(text(window, "playedUnaided"), QStringLiteral("2"));
+        QCOMPARE(text(window, "finished"), QStringLiteral("2"));
+        QCOMPARE(text(window, "finishedUnaided"), QStringLiteral("1"));
+        QCOMPARE(text(window, "perfect"), QStringLiteral("1"));
+        QCOMPARE(text(window, "onePegElsewhere"), QStringLiteral("0"));
+        QCOMPARE(text(window, "averagePegs"), QStringLiteral("2.00"));
+        QCOMPARE(text(window, "bestPegs"), QStringLiteral("1"));
+        QCOMPARE(text(window, "longestRun"), QStringLiteral("1"));
+        QVERIFY(!window.findChild<QLabel*>(QStringLiteral("note"))->isVisible());
+
+        auto* finishes = window.findChild<FinishesChart*>(QStringLiteral("finishesChart"));
+        QVERIFY(finishes);
+        QCOMPARE(finishes->bars().at(0), std::make_pair(1, 1));
+        QCOMPARE(finishes->bars().at(2), std::make_pair(3, 1));
+        QCOMPARE(finishes->bars().at(1), std::make_pair(2, 0));
+        auto* recent = window.findChild<RecentChart*>(QStringLiteral("recentChart"));
+        QCOMPARE(recent->pegsLeft(), (std::vector<int>{1, 3}));
+
+        auto* list = window.findChild<QTableView*>(QStringLiteral("gameList"));
+        QCOMPARE(list->model()->rowCount(), 3);
+        QCOMPARE(list->model()->index(0, 3).data().toString(), QStringLiteral("Unfinished"));
+        QCOMPARE(list->model()->index(0, 2).data().toString(), QStringLiteral("27"));
+        QCOMPARE(list->model()->index(1, 1).data().toString(), QStringLiteral("Walnut"));
+        QCOMPARE(list->model()->index(2, 2).data().toString(), QStringLiteral("1 (D4)"));
+        QCOMPARE(list->model()->index(2, 3).data().toString(), QStringLiteral("Finished"));
+    }
+
+    void theBoardFilterNarrowsFiguresChartsAndList() {
+        StatisticsWindow window(file_);
+        window.show();
+        auto* filter = window.findChild<QComboBox*>(QStringLiteral("boardFilter"));
+        QCOMPARE(filter->count(), 3);
+        QCOMPARE(filter->itemText(0), QStringLiteral("All boards"));
+        const int walnut = filter->findText(QStringLiteral("Walnut"));
+        QVERIFY(walnut > 0);
+        filter->setCurrentIndex(walnut);
+        emit filter->activated(walnut);
+        QCOMPARE(text(window, "played"), QStringLiteral("1"));
+        QCOMPARE(text(window, "playedUnaided"), QStringLiteral("0"));
+        QCOMPARE(text(window, "bestPegs"), QStringLiteral("3"));
+        QCOMPARE(window.findChild<RecentChart*>(QStringLiteral("recentChart"))->pegsLeft(), std::vector<int>{3});
+        QCOMPARE(window.findChild<QTableView*>(QStringLiteral("gameList"))->model()->rowCount(), 1);
+        // Read again (the window shown anew), the filter stays.
+        window.reload();
+        QCOMPARE(filter->currentText(), QStringLiteral("Walnut"));
+        QCOMPARE(window.listedGames().size(), 1u);
+    }
+
+    void aFinishedGameReplaysAndAnUnfinishedOneContinues() {
+        qRegisterMetaType<GameRecord>();
+        StatisticsWindow window(file_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        QSignalSpy replay(&window, &StatisticsWindow::replayRequested);
+        QSignalSpy resume(&window, &StatisticsWindow::continueRequested);
+        auto* list = window.findChild<QTableView*>(QStringLiteral("gameList"));
+        auto* open = window.findChild<QPushButton*>(QStringLiteral("openGame"));
+        QVERIFY(!open->isEnabled());
+
+        list->selectRow(2);
+        QCOMPARE(open->text(), QStringLiteral("&Replay in Coach"));
+        QTest::mouseClick(open, Qt::LeftButton);
+        QCOMPARE(replay.count(), 1);
+        const auto replayed = replay.at(0).at(1).value<GameRecord>();
+        QCOMPARE(replayed.line, winningLine());
+        QCOMPARE(replayed.board, cleanBoard());
+
+        list->selectRow(0);
+        QCOMPARE(open->text(), QStringLiteral("&Continue Game"));
+        const QRect cell = list->visualRect(list->model()->index(0, 1));
+        QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QTest::mouseDClick(list->viewport(), Qt::LeftButton, {}, cell.center());
+        QCOMPARE(resume.count(), 1);
+        QCOMPARE(resume.at(0).at(1).value<GameRecord>().line.size(), 5u);
+        QCOMPARE(replay.count(), 1);
+        // Enter on the list chooses the game under the cursor as well.
+        list->setFocus();
+        QTest::keyClick(list, Qt::Key_Return);
+        QCOMPARE(resume.count(), 2);
+    }
+
+    void exportWritesOneRowPerListedGame() {
+        StatisticsWindow window(file_);
+        window.show();
+        const auto csv = folder_->path() / "games.csv";
+        QVERIFY(window.exportTo(csv));
+        const std::string all = contents(csv);
+        QVERIFY(all.rfind("game,started,ended,board,outcome", 0) == 0);
+        QVERIFY(all.find(",Walnut,finished,no,3,,0,1,no,") != std::string::npos);
+        QVERIFY(all.find(",Clean,finished,no,1,D4,0,0,no,\"" + analysis::gameText(winningLine()) + "\"\r\n") !=
+                std::string::npos);
+        QVERIFY(all.find(",Clean,abandoned,no,27,,0,0,no,") != std::string::npos);
+        auto* filter = window.findChild<QComboBox*>(QStringLiteral("boardFilter"));
+        const int clean = filter->findText(QStringLiteral("Clean"));
+        filter->setCurrentIndex(clean);
+        emit filter->activated(clean);
+        QVERIFY(window.exportTo(csv));
+        QVERIFY(contents(csv).find("Walnut") == std::string::npos);
+    }
+
+    void aJournalThatCannotBeReadIsSaidAndLeftAlone() {
+        std::ofstream(file_, std::ios::binary | std::ios::trunc) << std::string(8192, 'z');
+        StatisticsWindow window(file_);
+        window.show();
+        auto* note = window.findChild<QLabel*>(QStringLiteral("note"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(QStringLiteral("The journal cannot be read:")), qPrintable(note->text()));
+        QVERIFY(note->text().contains(QString::fromStdString(file_.string())));
+        QCOMPARE(text(window, "played"), QStringLiteral("0"));
+        QCOMPARE(contents(file_), std::string(8192, 'z'));
+        QCOMPARE(std::distance(std::filesystem::directory_iterator(folder_->path()), {}), 1);
+    }
+
+    void aJournalThatCannotBeKeptIsToldOnceInABox() {
+        const auto blocked = folder_->path() / "blocked.sqlite";
+        std::filesystem::create_directory(blocked);
+        auto boxes = [] {
+            QList<QMessageBox*> found;
+            for (QWidget* w : QApplication::topLevelWidgets())
+                if (auto* box = qobject_cast<QMessageBox*>(w); box && box->objectName() == QLatin1String("journalProblem"))
+                    found << box;
+            return found;
+        };
+        {
+            Journal journal(blocked, Journal::Options{std::chrono::milliseconds(100), std::chrono::milliseconds(10)},
+                            journalProblemBox());
+            const auto h = journal.newGame();
+            journal.record(h, gameOf(1, cleanBoard(), 3, Outcome::Playing));
+            QTRY_COMPARE(boxes().size(), 1);
+            QMessageBox* box = boxes().front();
+            QCOMPARE(box->windowTitle(), QStringLiteral("Brix Journal"));
+            QCOMPARE(box->icon(), QMessageBox::Warning);
+            QCOMPARE(box->standardButtons(), QMessageBox::StandardButtons(QMessageBox::Ok));
+            QVERIFY2(box->text().contains(QStringLiteral("a folder named \"blocked.sqlite\"")), qPrintable(box->text()));
+            QVERIFY(box->text().contains(QString::fromStdString(blocked.string())));
+            QVERIFY(box->text().contains(QStringLiteral("You can play on as always")));
+            QVERIFY(!box->isModal());
+            QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+            // The writer tries again with the next change, fails again, and the player, told
+            // once, is not told again.
+            journal.record(h, gameOf(1, cleanBoard(), 5, Outcome::Playing));
+            QVERIFY(!journal.flush(std::chrono::seconds(10)));
+            QCoreApplication::processEvents();
+            QVERIFY(boxes().isEmpty() || !boxes().front()->isVisible());
+        }
+        QVERIFY(std::filesystem::is_directory(blocked));
+    }
+
+    void noJournalYetIsNoGamesYet() {
+        StatisticsWindow window(folder_->path() / "none.sqlite");
+        window.show();
+        auto* note = window.findChild<QLabel*>(QStringLiteral("note"));
+        QVERIFY(note->isVisible());
+        QVERIFY(note->text().startsWith(QStringLiteral("No games yet")));
+        QVERIFY(!std::filesystem::exists(folder_->path() / "none.sqlite"));
+    }
+
+    // Run at scale factors 1 and 2: every figure and heading shows whole, and the charts get
+    // the room their text needs.
+    void everyTextFitsAtThisScale() {
+        StatisticsWindow window(file_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        for (QLabel* label : window.findChildren<QLabel*>()) {
+            if (!label->isVisible()) continue;
+            QVERIFY2(label->width() >= label->sizeHint().width() && label->height() >= label->sizeHint().height(),
+                     qPrintable(label->text()));
+        }
+        for (QWidget* chart : {static_cast<QWidget*>(window.findChild<FinishesChart*>()),
+                               static_cast<QWidget*>(window.findChild<RecentChart*>())}) {
+            QVERIFY(chart->height() >= chart->minimumSizeHint().height());
+            QVERIFY(chart->width() >= chart->minimumSizeHint().width());
+        }
+        const QPixmap shot = window.grab();
+        QCOMPARE(shot.devicePixelRatio(), window.devicePixelRatio());
+        if (qEnvironmentVariableIsSet("BRIX_STATISTICS_SHOT")) shot.save(qEnvironmentVariable("BRIX_STATISTICS_SHOT"));
+    }
+
+private:
+    std::unique_ptr<brix::testing::TempFolder> folder_;
+    std::filesystem::path file_;
+};
+
+QTEST_MAIN(StatisticsWindowTest)
+#include "statistics_window_test.moc"

@@ -1,0 +1,180 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The board windows' common part: Load, drawing the game model, the ticks, the close and the game end.
+#include "windows/board/board_window.h"
+
+#include <QCloseEvent>
+#include <QLineEdit>
+#include <QPointer>
+
+#include "rules/game_end.h"
+#include "score/best_score.h"
+#include "windows/board/accessible_board.h"
+#include "windows/board/game_end_box.h"
+#include "windows/board/keyboard_cursor.h"
+
+namespace brix {
+
+BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
+    : bestScoreFile_(score::bestScorePath(programFolder)) {
+    setAttribute(Qt::WA_DeleteOnClose);
+    Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
+    count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
+    game_.setObserver(this);
+}
+
+BoardWindow::~BoardWindow() { game_.setObserver(nullptr); }
+
+void BoardWindow::Form_Load() {
+    game_.load();
+    Checker->start();
+    loadWindow();
+    // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
+    for (QLineEdit* box : findChildren<QLineEdit*>(Qt::FindDirectChildrenOnly))
+        connect(box, &QLineEdit::textChanged, count_timer, &BoardTimer::wake);
+    if (!cursor_) {
+        for (Hole h = 0; h < kHoleCount; ++h) makeAccessibleHole(*holeControl(h), h, [this, h] { pressHole(h); });
+        cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
+                                             [this](Hole h) { pressHole(h); },
+                                             [this] { return game_.pickedUp(); }});
+    }
+    setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
+    countWritten(game_.countText());
+}
+
+// --- Drawing the model ----------------------------------------------------------------
+
+void BoardWindow::holeWritten(Hole hole, CellState state) {
+    drawHole(hole, state);
+    setHoleState(*holeControl(hole), hole, state);
+    wakeTicks();
+}
+
+void BoardWindow::countWritten(const std::string& text) {
+    showCount();
+    QWidget* count = countControl();
+    const QString name = pegsLeftSpokenName(QString::fromStdString(text));
+    if (count->accessibleName() != name) count->setAccessibleName(name);
+}
+
+void BoardWindow::showCount() {
+    const QString text = QString::fromStdString(game_.countText());
+    if (countBox()->text() != text) countBox()->setText(text);
+}
+
+void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) { applyArrow(array, index, shown); }
+
+void BoardWindow::historyChanged(HistoryChange change) {
+    // A step through the history shows its count at once instead of at the next count tick.
+    if (change == HistoryChange::Stepped || change == HistoryChange::Started) count_timer_Timer();
+    emit gameHistoryChanged(change);
+    emit positionChanged();
+}
+
+void BoardWindow::wakeTicks() {
+    Checker->wake();
+    count_timer->wake();
+}
+
+// --- The public game API --------------------------------------------------------------
+
+void BoardWindow::writeStartingLayout() { game_.writeStartingLayout(); }
+
+void BoardWindow::startFrom(Pegs pegs) { game_.startFrom(pegs); }
+
+bool BoardWindow::undo() { return game_.undo(); }
+bool BoardWindow::redo() { return game_.redo(); }
+bool BoardWindow::restart() { return game_.restart(); }
+bool BoardWindow::goTo(std::size_t jumps) { return game_.goTo(jumps); }
+void BoardWindow::setRedoLine(const std::vector<int>& line) { game_.setRedoLine(line); }
+
+void BoardWindow::requestHint() {
+    game_.endHint();
+    emit hintRequested();
+}
+
+bool BoardWindow::showHint(int moveId) { return game_.showHint(moveId); }
+void BoardWindow::endHint() { game_.endHint(); }
+void BoardWindow::requestCoach() { emit coachRequested(); }
+
+// --- The designed game ----------------------------------------------------------------
+
+void BoardWindow::playClick(Hole hole) {
+    game_.click(hole);
+    wakeTicks();  // a pick-up or a put-back changes SelectState as well as a picture
+}
+
+void BoardWindow::playHintToggle() {
+    game_.toggleHints();
+    setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
+    wakeTicks();
+}
+
+void BoardWindow::Checker_Timer() {
+    if (!game_.scanTick()) {
+        // The next scan would find the very same jumps until something changes.
+        Checker->sleep();
+        return;
+    }
+    Checker->stop();
+    endGame();
+}
+
+void BoardWindow::count_timer_Timer() {
+    game_.countTick();
+    showCount();
+}
+
+void BoardWindow::countTimerTick() {
+    count_timer_Timer();
+    count_timer->sleep();
+}
+
+void BoardWindow::endGame() {
+    game_.setCountText("0");
+    game_.countTick();
+    const std::string pegsLeft = game_.countText();
+    // The boxes run their own event loops: the window may be closed and deleted under them
+    // (the menu closing takes the boards with it), after which nothing of it may be touched.
+    QPointer<BoardWindow> self(this);
+
+    if (decideGameEnd(score::readBestCount(bestScoreFile_), pegsLeft) == EndBranch::BeatsOrTies) {
+        const std::string name = askName(*this).toStdString();
+        // Another Brix on the same folder may have set a better record while the name box was open.
+        const auto stillBeats = [&pegsLeft](const std::optional<std::string>& best) {
+            return decideGameEnd(best, pegsLeft) == EndBranch::BeatsOrTies;
+        };
+        const score::Recorded recorded =
+            score::recordIfStillBest(bestScoreFile_, score::makeRecord(name, pegsLeft), stillBeats);
+        if (!self) return;
+        if (recorded == score::Recorded::Written) {
+            emit recordWritten(QString::fromStdString(score::makeMenuText(name, pegsLeft)));
+        } else {
+            // The file holds another record; whoever shows it must not claim otherwise.
+            emit recordNotWritten();
+            if (recorded == score::Recorded::NotBeaten)
+                tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
+            else
+                tell(this, QMessageBox::Warning, kAppTitle, kScoreNotSavedText);
+        }
+    } else {
+        tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
+    }
+
+    if (!self) return;
+    close();
+    emit gameFinished();
+}
+
+void BoardWindow::closeEvent(QCloseEvent* event) {
+    QWidget::closeEvent(event);
+    Checker->stop();
+    count_timer->stop();
+    emit closed();
+}
+
+void BoardWindow::showEvent(QShowEvent* event) {
+    QWidget::showEvent(event);
+    wakeTicks();
+}
+
+}  // namespace brix

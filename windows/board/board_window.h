@@ -1,0 +1,206 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// What both board windows are: a game model drawn on hole pictures, the two timers, the game end, and the board's public game API.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <cstddef>
+#include <filesystem>
+#include <optional>
+#include <vector>
+
+#include "rules/game.h"
+#include "windows/board/board_timer.h"
+#include "windows/controls/picture.h"
+
+class QLineEdit;
+
+class QMenu;
+
+namespace brix {
+
+class KeyboardCursor;
+
+// A board window owns its whole game: a GameModel whose every change it draws at once (a hole
+// written gets the reference picture of its state, so the picture identity always says what
+// the model says), its Checker and count_timer. It knows no other window; it reports what
+// happened through its signals, and everything beside the designed game (undo and hint keys,
+// the coach, the keyboard cursor, assistive tools) works through the public API below.
+class BoardWindow : public QWidget, private GameObserver {
+    Q_OBJECT
+public:
+    ~BoardWindow() override;
+
+    // Load: arrows hidden, nothing picked up, the move scan running.
+    void Form_Load();
+
+    // --- The game, read ---------------------------------------------------------------
+    const GameModel& game() const { return game_; }
+    const GameValues& values() const { return game_.values(); }
+    std::string countText() const { return game_.countText(); }
+    // What the hole's picture shows, told by picture identity; none when it shows no
+    // reference picture. The game itself never reads pictures: this is for checking them.
+    virtual std::optional<CellState> cellState(Hole h) const = 0;
+
+    // --- The game, played -------------------------------------------------------------
+    // The starting layout, as "Play Clean Style" and "Play Skin Style" write it.
+    void writeStartingLayout();
+    // A new game from any position: nothing picked up, no history.
+    void startFrom(Pegs pegs);
+    // Exactly what a left click on the hole does on this board.
+    virtual void pressHole(Hole hole) { playClick(hole); }
+    bool undo();
+    bool redo();
+    bool restart();
+    // Takes the board to the point after `jumps` jumps of the whole line, played and kept.
+    bool goTo(std::size_t jumps);
+    // Puts a line of jumps from the present position where redo will play it.
+    void setRedoLine(const std::vector<int>& line);
+    // Asks whoever answers hints (hintRequested); the answer comes back through showHint.
+    void requestHint();
+    // Shows a jump on the board until the next click or key; false when it does not fit.
+    bool showHint(int moveId);
+    void endHint();
+    // Asks for the coach to be shown or hidden (coachRequested).
+    void requestCoach();
+
+    // --- Controls ---------------------------------------------------------------------
+    // The control that shows a hole.
+    virtual QWidget* holeControl(Hole hole) const = 0;
+    // Made at Load; walks the holes with the arrow keys.
+    KeyboardCursor* keyboardCursor() const { return cursor_; }
+
+    void Checker_Timer();
+    virtual void count_timer_Timer();
+
+    BoardTimer* Checker = nullptr;
+    BoardTimer* count_timer = nullptr;
+
+signals:
+    // The window has closed, by its close box, its exit button or the game end.
+    void closed();
+    // The game end wrote a new record; the text is the record as the menu shows it.
+    void recordWritten(const QString& menuText);
+    // The game end did not write the record (it could not, or another program's better record
+    // came first): the menu should show what the file holds.
+    void recordNotWritten();
+    // The game end is over and the board closed: the menu should be back.
+    void gameFinished();
+    // The pegs moved: a jump, an undo, a redo or a restart (or the line redo plays changed).
+    void positionChanged();
+    // The same moment, saying which kind of change it was; sent just before positionChanged.
+    void gameHistoryChanged(brix::HistoryChange change);
+    // The player asked for a hint (H or the right-click menu).
+    void hintRequested();
+    // The player asked for the coach (C or the right-click menu).
+    void coachRequested();
+    // The right-click menu is about to open: the program adds the entries it offers on
+    // every window (Help, About) to the board's own.
+    void contextMenuOpening(QMenu* menu);
+
+protected:
+    // The timers get their designed intervals; they start with Form_Load and the window.
+    BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval);
+
+    // One click on a hole and the hint toggle, as the player makes them.
+    void playClick(Hole hole);
+    void playHintToggle();
+
+    // What the window's Load adds to the common one.
+    virtual void loadWindow() {}
+    // Gives a hole the reference picture of a state.
+    virtual void drawHole(Hole hole, CellState state) = 0;
+    // Shows or hides one hint arrow control.
+    virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
+    // The text box that holds Count_text.
+    virtual QLineEdit* countBox() const = 0;
+    // The controls a screen reader asks for the pegs left and the hint toggle's state.
+    virtual QWidget* countControl() const = 0;
+    virtual QWidget* hintToggleControl() const = 0;
+
+    // However the window goes, its timers stop with it (it is deleted a little later and no
+    // tick may run a scan or a game end before) and it says so.
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+
+private:
+    void holeWritten(Hole hole, CellState state) override;
+    void countWritten(const std::string& text) override;
+    void arrowChanged(ArrowArray array, int index, bool shown) override;
+    void historyChanged(HistoryChange change) override;
+
+    // Count_text's box shows the model's text, put right if anything else wrote into it.
+    void showCount();
+    // Something the ticks read has changed (a hole, a value, a count box): both timers tick
+    // again. Between such changes a tick can change nothing, so they sleep.
+    void wakeTicks();
+    void countTimerTick();
+    // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
+    void endGame();
+
+    GameModel game_;
+    std::filesystem::path bestScoreFile_;
+    KeyboardCursor* cursor_ = nullptr;
+};
+
+// The controls both boards have, of the kind each board is built from: the 33 holes, the
+// three reference pictures and the four hint-arrow arrays. A hole shows the picture object of
+// the reference control of its state.
+template <class Control>
+class BoardWindowOf : public BoardWindow {
+public:
+    std::optional<CellState> cellState(Hole h) const override {
+        const QPixmap* shown = pictureOf(*Holes[static_cast<std::size_t>(h)]).get();
+        if (!shown) return std::nullopt;  // no picture is no state, even before the first layout
+        for (CellState s : {CellState::Empty, CellState::Peg, CellState::Selected})
+            if (shown == pictureOf(*reference(s)).get()) return s;
+        return std::nullopt;
+    }
+
+    QWidget* holeControl(Hole h) const override { return Holes[static_cast<std::size_t>(h)]; }
+
+    // The arrow control array of a direction.
+    std::array<Control*, kArrowsPerArray>& arrows(ArrowArray a) {
+        switch (a) {
+            case ArrowArray::AR: return AR;
+            case ArrowArray::AL: return AL;
+            case ArrowArray::AU: return AU;
+            case ArrowArray::AD: break;
+        }
+        return AD;
+    }
+
+    Control* PegEmpty = nullptr;
+    Control* PegRed = nullptr;
+    Control* PegBlue = nullptr;
+    // The 33 hole controls A1 .. G3, indexed by hole number (name order).
+    std::array<Control*, kHoleCount> Holes{};
+    // The hint-arrow control arrays, indexed 0 .. 18 like the moves.
+    std::array<Control*, kArrowsPerArray> AR{};
+    std::array<Control*, kArrowsPerArray> AL{};
+    std::array<Control*, kArrowsPerArray> AU{};
+    std::array<Control*, kArrowsPerArray> AD{};
+
+protected:
+    using BoardWindow::BoardWindow;
+
+    void drawHole(Hole h, CellState s) override {
+        Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
+    }
+
+    void applyArrow(ArrowArray a, int index, bool visible) override {
+        showControl(*arrows(a)[static_cast<std::size_t>(index)], visible);
+    }
+
+private:
+    Control* reference(CellState s) const {
+        switch (s) {
+            case CellState::Empty: return PegEmpty;
+            case CellState::Peg: return PegRed;
+            case CellState::Selected: break;
+        }
+        return PegBlue;
+    }
+};
+
+}  // namespace brix

@@ -1,0 +1,89 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The analysis behind the coach and the hint, on a thread of its own so the windows never wait for it.
+#pragma once
+
+#include <QObject>
+#include <condition_variable>
+#include <cstdint>
+#include <deque>
+#include <filesystem>
+#include <memory>
+#include <mutex>
+#include <optional>
+#include <thread>
+#include <vector>
+
+#include "analysis/coach.h"
+
+namespace brix {
+
+// Questions go in from the window thread and answers come back to it as signals, each with the
+// position it is about, so a listener drops answers about a position that is gone. A question
+// about a new position for the figures drops every question about an older one, and the one
+// being worked on stops at its next answer.
+//
+// Nothing is read or built before the first question. Then the worker reads the solved table
+// from `tableFile` (a few tens of milliseconds), which answers every position of a game from
+// the standard start; where that file is missing or damaged it builds the centre table beside
+// the solver instead, as buildTable() does.
+class CoachEngine : public QObject {
+    Q_OBJECT
+public:
+    explicit CoachEngine(std::filesystem::path tableFile = {}, QObject* parent = nullptr);
+    ~CoachEngine() override;
+
+    // Builds the table of the positions that can end in D4, once, beside everything else; until
+    // it stands the solver answers alone. An engine that goes away mid-build stops the build
+    // and waits for it, so nothing of the engine outlives it.
+    void buildTable();
+    bool tableReady() const { return tableReady_; }
+
+    void askFigures(std::uint64_t position);
+    void askHint(std::uint64_t position);
+    void askSolution(std::uint64_t position);
+    // Where the game of these jumps from the standard start lost its finishes; answered with
+    // marksReady for the same jumps.
+    void askMarks(const std::vector<int>& jumps);
+
+    // How many questions the windows have asked so far: none means nothing was read or built.
+    int questionsAsked() const { return questionsAsked_; }
+    bool solvedTableReady() const { return solvedTableReady_; }
+
+    // Resident memory the engine holds now, for the measurements.
+    std::size_t memoryBytes() const;
+
+signals:
+    // Sent again each time one more figure is known.
+    void figuresReady(std::uint64_t position, const brix::analysis::CoachFigures& figures);
+    void hintReady(std::uint64_t position, std::optional<brix::analysis::CoachHint> hint);
+    void solutionReady(std::uint64_t position, const std::vector<int>& line);
+    void marksReady(const std::vector<int>& jumps, const brix::analysis::GameMarks& marks);
+    void tableBuilt();
+    // The solved table has been read and answers from now on.
+    void solvedTableRead();
+
+private:
+    enum class Kind { Figures, Hint, Solution, Marks };
+    struct Job {
+        Kind kind;
+        std::uint64_t position;
+        std::vector<int> jumps;  // for the marks
+    };
+    struct Shared;
+
+    void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {});
+    void work();
+    // The first question's work: the solved table, or the centre table where it cannot be read.
+    void readTable(analysis::Coach& coach);
+
+    std::shared_ptr<Shared> shared_;
+    std::filesystem::path tableFile_;
+    std::thread worker_;
+    std::jthread builder_;
+    bool tableAsked_ = false;
+    bool tableReady_ = false;
+    bool solvedTableReady_ = false;
+    int questionsAsked_ = 0;
+};
+
+}  // namespace brix

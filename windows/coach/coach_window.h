@@ -1,0 +1,113 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// "Brix Coach": a small window beside the board that follows the game with the engine's figures.
+#pragma once
+
+#include <QPointer>
+#include <QTimer>
+#include <QWidget>
+#include <cstdint>
+#include <optional>
+#include <vector>
+
+#include "analysis/coach.h"
+
+class QLabel;
+class QListWidget;
+class QListWidgetItem;
+class QPushButton;
+
+namespace brix {
+
+class BoardWindow;
+class CoachEngine;
+
+// Follows one board at a time: after every change of its pegs it shows the figures it knows
+// at once and "…" for those the engine is still working out, and the game as numbered jumps,
+// with the jumps redo would play after them. It never waits for the engine.
+//
+// The game list marks the jump after which one peg in D4 could no longer be reached, and the
+// one after which no finish with one peg was left, each with a line of its own below the jump;
+// a click on that line takes the board back to just before the jump. When a game ends with the
+// coach open, the coach keeps the finished game and its marks until the next game or its close.
+// The engine is asked nothing while the coach is hidden, except for a hint.
+//
+// Object names: the figure labels "pegsLeft", "jumpsNow", "centre", "onePeg", "bestFinish",
+// "keeping", the note "note", the list "gameList", the buttons "copyGame" and "showSolution".
+// A mark's line carries kMarkRole: "centreLost", "onePegLost", or both with a space between
+// when one jump lost both.
+class CoachWindow : public QWidget {
+    Q_OBJECT
+public:
+    static constexpr int kMarkRole = Qt::UserRole + 1;
+
+    explicit CoachWindow(CoachEngine& engine);
+    ~CoachWindow() override;
+
+    // The board the coach follows now; none when no board is open.
+    void follow(BoardWindow* board);
+    BoardWindow* board() const { return board_.data(); }
+
+    // The followed board's game is over and the board is going: keep showing that game.
+    void keepFinishedGame();
+    bool showsFinishedGame() const { return finished_; }
+
+    // Beside the followed board, on its right where the screen has room, else on its left, else
+    // moved the least that brings it wholly onto the screen.
+    void placeBesideBoard();
+
+    // "Copy game" and "Show a solution", as their buttons do.
+    void copyGame();
+    void showSolution();
+
+    // The board has shown the engine's hint (or learnt there is none): the note says what the
+    // player should know about it. True when the note matters enough to bring the coach up.
+    bool hintShown(const std::optional<analysis::CoachHint>& hint);
+
+signals:
+    // The player closed the window with its close box.
+    void closedByPlayer();
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+    void positionChanged();
+    void refresh();
+    void showFigures(std::uint64_t position, const analysis::CoachFigures& figures);
+    void takeSolution(std::uint64_t position, const std::vector<int>& line);
+    void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
+    void fillGameList();
+    void lineClicked(QListWidgetItem* item);
+    std::uint64_t position() const;
+
+    CoachEngine& engine_;
+    QPointer<BoardWindow> board_;
+    QPointer<QObject> boardObject_;  // the same board, for its events
+    std::vector<QMetaObject::Connection> boardLinks_;
+    std::uint64_t shown_ = 0;     // the position the figures are about
+    std::uint64_t askedFor_ = 0;  // the position the engine was last asked about
+    bool solutionWanted_ = false;
+    bool finished_ = false;     // showing a finished game whose board is gone
+    std::vector<int> line_;     // the jumps listed: played, then those redo would play
+    std::size_t played_ = 0;
+    std::vector<int> markedLine_;  // the jumps the marks are about
+    std::vector<int> marksAskedFor_;
+    analysis::GameMarks marks_;
+    // A change of the board is shown once the board has repainted; a burst of undos shows once.
+    QTimer refreshSoon_;
+
+    QLabel* pegsLeft_ = nullptr;
+    QLabel* jumpsNow_ = nullptr;
+    QLabel* centre_ = nullptr;
+    QLabel* onePeg_ = nullptr;
+    QLabel* bestFinish_ = nullptr;
+    QLabel* keeping_ = nullptr;
+    QLabel* note_ = nullptr;
+    QListWidget* gameList_ = nullptr;
+    QPushButton* copyGame_ = nullptr;
+    QPushButton* showSolution_ = nullptr;
+};
+
+}  // namespace brix

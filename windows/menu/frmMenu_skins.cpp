@@ -1,0 +1,98 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The menu's skin side: the skin check at load, the skin timer's reading of the listing, and "Play Skin Style".
+#include <QFile>
+
+#include "files/files.h"
+#include "skins/catalogue.h"
+#include "windows/controls/boxes.h"
+#include "windows/menu/frmMenu.h"
+#include "windows/board/skin_loader.h"
+
+namespace brix {
+namespace {
+
+const QString kWrongTitle = QStringLiteral("Something Is Wrong");
+const QString kNoListingText = QStringLiteral("Something Is Wrong. No SkinList was found.");
+const QString kNoSkinsText =
+    QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
+const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
+const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
+const QString kListingNotWrittenText = QStringLiteral(
+    "The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the "
+    "program folder. The skins of the last listing are offered.");
+
+}  // namespace
+
+void frmMenu::SkinCheck() {
+    const std::filesystem::path& folder = programFolder_;
+    if (!files::FileExists(folder / std::string(skins::kListingFile))) {
+        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
+        return;
+    }
+    // The script is written for a command interpreter this system does not have, so the
+    // listing it would produce is made here, completely, before the timer can read it. The
+    // listing does not need the script, so a script that cannot be written hides no skins.
+    const bool scriptWritten = skins::writeRunCheck(folder);
+    // A listing that cannot be written leaves the old one whole, and the timer reads that.
+    const bool listingWritten = skins::writeListing(folder);
+    if (!scriptWritten && !listingWritten) tell(this, QMessageBox::Warning, kWrongTitle, kListingNotWrittenText);
+    SkinTimer->start();
+}
+
+void frmMenu::SkinTimer_Timer() {
+    const std::filesystem::path& folder = programFolder_;
+    // An unreadable listing reads as an empty one; a missing one is created empty.
+    const std::string content = skins::readListing(folder);
+    const std::vector<std::string> lines = files::split(content, files::kLineEnd);
+    TextList.clear();
+    for (const std::string& line : lines)
+        TextList << QString::fromLocal8Bit(line.data(), static_cast<qsizetype>(line.size()));
+    const int last = skins::lastIndex(lines);
+
+    SkinsList->clear();
+    // The name is shown as well as the locale can, but the folder is found by the bytes the
+    // file system gave, which the shown text may not turn back into.
+    for (const std::string& name : skins::installedSkins(folder, lines))
+        SkinsList->addSorted(QString::fromLocal8Bit(name.data(), static_cast<qsizetype>(name.size())),
+                             QByteArray::fromStdString(name));
+    SkinsList->setCurrentIndex(-1);  // nothing picked until the player picks
+    SkinTimer->stop();
+
+    // The lines of the listing decide, not the skins found in it.
+    if (last > 0) {
+        SkinsList->setEnabled(true);
+        Command4->setEnabled(true);
+    } else {
+        tell(this, QMessageBox::NoIcon, kNoSkinsTitle, kNoSkinsText);
+    }
+}
+
+void frmMenu::Command4_Click() {
+    const QString name = SkinsList->currentText();
+    if (name.isEmpty()) {
+        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
+        return;
+    }
+    // Every file is checked and decoded before the board is touched, so a broken skin
+    // leaves the menu as it was and no board half loaded.
+    const QByteArray listed = SkinsList->currentData().toByteArray();
+    const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
+    SkinProblem problem;
+    std::optional<SkinImages> skin;
+    if (skins::isSafeSkinName(folderName)) {
+        skin = readSkin(skins::skinFolder(programFolder_, folderName), problem);
+    } else {
+        problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
+    }
+    if (!skin) {
+        const QString text = problem.file.isEmpty()
+                                 ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(name, problem.reason)
+                                 : skinProblemText(name, problem);
+        tell(this, QMessageBox::Warning, kWrongTitle, text);
+        return;
+    }
+
+    emit skinGameRequested(*skin);
+}
+
+}  // namespace brix

@@ -1,0 +1,91 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The program's windows, one instance each, created (and loaded) on first use, and the wiring between them.
+#pragma once
+
+#include <QPointer>
+#include <cstdint>
+#include <filesystem>
+#include <optional>
+
+#include "analysis/coach.h"
+
+#include "windows/help/help_desk.h"
+
+namespace brix {
+
+class BoardWindow;
+class CoachEngine;
+class CoachWindow;
+class frmMenu;
+class frmBoard1;
+class frmBoardTemplate;
+struct SkinImages;
+
+// Owns nothing but the knowledge of which windows are open, and connects what one window
+// reports to what another does: the windows themselves know none of the others. A board
+// window deletes itself when it closes (its state goes with it), so the next use creates and
+// loads it afresh.
+class Forms {
+public:
+    // The coach reads its table from `tableFile` when first asked (none: it works without).
+    explicit Forms(std::filesystem::path programFolder, std::filesystem::path tableFile = {});
+    ~Forms();
+    Forms(const Forms&) = delete;
+    Forms& operator=(const Forms&) = delete;
+
+    // The folder that holds the executable; every file the program opens lives here.
+    const std::filesystem::path& programFolder() const { return programFolder_; }
+
+    frmMenu& menu();
+    frmBoard1& board1();
+    frmBoardTemplate& boardTemplate();
+
+    // Null when the window is not open.
+    frmMenu* menuIfOpen() const;
+    frmBoard1* board1IfOpen() const;
+    frmBoardTemplate* boardTemplateIfOpen() const;
+
+    // "Play Clean Style": the starting layout into the clean board, the board shown, the menu hidden.
+    void startCleanGame();
+    // "Play Skin Style" once the skin has been read whole: the caption, the skin's pictures and
+    // the starting layout into the skin board, the board shown, the menu hidden.
+    void startSkinGame(const SkinImages& skin);
+
+    // The coach's engine and window, made on first use; the window follows the board in play.
+    // A player who never asks for the coach never has one made.
+    CoachEngine& coachEngine();
+    CoachWindow& coach();
+    CoachWindow* coachIfMade() const;
+    // C or the board's menu: shows the coach beside the board, or hides it.
+    void toggleCoach();
+
+    // Help and About, for every window.
+    HelpDesk& help() { return help_; }
+
+private:
+    void connectBoard(BoardWindow& board);
+    // The entries every right-click menu of the program ends with, the board's and the menu
+    // window's alike: this is the one place they are listed.
+    void addProgramEntries(QMenu& menu, QWidget& window);
+    // A board came up: the coach follows it, and comes back if it was open last time.
+    void boardShown(BoardWindow& board);
+    // H or the board's menu: the engine is asked, and its answer goes to the board that asked
+    // if that board still stands where it stood.
+    void askHint(BoardWindow& board);
+    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint);
+
+    std::filesystem::path programFolder_;
+    std::filesystem::path tableFile_;
+    QPointer<frmMenu> menu_;
+    QPointer<frmBoard1> board1_;
+    QPointer<frmBoardTemplate> boardTemplate_;
+    CoachEngine* engine_ = nullptr;
+    QPointer<CoachWindow> coach_;
+    QPointer<BoardWindow> playing_;  // the board shown last, while it is open
+    QPointer<BoardWindow> hintAsker_;
+    std::uint64_t hintPosition_ = 0;
+    bool coachWanted_ = false;  // the coach was open when the player last left it
+    HelpDesk help_;
+};
+
+}  // namespace brix

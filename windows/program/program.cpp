@@ -1,0 +1,44 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Starts the program: the application object, its title and icon, and the menu window.
+#include "windows/program/program.h"
+
+#include <QApplication>
+#include <QFile>
+#include <filesystem>
+
+#include "windows/controls/fonts.h"
+#include "windows/program/forms.h"
+#include "windows/menu/frmMenu.h"
+#include "windows/controls/pictures.h"
+#include "windows/program/startup.h"
+
+namespace brix {
+
+void setUpApplication() {
+    QApplication::setApplicationName(QStringLiteral("Brix"));
+    // Window titles stay exactly as set, without the application's name added to them.
+    QApplication::setApplicationDisplayName(QString());
+    QApplication::setWindowIcon(programIcon());
+    // A board closing while the menu is hidden must not end the program; the menu's own
+    // close does.
+    QApplication::setQuitOnLastWindowClosed(false);
+    registerFontSubstitutes();
+}
+
+int runProgram(int argc, char** argv) {
+    // Settled before the application object exists: that needs a display, and without one Qt
+    // would abort before an unknown option could be refused.
+    if (const auto answered = answerCommandLine(argc, argv)) return *answered;
+    QApplication app(argc, argv);
+    setUpApplication();
+    nameDesktopEntry();
+    // Declared before the windows, so that a folder for this run alone goes after them.
+    const FolderForThisRun files(placesForThisRun());
+    tellAboutAFolderForThisRun(files.places());
+    // The coach reads its table when it is first asked something, never at start.
+    Forms forms(files.places().folder, solvedTableFile());
+    forms.menu().show();
+    return QApplication::exec();
+}
+
+}  // namespace brix

@@ -1,0 +1,157 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Bars of finishes by pegs left and the line of the last games' pegs left, sized from the font.
+#include "windows/statistics/charts.h"
+
+#include <QPainter>
+#include <QPainterPath>
+#include <algorithm>
+
+namespace brix {
+namespace {
+
+const QColor kBar(0x2f, 0x6d, 0xb5);
+const QColor kAxis(0x55, 0x55, 0x55);
+const QColor kGrid(0xdd, 0xdd, 0xdd);
+
+// A round step for an axis running up to `top`, giving at most about five marks.
+int axisStep(int top) {
+    for (int step : {1, 2, 5, 10, 20, 50, 100, 200, 500, 1000, 2000, 5000, 10000, 20000, 50000})
+        if (top / step <= 5) return step;
+    return 100000;
+}
+
+}  // namespace
+
+FinishesChart::FinishesChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("finishesChart"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setFinishes({});
+}
+
+void FinishesChart::setFinishes(const std::array<int, kHoleCount>& byPegs) {
+    int most = 6;
+    for (int n = 1; n < kHoleCount; ++n)
+        if (byPegs[static_cast<std::size_t>(n)] > 0) most = std::max(most, n);
+    bars_.clear();
+    QStringList spoken;
+    for (int n = 1; n <= most; ++n) {
+        bars_.emplace_back(n, byPegs[static_cast<std::size_t>(n)]);
+        if (bars_.back().second > 0) spoken << QStringLiteral("%1 left: %2").arg(n).arg(bars_.back().second);
+    }
+    setAccessibleName(QStringLiteral("Finished games by pegs left"));
+    setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("no finished games") : spoken.join(QStringLiteral(", ")));
+    update();
+}
+
+QSize FinishesChart::minimumSizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(QStringLiteral("00000")) + static_cast<int>(bars_.size()) * fm.horizontalAdvance(QStringLiteral("000")),
+            fm.height() * 10};
+}
+
+void FinishesChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    const QFontMetrics fm(font());
+    int top = 1;
+    for (const auto& [pegs, games] : bars_) top = std::max(top, games);
+    const int step = axisStep(top);
+    top = (top + step - 1) / step * step;
+
+    // Room above the plot for the title and for the count over the tallest bar.
+    const int left = fm.horizontalAdvance(QString::number(top)) + fm.averageCharWidth() * 2;
+    const QRect plot(left, fm.height() * 3, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 6);
+    p.setPen(kAxis);
+    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, QStringLiteral("Finished games by pegs left"));
+    for (int v = 0; v <= top; v += step) {
+        const int y = plot.bottom() - plot.height() * v / top;
+        p.setPen(kGrid);
+        p.drawLine(plot.left(), y, plot.right(), y);
+        p.setPen(kAxis);
+        p.drawText(QRect(0, y - fm.height() / 2, left - fm.averageCharWidth(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v));
+    }
+    const int slot = plot.width() / std::max<int>(1, static_cast<int>(bars_.size()));
+    for (std::size_t i = 0; i < bars_.size(); ++i) {
+        const auto [pegs, games] = bars_[i];
+        const int x = plot.left() + static_cast<int>(i) * slot;
+        const int h = plot.height() * games / top;
+        const QRect bar(x + slot / 6, plot.bottom() - h, slot - slot / 3, h);
+        p.fillRect(bar, kBar);
+        p.setPen(kAxis);
+        if (games > 0)
+            p.drawText(QRect(x, bar.top() - fm.height(), slot, fm.height()), Qt::AlignCenter, QString::number(games));
+        p.drawText(QRect(x, plot.bottom() + fm.height() / 4, slot, fm.height()), Qt::AlignCenter, QString::number(pegs));
+    }
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("pegs left"));
+}
+
+RecentChart::RecentChart(QWidget* parent) : QWidget(parent) {
+    setObjectName(QStringLiteral("recentChart"));
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+    setPegsLeft({});
+}
+
+void RecentChart::setPegsLeft(std::vector<int> pegs) {
+    pegs_ = std::move(pegs);
+    QStringList spoken;
+    for (int n : pegs_) spoken << QString::number(n);
+    setAccessibleName(QStringLiteral("Pegs left in the last %1 finished games").arg(pegs_.size()));
+    setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("no finished games") : spoken.join(QStringLiteral(", ")));
+    update();
+}
+
+QSize RecentChart::minimumSizeHint() const {
+    const QFontMetrics fm(font());
+    return {fm.horizontalAdvance(QStringLiteral("0")) * 40, fm.height() * 9};
+}
+
+void RecentChart::paintEvent(QPaintEvent*) {
+    QPainter p(this);
+    p.setRenderHint(QPainter::Antialiasing);
+    p.fillRect(rect(), palette().base());
+    const QFontMetrics fm(font());
+    int most = 6;
+    for (int n : pegs_) most = std::max(most, n);
+    const int step = axisStep(most);
+    most = (most + step - 1) / step * step;
+
+    const int left = fm.horizontalAdvance(QString::number(most)) + fm.averageCharWidth() * 2;
+    const QRect plot(left, fm.height() * 2, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 5);
+    p.setPen(kAxis);
+    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter,
+               pegs_.empty() ? QStringLiteral("Pegs left over the last games: none finished yet")
+                             : QStringLiteral("Pegs left over the last %1 finished games").arg(pegs_.size()));
+    // One peg, the goal, at the top.
+    auto yOf = [&](int pegs) { return plot.top() + plot.height() * (pegs - 1) / std::max(1, most - 1); };
+    for (int v = 1; v <= most; v += (v == 1 && step > 1 ? step - 1 : step)) {
+        const int y = yOf(v);
+        p.setPen(kGrid);
+        p.drawLine(plot.left(), y, plot.right(), y);
+        p.setPen(kAxis);
+        p.drawText(QRect(0, y - fm.height() / 2, left - fm.averageCharWidth(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
+                   QString::number(v));
+    }
+    p.drawLine(plot.bottomLeft(), plot.bottomRight());
+    p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,
+               QStringLiteral("older  \u2192  newer"));
+    if (pegs_.empty()) return;
+    const double dx = pegs_.size() > 1 ? static_cast<double>(plot.width()) / static_cast<double>(pegs_.size() - 1) : 0.0;
+    QPainterPath line;
+    const double radius = std::max(2.0, fm.height() / 6.0);
+    for (std::size_t i = 0; i < pegs_.size(); ++i) {
+        const QPointF at(plot.left() + (pegs_.size() > 1 ? dx * static_cast<double>(i) : plot.width() / 2.0),
+                         yOf(pegs_[i]));
+        if (i == 0) line.moveTo(at);
+        else line.lineTo(at);
+    }
+    p.setPen(QPen(kBar, std::max(1.5, fm.height() / 10.0)));
+    p.drawPath(line);
+    p.setBrush(kBar);
+    for (int i = 0; i < line.elementCount(); ++i) p.drawEllipse(QPointF(line.elementAt(i).x, line.elementAt(i).y), radius, radius);
+}
+
+}  // namespace brix

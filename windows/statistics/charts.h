@@ -1,0 +1,47 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The Statistics window's two charts, drawn with QPainter in the widget's own font so they scale with it.
+#pragma once
+
+#include <QWidget>
+#include <array>
+#include <vector>
+
+#include "rules/board.h"
+
+namespace brix {
+
+// Finished games by pegs left: one bar per count of pegs, from 1 to the most any finish left
+// (at least 1 to 6), its number of games written above it.
+class FinishesChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit FinishesChart(QWidget* parent = nullptr);
+    void setFinishes(const std::array<int, kHoleCount>& byPegs);
+    // The bars drawn, one per count of pegs shown: how many pegs, and how many games.
+    const std::vector<std::pair<int, int>>& bars() const { return bars_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<std::pair<int, int>> bars_;
+};
+
+// Pegs left over the last finished games, oldest on the left; fewer pegs is higher.
+class RecentChart : public QWidget {
+    Q_OBJECT
+public:
+    explicit RecentChart(QWidget* parent = nullptr);
+    void setPegsLeft(std::vector<int> pegs);
+    const std::vector<int>& pegsLeft() const { return pegs_; }
+    QSize minimumSizeHint() const override;
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    std::vector<int> pegs_;
+};
+
+}  // namespace brix

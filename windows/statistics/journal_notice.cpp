@@ -1,0 +1,29 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Carries a journal problem from the writer thread to a box on the windows' thread.
+#include "windows/statistics/journal_notice.h"
+
+#include <QApplication>
+#include <QPointer>
+
+namespace brix {
+
+QMessageBox* showJournalProblem(const journal::Problem& problem) {
+    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brix Journal"),
+                                QString::fromStdString(journal::problemText(problem)), QMessageBox::Ok,
+                                QApplication::activeWindow());
+    box->setObjectName(QStringLiteral("journalProblem"));
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->setWindowModality(Qt::NonModal);
+    box->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    box->show();
+    return box;
+}
+
+journal::Journal::ProblemHandler journalProblemBox() {
+    return [](const journal::Problem& problem) {
+        if (QCoreApplication* app = QCoreApplication::instance())
+            QMetaObject::invokeMethod(app, [problem] { showJournalProblem(problem); }, Qt::QueuedConnection);
+    };
+}
+
+}  // namespace brix

@@ -1,0 +1,19 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The one box that tells the player the journal cannot be kept, and where its file is.
+#pragma once
+
+#include <QMessageBox>
+
+#include "journal/journal.h"
+
+namespace brix {
+
+// The box for a journal problem: a warning titled "Brix Journal" with OK only, over the
+// window in front. It does not block: the game goes on behind it. Object name "journalProblem".
+QMessageBox* showJournalProblem(const journal::Problem& problem);
+
+// A problem handler for the journal: the writer thread reports, and the box comes up on the
+// windows' thread.
+journal::Journal::ProblemHandler journalProblemBox();
+
+}  // namespace brix
