@@ -167,4 +167,15 @@ ProblemCheck checkProblem(Bits start, Goal goal, const GoalSolver::StillWanted& 
     return check;
 }
 
+int moveCount(const std::vector<int>& line) {
+    int moves = 0;
+    Hole last = -1;
+    for (const int id : line) {
+        const Move& m = allMoves()[static_cast<std::size_t>(id)];
+        if (m.from != last) ++moves;
+        last = m.to;
+    }
+    return moves;
+}
+
 }  // namespace brix::analysis

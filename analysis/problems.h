@@ -42,6 +42,10 @@ inline constexpr long kEasyEffort = 7000;
 inline constexpr long kMediumEffort = 50000;
 Difficulty difficultyOf(long effort);
 
+// The moves of a line of jumps: a peg's run of jumps, each from where the one before landed,
+// counts as one move.
+int moveCount(const std::vector<int>& line);
+
 // Where a typed-in problem stands.
 struct ProblemCheck {
     enum class Verdict { Soluble, Insoluble, Unknown };

@@ -44,7 +44,7 @@ class ProblemsWindowTest : public QObject {
 private slots:
     void listsEveryProblemByGroupWithPicturesOfStartAndGoal();
     void choosingAProblemAsksForItOnTheChosenBoard();
-    void showsSolvedMarksAndTheFewestJumps();
+    void showsSolvedMarksAndTheMoves();
     void refusesAnInsolubleProblemAtOnceWithTheReason();
     void findsAProblemSolubleAndOffersToPlayIt();
     void refusesAfterTheFullSearchWhenOnlyTheSearchCanTell();
@@ -105,7 +105,7 @@ void ProblemsWindowTest::choosingAProblemAsksForItOnTheChosenBoard() {
     QVERIFY(!clean->isEnabled());
 }
 
-void ProblemsWindowTest::showsSolvedMarksAndTheFewestJumps() {
+void ProblemsWindowTest::showsSolvedMarksAndTheMoves() {
     ProblemsWindow w;
     auto* list = child<QTreeWidget>(w, "problemList");
     QVERIFY(itemNamed(list, QStringLiteral("Plus"))->text(3).isEmpty());

@@ -68,10 +68,14 @@ void frmMenu::SkinTimer_Timer() {
 }
 
 void frmMenu::Command4_Click() {
+    if (const std::optional<SkinImages> skin = readChosenSkin(this)) emit skinGameRequested(*skin);
+}
+
+std::optional<SkinImages> frmMenu::readChosenSkin(QWidget* boxParent) {
     const QString name = SkinsList->currentText();
     if (name.isEmpty()) {
-        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
-        return;
+        tell(boxParent, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
+        return std::nullopt;
     }
     // Every file is checked and decoded before the board is touched, so a broken skin
     // leaves the menu as it was and no board half loaded.
@@ -88,11 +92,9 @@ void frmMenu::Command4_Click() {
         const QString text = problem.file.isEmpty()
                                  ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(name, problem.reason)
                                  : skinProblemText(name, problem);
-        tell(this, QMessageBox::Warning, kWrongTitle, text);
-        return;
+        tell(boxParent, QMessageBox::Warning, kWrongTitle, text);
     }
-
-    emit skinGameRequested(*skin);
+    return skin;
 }
 
 }  // namespace brix

@@ -15,6 +15,7 @@
 #include <QVBoxLayout>
 
 #include "analysis/position_text.h"
+#include "journal/store.h"
 #include "rules/board.h"
 
 namespace brix {
@@ -65,7 +66,7 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     list_->setObjectName(QStringLiteral("problemList"));
     list_->setColumnCount(kColumns);
     list_->setHeaderLabels({QStringLiteral("Problem"), QStringLiteral("Start"), QStringLiteral("Goal"),
-                            QStringLiteral("Solved"), QStringLiteral("Fewest jumps")});
+                            QStringLiteral("Solved"), QStringLiteral("Moves")});
     const int side = kCell * kGridSize + 2;
     list_->setIconSize(QSize(side, side));
     list_->setRootIsDecorated(true);
@@ -184,7 +185,7 @@ void ProblemsWindow::fillList() {
             const auto record = records_.find(p.id);
             if (record != records_.end()) {
                 if (record->second.solved) item->setText(kSolved, QStringLiteral("✓ Solved"));
-                if (record->second.fewestJumps) item->setText(kFewest, QString::number(*record->second.fewestJumps));
+                if (record->second.moves) item->setText(kFewest, QString::number(*record->second.moves));
             }
             if (text(p.id) == selected) list_->setCurrentItem(item);
         }
@@ -197,6 +198,23 @@ void ProblemsWindow::fillList() {
 void ProblemsWindow::setRecords(const std::map<std::string, ProblemRecord>& records) {
     records_ = records;
     fillList();
+}
+
+void ProblemsWindow::readMarks(const std::filesystem::path& journalFile) {
+    std::vector<journal::SolvedProblem> solved;
+    std::map<std::string, ProblemRecord> records;
+    // A journal that cannot be read shows no marks; the journal itself tells the player why.
+    if (!journal::readSolvedProblems(journalFile, solved))
+        for (const journal::SolvedProblem& s : solved) records[s.problem] = {true, analysis::moveCount(s.line)};
+    for (const auto& [id, record] : solvedHere_) records.try_emplace(id, record);
+    setRecords(records);
+}
+
+void ProblemsWindow::markSolved(const std::string& id, const std::vector<int>& line) {
+    const ProblemRecord record{true, analysis::moveCount(line)};
+    solvedHere_.try_emplace(id, record);
+    // The journal keeps the first solving line; so does the window.
+    if (records_.try_emplace(id, record).second) fillList();
 }
 
 std::optional<analysis::Problem> ProblemsWindow::chosenProblem() const {

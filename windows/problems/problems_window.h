@@ -6,10 +6,12 @@
 #include <QWidget>
 
 #include <atomic>
+#include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
 #include <thread>
+#include <vector>
 
 #include "analysis/problems.h"
 
@@ -22,10 +24,12 @@ class QTreeWidgetItem;
 
 namespace brix {
 
-// What the player has done with a problem: solved or not, and the fewest jumps seen.
+// What the player has done with a problem: solved or not, and the moves of the solving line the
+// journal keeps (every solution of a problem has the same number of jumps, one fewer than its
+// pegs; the moves, a peg's run of jumps counting once, are what differ).
 struct ProblemRecord {
     bool solved = false;
-    std::optional<int> fewestJumps;
+    std::optional<int> moves;
 };
 
 // A small picture of the board: pegs as discs, empty holes as rings.
@@ -39,6 +43,12 @@ public:
 
     // The marks to show, by problem id; problems without a record show none.
     void setRecords(const std::map<std::string, ProblemRecord>& records);
+    // Reads the marks from the game journal's file with the journal's own reader (none while
+    // there is no file). A problem solved since the window was made keeps its mark even while the
+    // journal has not written it yet.
+    void readMarks(const std::filesystem::path& journalFile);
+    // A problem just solved by `line`: marked at once.
+    void markSolved(const std::string& id, const std::vector<int>& line);
     // The chosen problem: the selected shipped one, or the player's own once the engine has
     // found it soluble.
     std::optional<analysis::Problem> chosenProblem() const;
@@ -65,6 +75,7 @@ private:
     QPushButton* playTypedClean_;
     QPushButton* playTypedSkin_;
     std::map<std::string, ProblemRecord> records_;
+    std::map<std::string, ProblemRecord> solvedHere_;  // marked since the window was made
     std::optional<analysis::Problem> typed_;  // the player's own problem, once found soluble
 
     // The engine's check of the player's problem runs beside the window and stops when a newer

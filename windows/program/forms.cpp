@@ -5,12 +5,14 @@
 #include <QMenu>
 
 #include "analysis/bitboard.h"
+#include "journal/journal.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/coach/coach_window.h"
 #include "windows/board/frmBoard1.h"
 #include "windows/board/frmBoardTemplate.h"
 #include "windows/menu/frmMenu.h"
 #include "windows/board/skin_loader.h"
+#include "windows/problems/problems_window.h"
 
 namespace brix {
 
@@ -22,6 +24,7 @@ Forms::~Forms() {
     delete boardTemplate_.data();
     delete menu_.data();
     delete coach_.data();
+    delete problems_.data();
     delete engine_;
 }
 
@@ -29,9 +32,8 @@ CoachEngine& Forms::coachEngine() {
     if (!engine_) {
         engine_ = new CoachEngine(tableFile_);
         QObject::connect(engine_, &CoachEngine::hintReady, engine_,
-                         [this](std::uint64_t position, std::optional<analysis::CoachHint> hint) {
-                             hintAnswered(position, hint);
-                         });
+                         [this](std::uint64_t position, std::optional<analysis::CoachHint> hint,
+                                std::optional<analysis::Goal> aim) { hintAnswered(position, hint, aim); });
     }
     return *engine_;
 }
@@ -73,12 +75,15 @@ void Forms::boardShown(BoardWindow& board) {
 void Forms::askHint(BoardWindow& board) {
     hintAsker_ = &board;
     hintPosition_ = board.game().pegs();
-    coachEngine().askHint(hintPosition_);
+    hintAim_ = board.goal();
+    coachEngine().askHint(hintPosition_, hintAim_);
 }
 
-void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint) {
+void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
+                         const std::optional<analysis::Goal>& aim) {
     BoardWindow* board = hintAsker_.data();
     if (!board || position != hintPosition_ || position != board->game().pegs()) return;
+    if (aim != hintAim_ || aim != board->goal()) return;  // asked for another goal
     hintAsker_ = nullptr;
     if (hint) board->showHint(hint->move);
     // The coach says more about the hint; it is brought up only when that matters.
@@ -125,6 +130,9 @@ void Forms::connectBoard(BoardWindow& board) {
     QObject::connect(&board, &BoardWindow::gameFinished, &board, [this] { menu().show(); });
     QObject::connect(&board, &BoardWindow::coachRequested, &board, [this] { toggleCoach(); });
     QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { askHint(*b); });
+    QObject::connect(&board, &BoardWindow::problemsRequested, &board, [this] { showProblems(); });
+    QObject::connect(&board, &BoardWindow::problemSolved, &board,
+                     [this](const analysis::Problem& problem, const std::vector<int>& line) { problemSolved(problem, line); });
     help_.watch(board);
     QObject::connect(&board, &BoardWindow::contextMenuOpening, &board,
                      [this, b = &board](QMenu* m) { addProgramEntries(*m, *b); });
@@ -143,7 +151,68 @@ void Forms::connectBoard(BoardWindow& board) {
     });
 }
 
-void Forms::addProgramEntries(QMenu& menu, QWidget& window) { help_.addEntries(menu, window); }
+void Forms::addProgramEntries(QMenu& menu, QWidget& window) {
+    if (!menu.isEmpty()) menu.addSeparator();
+    // P works on the boards only.
+    const bool board = qobject_cast<BoardWindow*>(&window) != nullptr;
+    QAction* problems = menu.addAction(board ? QStringLiteral("Problems\tP") : QStringLiteral("Problems"));
+    problems->setObjectName(QStringLiteral("actionProblems"));
+    QObject::connect(problems, &QAction::triggered, problems, [this] { showProblems(); });
+    help_.addEntries(menu, window);
+}
+
+ProblemsWindow& Forms::problems() {
+    if (!problems_) {
+        problems_ = new ProblemsWindow;
+        QObject::connect(problems_, &ProblemsWindow::problemChosen, problems_,
+                         [this](const analysis::Problem& problem, bool onSkinBoard) { startProblem(problem, onSkinBoard); });
+        help_.watch(*problems_);
+        giveContextMenu(*problems_, QStringLiteral("problemsWindowMenu"),
+                        [this](QMenu& m) { addProgramEntries(m, *problems_); });
+    }
+    return *problems_;
+}
+
+ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
+
+void Forms::showProblems() {
+    ProblemsWindow& w = problems();
+    if (journal_) w.readMarks(journal_->file());
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
+    if (onSkinBoard) {
+        const std::optional<SkinImages> skin = menu().readChosenSkin(problems_.data());
+        if (!skin) return;
+        frmBoardTemplate& board = boardTemplate();
+        giveSkinToBoard(board, *skin);
+        board.playProblem(problem);
+        boardStarted(board);
+        return;
+    }
+    frmBoard1& board = board1();
+    board.playProblem(problem);
+    boardStarted(board);
+}
+
+void Forms::boardStarted(BoardWindow& board) {
+    board.show();
+    board.raise();
+    board.activateWindow();
+    if (menu_) menu_->hide();
+    boardShown(board);
+}
+
+void Forms::problemSolved(const analysis::Problem& problem, const std::vector<int>& line) {
+    // Only the shipped problems have a name the journal can keep a mark under.
+    if (!analysis::findProblem(problem.id)) return;
+    if (journal_) journal_->markSolved(problem.id, line);
+    // The window keeps the mark from now on, however soon it reads the journal again.
+    problems().markSolved(problem.id, line);
+}
 
 frmBoard1& Forms::board1() {
     if (!board1_) {

@@ -8,6 +8,7 @@
 #include <optional>
 
 #include "analysis/coach.h"
+#include "analysis/problems.h"
 
 #include "windows/help/help_desk.h"
 
@@ -19,7 +20,12 @@ class CoachWindow;
 class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
+class ProblemsWindow;
 struct SkinImages;
+
+namespace journal {
+class Journal;
+}
 
 // Owns nothing but the knowledge of which windows are open, and connects what one window
 // reports to what another does: the windows themselves know none of the others. A board
@@ -62,6 +68,17 @@ public:
     // Help and About, for every window.
     HelpDesk& help() { return help_; }
 
+    // The game journal the program keeps (none: no journal, and no solved marks).
+    void setJournal(journal::Journal* journal) { journal_ = journal; }
+
+    // "Brix Problems", made on first use; P on a board and the right-click menus show it.
+    ProblemsWindow& problems();
+    ProblemsWindow* problemsIfMade() const;
+    void showProblems();
+    // A problem on the clean board, or on the skin board with the skin picked in the menu (when
+    // that skin cannot be read, the menu's box says why and nothing opens).
+    void startProblem(const analysis::Problem& problem, bool onSkinBoard);
+
 private:
     void connectBoard(BoardWindow& board);
     // The entries every right-click menu of the program ends with, the board's and the menu
@@ -72,7 +89,11 @@ private:
     // H or the board's menu: the engine is asked, and its answer goes to the board that asked
     // if that board still stands where it stood.
     void askHint(BoardWindow& board);
-    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint);
+    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
+                      const std::optional<analysis::Goal>& aim);
+    // A board's problem reached its goal: marked in the journal and in the problems window.
+    void problemSolved(const analysis::Problem& problem, const std::vector<int>& line);
+    void boardStarted(BoardWindow& board);
 
     std::filesystem::path programFolder_;
     std::filesystem::path tableFile_;
@@ -84,6 +105,9 @@ private:
     QPointer<BoardWindow> playing_;  // the board shown last, while it is open
     QPointer<BoardWindow> hintAsker_;
     std::uint64_t hintPosition_ = 0;
+    std::optional<analysis::Goal> hintAim_;
+    QPointer<ProblemsWindow> problems_;
+    journal::Journal* journal_ = nullptr;
     bool coachWanted_ = false;  // the coach was open when the player last left it
     HelpDesk help_;
 };
