@@ -95,6 +95,7 @@ void BoardWindow::requestHint() {
 bool BoardWindow::showHint(int moveId) { return game_.showHint(moveId); }
 void BoardWindow::endHint() { game_.endHint(); }
 void BoardWindow::requestCoach() { emit coachRequested(); }
+void BoardWindow::requestStatistics() { emit statisticsRequested(); }
 
 // --- The designed game ----------------------------------------------------------------
 

@@ -63,6 +63,8 @@ public:
     void endHint();
     // Asks for the coach to be shown or hidden (coachRequested).
     void requestCoach();
+    // Asks for the player's statistics (statisticsRequested).
+    void requestStatistics();
 
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
@@ -94,6 +96,8 @@ signals:
     void hintRequested();
     // The player asked for the coach (C or the right-click menu).
     void coachRequested();
+    // The player asked for the statistics (S or the right-click menu).
+    void statisticsRequested();
     // The right-click menu is about to open: the program adds the entries it offers on
     // every window (Help, About) to the board's own.
     void contextMenuOpening(QMenu* menu);

@@ -5,9 +5,13 @@
 #include <QPointer>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "analysis/coach.h"
+#include "journal/game_recorder.h"
 
 #include "windows/help/help_desk.h"
 
@@ -19,6 +23,7 @@ class CoachWindow;
 class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
+class StatisticsWindow;
 struct SkinImages;
 
 // Owns nothing but the knowledge of which windows are open, and connects what one window
@@ -44,6 +49,26 @@ public:
     frmMenu* menuIfOpen() const;
     frmBoard1* board1IfOpen() const;
     frmBoardTemplate* boardTemplateIfOpen() const;
+    // The boards open now, the clean one first.
+    std::vector<BoardWindow*> openBoards() const;
+
+    // Every game on either board is kept in the journal file from now on; without a file (the
+    // default) no game is kept. The journal is opened when the first game begins or the
+    // statistics are first asked for, not before.
+    void keepJournalIn(std::filesystem::path file);
+    // The journal, opened on first use; null when no file was given.
+    journal::Journal* journal();
+
+    // S or the right-click menus: "Brix Statistics", made on first use, shown, brought to
+    // the front and read afresh.
+    StatisticsWindow& showStatistics();
+    StatisticsWindow* statisticsIfOpen() const;
+    // A past game on a board of its kind. A finished one stands at its start with its whole line
+    // ready for redo and the coach beside it to step through it; one not finished stands where
+    // it was left, to be played on as the same game. False (the player told why) when its skin
+    // cannot be loaded.
+    bool replayGame(const journal::GameRecord& game);
+    bool continueGame(std::int64_t id, const journal::GameRecord& game);
 
     // "Play Clean Style": the starting layout into the clean board, the board shown, the menu hidden.
     void startCleanGame();
@@ -63,7 +88,22 @@ public:
     HelpDesk& help() { return help_; }
 
 private:
+    // What the journal keeps of the game on one board.
+    struct BoardGame {
+        journal::BoardKind kind;
+        std::unique_ptr<journal::GameRecorder> recorder;
+        std::vector<int> replay;  // a replayed game's line: stepping along it makes no new game
+    };
+
     void connectBoard(BoardWindow& board);
+    // A new game on the board begins: the journal follows it from its first jump.
+    void beginGame(BoardWindow& board, journal::BoardKind kind);
+    void boardLineChanged(BoardWindow& board);
+    journal::GameRecorder* recorderOf(const BoardWindow* board);
+    // The board of the kind with the starting layout, made afresh (one of that kind still
+    // open closes first, and its game is kept as it stands); null when its skin cannot be loaded.
+    BoardWindow* freshBoard(const journal::BoardKind& kind, QWidget* askedFrom);
+    void presentBoard(BoardWindow& board);
     // The entries every right-click menu of the program ends with, the board's and the menu
     // window's alike: this is the one place they are listed.
     void addProgramEntries(QMenu& menu, QWidget& window);
@@ -76,6 +116,11 @@ private:
 
     std::filesystem::path programFolder_;
     std::filesystem::path tableFile_;
+    std::filesystem::path journalFile_;
+    // Before the games that write to it, so that it goes after them and takes their last states.
+    std::unique_ptr<journal::Journal> journal_;
+    std::map<const BoardWindow*, BoardGame> games_;
+    QPointer<StatisticsWindow> statistics_;
     QPointer<frmMenu> menu_;
     QPointer<frmBoard1> board1_;
     QPointer<frmBoardTemplate> boardTemplate_;
