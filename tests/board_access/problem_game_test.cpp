@@ -13,6 +13,7 @@
 #include "analysis/problems.h"
 #include "board_access_support.h"
 #include "journal/journal.h"
+#include "journal/store.h"
 #include "windows/coach/coach_window.h"
 #include "windows/problems/problems_window.h"
 
@@ -127,8 +128,8 @@ private slots:
         QFETCH(BoardKind, kind);
         ProgramFolder folder;
         prepareBothBoards(folder);
-        auto journal = std::make_unique<journal::Journal>(journal::journalPath(folder.path()));
-        folder.forms().setJournal(journal.get());
+        const std::filesystem::path journalFile = journal::journalPath(folder.path());
+        folder.forms().keepJournalIn(journalFile);
         const analysis::Problem& plus = shipped("shape-plus");
         BoardWindow& board = openProblem(folder, openBoard(folder, kind), kind, plus);
 
@@ -158,15 +159,19 @@ private slots:
         QCOMPARE(itemOf(list, QStringLiteral("Plus"))->text(4), QString::number(analysis::moveCount(line)));
 
         // The journal wrote it; a program started afresh reads it back.
-        QVERIFY(journal->flush(std::chrono::seconds(10)));
-        folder.forms().setJournal(nullptr);
-        const std::filesystem::path file = journal->file();
-        journal.reset();
-        ProblemsWindow fresh;
-        fresh.readMarks(file);
-        auto* freshList = fresh.findChild<QTreeWidget*>(QStringLiteral("problemList"));
+        QVERIFY(folder.forms().journal()->flush(std::chrono::seconds(10)));
+        Forms restarted(folder.path());
+        restarted.keepJournalIn(journalFile);
+        restarted.showProblems();
+        auto* freshList = restarted.problemsIfMade()->findChild<QTreeWidget*>(QStringLiteral("problemList"));
         QCOMPARE(itemOf(freshList, QStringLiteral("Plus"))->text(3), QStringLiteral("✓ Solved"));
         QCOMPARE(itemOf(freshList, QStringLiteral("Plus"))->text(4), QString::number(analysis::moveCount(line)));
+        // No game of the journal's: the problem was not recorded as one.
+        journal::Store store(journalFile, journal::Store::Options{std::chrono::milliseconds(250), true});
+        QVERIFY(!store.open());
+        std::vector<journal::GameSummary> games;
+        QVERIFY(!store.readSummaries(games));
+        QVERIFY(games.empty());
         QVERIFY(itemOf(freshList, QStringLiteral("Cross"))->text(3).isEmpty());
     }
 

@@ -18,76 +18,6 @@ using namespace brix::test;
 
 namespace {
 
-// One board of either kind, started the way the player starts it, and what a test does on it.
-struct Board {
-    ProgramFolder folder;
-    BoardWindow* window = nullptr;
-    std::function<void(const QString&)> clickHole;
-    std::function<QStringList()> arrows;
-    std::function<QString(const QString&)> state;
-    std::function<QWidget*(const QString&)> control;
-    std::function<void()> toggleHints;
-
-    explicit Board(const QString& kind) {
-        folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
-        if (kind == QLatin1String("clean")) {
-            frmMenu& menu = folder.startMenu();
-            menu.Command1->click();
-            frmBoard1* b = folder.forms().board1IfOpen();
-            if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the clean board did not come up");
-            window = b;
-            clickHole = [b](const QString& h) { clickControl(b->findChild<PictureBox*>(h)); };
-            arrows = [b] { return visibleArrows(*b); };
-            state = [b](const QString& h) { return holeState(*b, h); };
-            control = [b](const QString& h) -> QWidget* { return b->findChild<PictureBox*>(h); };
-            toggleHints = [b] { clickControl(b->Command1); };
-        } else {
-            frmBoardTemplate* b = &playTestSkin(folder);
-            window = b;
-            clickHole = [b](const QString& h) { clickOnScreen(b->findChild<TransPicBox*>(h)); };
-            arrows = [b] { return visibleArrows(*b); };
-            state = [b](const QString& h) { return holeState(*b, h); };
-            control = [b](const QString& h) -> QWidget* { return b->findChild<TransPicBox*>(h); };
-            toggleHints = [b] { clickOnScreen(b->TransPicBox5); };
-        }
-    }
-
-    // Holes, count and arrows once the timers have caught up: what the player sees.
-    QString seen() {
-        if (!settle()) return QStringLiteral("the board never came to rest");
-        QStringList holes;
-        for (Hole h = 0; h < kHoleCount; ++h) {
-            const QString name = QString::fromLatin1(holeName(h).data(), 2);
-            holes << name + "=" + state(name);
-        }
-        return holes.join(' ') + " | count " + QString::fromStdString(window->countText()) + " | " + arrows().join(' ');
-    }
-    // Waits until the timers have caught up with the last change.
-    bool settle() { return QTest::qWaitFor([this] { return boardAtRest(*window); }); }
-
-    // Keys go where the player's keys go: to the control that has the focus.
-    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {
-        QWidget* target = window->focusWidget() ? window->focusWidget() : window;
-        QTest::keyClick(target, k, mods);
-    }
-    void jump(const QString& from, const QString& to) {
-        clickHole(from);
-        clickHole(to);
-    }
-    void rightClick(const QString& hole) {
-        QWidget* c = control(hole);
-        QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, c->mapTo(window, c->rect().center()));
-    }
-    QMenu* menu() {
-        QMenu* m = nullptr;
-        const bool shown = QTest::qWaitFor([&] {
-            m = window->findChild<QMenu*>(QStringLiteral("boardMenu"));
-            return m && m->isVisible();
-        });
-        return shown ? m : nullptr;
-    }
-};
-
 const QList<QPair<QString, QString>> kJumps{{"B2", "D4"}, {"E4", "C4"}, {"G2", "E4"}, {"D2", "D4"}};
 
 }  // namespace
@@ -118,7 +48,7 @@ private slots:
         QFETCH(QString, kind);
         QFETCH(QString, keys);
         QFETCH(int, jumpsShown);
-        Board b(kind);
+        PlayedBoard b(kind);
         b.toggleHints();  // the arrows are part of what must come back
         QStringList seen{b.seen()};
         for (const auto& [from, to] : kJumps) {
@@ -139,7 +69,7 @@ private slots:
 
     void aNewJumpDropsTheRedoList() {
         for (const QString kind : {"clean", "skin"}) {
-            Board b(kind);
+            PlayedBoard b(kind);
             b.jump("B2", "D4");
             b.jump("E4", "C4");
             b.key(Qt::Key_Z, Qt::ControlModifier);
@@ -163,7 +93,7 @@ private slots:
         const QStringList thirteen{"D2", "D4", "D5", "D3", "B2", "D4", "D3", "D5", "D6", "D4", "E4", "C4", "B3",
                                    "D5", "F1", "D3", "E5", "C5", "G2", "E4", "G3", "E5", "C3", "E3", "A1", "C3"};
         for (const QString kind : {"clean", "skin"}) {
-            Board b(kind);
+            PlayedBoard b(kind);
             for (int i = 0; i + 1 < thirteen.size(); i += 2) b.jump(thirteen[i], thirteen[i + 1]);
             b.clickHole(QStringLiteral("A3"));
             QVERIFY(b.settle());
@@ -192,7 +122,7 @@ private slots:
 
     void theRightClickMenuOffersWhatCanActAndClicksNothing() {
         for (const QString kind : {"clean", "skin"}) {
-            Board b(kind);
+            PlayedBoard b(kind);
             const QString start = b.seen();
             b.rightClick(QStringLiteral("D2"));
             QMenu* menu = b.menu();
@@ -202,7 +132,7 @@ private slots:
             for (QAction* a : menu->actions())
                 if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : " (off)");
             QCOMPARE(items, (QStringList{"Undo\tCtrl+Z (off)", "Redo\tCtrl+Shift+Z (off)", "Restart\tCtrl+R (off)",
-                                         "Hint\tH", "Coach\tC", "Problems\tP", "Help\tF1", "About Brix"}));
+                                         "Hint\tH", "Coach\tC", "Statistics\tS", "Problems\tP", "Help\tF1", "About Brix"}));
             menu->close();
 
             b.jump("B2", "D4");
@@ -221,7 +151,7 @@ private slots:
 
     void theHintPicksUpOnePegAndShowsOnlyItsArrow() {
         for (const QString kind : {"clean", "skin"}) {
-            Board b(kind);
+            PlayedBoard b(kind);
             b.toggleHints();  // four arrows show at the start
             QVERIFY(b.settle());
             QCOMPARE(b.arrows().size(), 4);
@@ -255,7 +185,7 @@ private slots:
     void hintsAloneFinishWithOnePeg() {
         QFETCH(QString, kind);
         QFETCH(QStringList, opening);
-        Board b(kind);
+        PlayedBoard b(kind);
         for (int i = 0; i + 1 < opening.size(); i += 2) b.jump(opening[i], opening[i + 1]);
         BoxAnswerer answerer;
         answerer.then(BoxAnswerer::typeAndOk(QStringLiteral("Hinted")));

@@ -4,12 +4,14 @@
 
 #include <QDir>
 #include <QFile>
+#include <QMenu>
 #include <QPainter>
 #include <QTest>
 #include <QWindow>
 #include <map>
 
 #include "tests/windows/window_test_support.h"
+#include "windows/controls/picture_box.h"
 #include "windows/menu/frmMenu.h"
 
 #include "rules/board.h"
@@ -127,6 +129,67 @@ frmBoardTemplate& playTestSkin(ProgramFolder& folder) {
     frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
     return *board;
+}
+
+PlayedBoard::PlayedBoard(const QString& kind, const std::function<void(ProgramFolder&)>& beforeStart) {
+    folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
+    if (beforeStart) beforeStart(folder);
+    if (kind == QLatin1String("clean")) {
+        frmMenu& menu = folder.startMenu();
+        menu.Command1->click();
+        frmBoard1* b = folder.forms().board1IfOpen();
+        if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the clean board did not come up");
+        window = b;
+        clickHole = [b](const QString& h) { clickControl(b->findChild<PictureBox*>(h)); };
+        arrows = [b] { return visibleArrows(*b); };
+        state = [b](const QString& h) { return holeState(*b, h); };
+        control = [b](const QString& h) -> QWidget* { return b->findChild<PictureBox*>(h); };
+        toggleHints = [b] { clickControl(b->Command1); };
+    } else {
+        frmBoardTemplate* b = &playTestSkin(folder);
+        window = b;
+        clickHole = [b](const QString& h) { clickOnScreen(b->findChild<TransPicBox*>(h)); };
+        arrows = [b] { return visibleArrows(*b); };
+        state = [b](const QString& h) { return holeState(*b, h); };
+        control = [b](const QString& h) -> QWidget* { return b->findChild<TransPicBox*>(h); };
+        toggleHints = [b] { clickOnScreen(b->TransPicBox5); };
+    }
+}
+
+QString PlayedBoard::seen() {
+    if (!settle()) return QStringLiteral("the board never came to rest");
+    QStringList holes;
+    for (Hole h = 0; h < kHoleCount; ++h) {
+        const QString name = QString::fromLatin1(holeName(h).data(), 2);
+        holes << name + "=" + state(name);
+    }
+    return holes.join(' ') + " | count " + QString::fromStdString(window->countText()) + " | " + arrows().join(' ');
+}
+
+bool PlayedBoard::settle() { return QTest::qWaitFor([this] { return boardAtRest(*window); }); }
+
+void PlayedBoard::key(Qt::Key k, Qt::KeyboardModifiers mods) {
+    QWidget* target = window->focusWidget() ? window->focusWidget() : window;
+    QTest::keyClick(target, k, mods);
+}
+
+void PlayedBoard::jump(const QString& from, const QString& to) {
+    clickHole(from);
+    clickHole(to);
+}
+
+void PlayedBoard::rightClick(const QString& hole) {
+    QWidget* c = control(hole);
+    QTest::mouseClick(window->windowHandle(), Qt::RightButton, Qt::NoModifier, c->mapTo(window, c->rect().center()));
+}
+
+QMenu* PlayedBoard::menu() {
+    QMenu* m = nullptr;
+    const bool shown = QTest::qWaitFor([&] {
+        m = window->findChild<QMenu*>(QStringLiteral("boardMenu"));
+        return m && m->isVisible();
+    });
+    return shown ? m : nullptr;
 }
 
 }  // namespace brix::test

@@ -4,16 +4,19 @@
 
 #include <QColor>
 #include <QImage>
+#include <functional>
+#include <memory>
 #include <QPoint>
 #include <QString>
 #include <QStringList>
 
+#include "tests/windows/window_test_support.h"
 #include "windows/board/frmBoardTemplate.h"
 #include "windows/controls/TransPicBox.h"
 
-namespace brix::test {
+class QMenu;
 
-class ProgramFolder;
+namespace brix::test {
 
 // The size each skin bitmap has, in pixels, when it fits the skin board's layout.
 QSize skinBitmapSize(const QString& file);
@@ -43,5 +46,31 @@ void clickWindowAt(QWidget& window, QPoint at);
 // A click on the centre of a control, through its window.
 void clickOnScreen(QWidget* control);
 void clickHolesOnScreen(frmBoardTemplate& board, const QStringList& holes);
+
+// One board of either kind ("clean" or "skin"), started the way the player starts it in a
+// fresh program folder, and what a test does on it the way the player does it.
+struct PlayedBoard {
+    ProgramFolder folder;
+    BoardWindow* window = nullptr;
+    std::function<void(const QString&)> clickHole;
+    std::function<QStringList()> arrows;
+    std::function<QString(const QString&)> state;
+    std::function<QWidget*(const QString&)> control;
+    std::function<void()> toggleHints;
+
+    // `beforeStart` runs on the folder before the menu comes up (a journal to keep, a file to write).
+    explicit PlayedBoard(const QString& kind, const std::function<void(ProgramFolder&)>& beforeStart = {});
+
+    // Holes, count and arrows once the timers have caught up: what the player sees.
+    QString seen();
+    // Waits until the timers have caught up with the last change.
+    bool settle();
+    // Keys go where the player's keys go: to the control that has the focus.
+    void key(Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier);
+    void jump(const QString& from, const QString& to);
+    void rightClick(const QString& hole);
+    // The board's right-click menu once it is on the screen; null if it never came.
+    QMenu* menu();
+};
 
 }  // namespace brix::test

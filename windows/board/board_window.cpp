@@ -104,6 +104,7 @@ void BoardWindow::requestHint() {
 bool BoardWindow::showHint(int moveId) { return game_.showHint(moveId); }
 void BoardWindow::endHint() { game_.endHint(); }
 void BoardWindow::requestCoach() { emit coachRequested(); }
+void BoardWindow::requestStatistics() { emit statisticsRequested(); }
 void BoardWindow::requestProblems() { emit problemsRequested(); }
 
 // --- A problem ------------------------------------------------------------------------

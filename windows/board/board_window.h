@@ -71,6 +71,8 @@ public:
     void endHint();
     // Asks for the coach to be shown or hidden (coachRequested).
     void requestCoach();
+    // Asks for the player's statistics (statisticsRequested).
+    void requestStatistics();
 
     // --- A problem in place of the standard game ----------------------------------------
     // Starts the problem: its start on the board (undo and restart go back to it), its goal for
@@ -115,6 +117,8 @@ signals:
     void hintRequested();
     // The player asked for the coach (C or the right-click menu).
     void coachRequested();
+    // The player asked for the statistics (S or the right-click menu).
+    void statisticsRequested();
     // The player asked for the problems window (P).
     void problemsRequested();
     // The problem on the board has reached its goal by `line`, its jumps from the problem's start.

@@ -65,6 +65,7 @@ QString checkProblem(const skins::BitmapCheck& check, std::uint64_t length) {
 
 std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, SkinProblem& problem) {
     SkinImages skin;
+    skin.name = skinFolder.filename().string();
     std::int64_t skinPixels = 0;
     const auto& names = skins::skinFiles();
     for (std::size_t i = 0; i < names.size(); ++i) {
@@ -110,6 +111,22 @@ std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, Skin
 
 QString skinProblemText(const QString& skinName, const SkinProblem& problem) {
     return QStringLiteral("The skin '%1' cannot be loaded: its file '%2' %3.").arg(skinName, problem.file, problem.reason);
+}
+
+std::optional<SkinImages> readNamedSkin(const std::filesystem::path& programFolder, const std::string& folderName,
+                                        const QString& shownName, QString& whyNot) {
+    SkinProblem problem;
+    std::optional<SkinImages> skin;
+    if (skins::isSafeSkinName(folderName)) {
+        skin = readSkin(skins::skinFolder(programFolder, folderName), problem);
+    } else {
+        problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
+    }
+    if (!skin)
+        whyNot = problem.file.isEmpty()
+                     ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(shownName, problem.reason)
+                     : skinProblemText(shownName, problem);
+    return skin;
 }
 
 void giveSkinToBoard(frmBoardTemplate& board, const SkinImages& skin) {

@@ -286,6 +286,7 @@ void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& l
     if (!solutionWanted_ || !board_ || position != this->position() || aim != this->aim()) return;
     solutionWanted_ = false;
     board_->setRedoLine(line);
+    emit solutionShown(board_.data());
     std::uint64_t end = position;
     for (int id : line) end = analysis::applyJump(end, id);
     if (line.empty()) note_->setText(QStringLiteral("No jump is left."));

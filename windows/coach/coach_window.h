@@ -69,6 +69,8 @@ public:
 signals:
     // The player closed the window with its close box.
     void closedByPlayer();
+    // A solution was put on the followed board, for redo to play.
+    void solutionShown(brix::BoardWindow* board);
 
 protected:
     void closeEvent(QCloseEvent* event) override;

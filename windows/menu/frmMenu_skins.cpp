@@ -81,19 +81,9 @@ std::optional<SkinImages> frmMenu::readChosenSkin(QWidget* boxParent) {
     // leaves the menu as it was and no board half loaded.
     const QByteArray listed = SkinsList->currentData().toByteArray();
     const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
-    SkinProblem problem;
-    std::optional<SkinImages> skin;
-    if (skins::isSafeSkinName(folderName)) {
-        skin = readSkin(skins::skinFolder(programFolder_, folderName), problem);
-    } else {
-        problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
-    }
-    if (!skin) {
-        const QString text = problem.file.isEmpty()
-                                 ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(name, problem.reason)
-                                 : skinProblemText(name, problem);
-        tell(boxParent, QMessageBox::Warning, kWrongTitle, text);
-    }
+    QString whyNot;
+    const std::optional<SkinImages> skin = readNamedSkin(programFolder_, folderName, name, whyNot);
+    if (!skin) tell(boxParent, QMessageBox::Warning, kWrongTitle, whyNot);
     return skin;
 }
 

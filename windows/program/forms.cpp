@@ -3,6 +3,8 @@
 #include "windows/program/forms.h"
 
 #include <QMenu>
+#include <algorithm>
+#include <chrono>
 
 #include "analysis/bitboard.h"
 #include "journal/journal.h"
@@ -12,7 +14,10 @@
 #include "windows/board/frmBoardTemplate.h"
 #include "windows/menu/frmMenu.h"
 #include "windows/board/skin_loader.h"
+#include "windows/controls/boxes.h"
 #include "windows/problems/problems_window.h"
+#include "windows/statistics/journal_notice.h"
+#include "windows/statistics/statistics_window.h"
 
 namespace brix {
 
@@ -24,6 +29,7 @@ Forms::~Forms() {
     delete boardTemplate_.data();
     delete menu_.data();
     delete coach_.data();
+    delete statistics_.data();
     delete problems_.data();
     delete engine_;
 }
@@ -42,6 +48,9 @@ CoachWindow& Forms::coach() {
     if (!coach_) {
         coach_ = new CoachWindow(coachEngine());
         QObject::connect(coach_, &CoachWindow::closedByPlayer, coach_, [this] { coachWanted_ = false; });
+        QObject::connect(coach_, &CoachWindow::solutionShown, coach_, [this](BoardWindow* board) {
+            if (journal::GameRecorder* recorder = recorderOf(board)) recorder->solutionShown();
+        });
         help_.watch(*coach_);
         coach_->follow(playing_.data());
     }
@@ -85,7 +94,9 @@ void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::C
     if (!board || position != hintPosition_ || position != board->game().pegs()) return;
     if (aim != hintAim_ || aim != board->goal()) return;  // asked for another goal
     hintAsker_ = nullptr;
-    if (hint) board->showHint(hint->move);
+    if (hint && board->showHint(hint->move)) {
+        if (journal::GameRecorder* recorder = recorderOf(board)) recorder->hintShown();
+    }
     // The coach says more about the hint; it is brought up only when that matters.
     const bool worthSaying = hint && hint->keeps == analysis::CoachHint::Keeps::Fewest;
     if (!coach_ && !worthSaying) return;
@@ -95,6 +106,13 @@ void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::C
         c.placeBesideBoard();
         c.show();
     }
+}
+
+std::vector<BoardWindow*> Forms::openBoards() const {
+    std::vector<BoardWindow*> open;
+    if (board1_) open.push_back(board1_.data());
+    if (boardTemplate_) open.push_back(boardTemplate_.data());
+    return open;
 }
 
 frmMenu* Forms::menuIfOpen() const { return menu_.data(); }
@@ -124,9 +142,18 @@ void Forms::connectBoard(BoardWindow& board) {
     QObject::connect(&board, &BoardWindow::closed, &board, [this] {
         if (menu_ && !menu_->unloading()) menu_->show();
     });
-    QObject::connect(&board, &BoardWindow::recordWritten, &board,
-                     [this](const QString& menuText) { menu().showRecord(menuText); });
+    QObject::connect(&board, &BoardWindow::recordWritten, &board, [this, b = &board](const QString& menuText) {
+        if (journal::GameRecorder* recorder = recorderOf(b)) recorder->finished(true);
+        menu().showRecord(menuText);
+    });
     QObject::connect(&board, &BoardWindow::recordNotWritten, &board, [this] { menu().ShowBestScore(); });
+    QObject::connect(&board, &BoardWindow::positionChanged, &board, [this, b = &board] { boardLineChanged(*b); });
+    QObject::connect(&board, &BoardWindow::statisticsRequested, &board, [this] { showStatistics(); });
+    // However the board goes, its game is kept as it stands: finished, or left to be played on.
+    QObject::connect(&board, &BoardWindow::closed, &board, [this, b = &board] {
+        if (journal::GameRecorder* recorder = recorderOf(b)) recorder->closed();
+        games_.erase(b);
+    });
     QObject::connect(&board, &BoardWindow::gameFinished, &board, [this] { menu().show(); });
     QObject::connect(&board, &BoardWindow::coachRequested, &board, [this] { toggleCoach(); });
     QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { askHint(*b); });
@@ -152,12 +179,16 @@ void Forms::connectBoard(BoardWindow& board) {
 }
 
 void Forms::addProgramEntries(QMenu& menu, QWidget& window) {
-    if (!menu.isEmpty()) menu.addSeparator();
-    // P works on the boards only.
-    const bool board = qobject_cast<BoardWindow*>(&window) != nullptr;
-    QAction* problems = menu.addAction(board ? QStringLiteral("Problems\tP") : QStringLiteral("Problems"));
+    menu.addSeparator();
+    // The key is shown where it works: on the boards (the menu window's letters go to its list).
+    const bool onBoard = qobject_cast<BoardWindow*>(&window) != nullptr;
+    QAction* statistics = menu.addAction(onBoard ? QStringLiteral("Statistics\tS") : QStringLiteral("Statistics"));
+    statistics->setObjectName(QStringLiteral("actionStatistics"));
+    QObject::connect(statistics, &QAction::triggered, &window, [this] { showStatistics(); });
+    // P, too, works on the boards only.
+    QAction* problems = menu.addAction(onBoard ? QStringLiteral("Problems\tP") : QStringLiteral("Problems"));
     problems->setObjectName(QStringLiteral("actionProblems"));
-    QObject::connect(problems, &QAction::triggered, problems, [this] { showProblems(); });
+    QObject::connect(problems, &QAction::triggered, &window, [this] { showProblems(); });
     help_.addEntries(menu, window);
 }
 
@@ -177,39 +208,41 @@ ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
 
 void Forms::showProblems() {
     ProblemsWindow& w = problems();
-    if (journal_) w.readMarks(journal_->file());
+    // What the boards have handed over is on file before the window reads it, as for Statistics.
+    if (journal::Journal* j = journal()) {
+        j->flush(std::chrono::seconds(1));
+        w.readMarks(j->file());
+    }
     w.show();
     w.raise();
     w.activateWindow();
 }
 
 void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
+    BoardWindow* board = nullptr;
     if (onSkinBoard) {
         const std::optional<SkinImages> skin = menu().readChosenSkin(problems_.data());
         if (!skin) return;
-        frmBoardTemplate& board = boardTemplate();
-        giveSkinToBoard(board, *skin);
-        board.playProblem(problem);
-        boardStarted(board);
-        return;
+        frmBoardTemplate& skinBoard = boardTemplate();
+        giveSkinToBoard(skinBoard, *skin);
+        board = &skinBoard;
+    } else {
+        board = &board1();
     }
-    frmBoard1& board = board1();
-    board.playProblem(problem);
-    boardStarted(board);
-}
-
-void Forms::boardStarted(BoardWindow& board) {
-    board.show();
-    board.raise();
-    board.activateWindow();
-    if (menu_) menu_->hide();
-    boardShown(board);
+    // A problem is no game of the journal's (its games start from the standard start): a game
+    // on that board is kept as it stands, and nothing more is recorded until the next one.
+    if (journal::GameRecorder* recorder = recorderOf(board)) recorder->closed();
+    games_.erase(board);
+    board->playProblem(problem);
+    presentBoard(*board);
+    board->raise();
+    board->activateWindow();
 }
 
 void Forms::problemSolved(const analysis::Problem& problem, const std::vector<int>& line) {
     // Only the shipped problems have a name the journal can keep a mark under.
     if (!analysis::findProblem(problem.id)) return;
-    if (journal_) journal_->markSolved(problem.id, line);
+    if (journal::Journal* j = journal()) j->markSolved(problem.id, line);
     // The window keeps the mark from now on, however soon it reads the journal again.
     problems().markSolved(problem.id, line);
 }
@@ -235,9 +268,8 @@ frmBoardTemplate& Forms::boardTemplate() {
 void Forms::startCleanGame() {
     frmBoard1& board = board1();
     board.writeStartingLayout();
-    board.show();
-    if (menu_) menu_->hide();
-    boardShown(board);
+    beginGame(board, journal::cleanBoard());
+    presentBoard(board);
 }
 
 void Forms::startSkinGame(const SkinImages& skin) {
@@ -245,9 +277,145 @@ void Forms::startSkinGame(const SkinImages& skin) {
     board.setWindowTitle(QStringLiteral("Brix: The Game"));
     giveSkinToBoard(board, skin);
     board.writeStartingLayout();
+    beginGame(board, journal::skinBoard(skin.name));
+    presentBoard(board);
+}
+
+void Forms::presentBoard(BoardWindow& board) {
     board.show();
     if (menu_) menu_->hide();
     boardShown(board);
+}
+
+// --- The journal ------------------------------------------------------------------------
+
+void Forms::keepJournalIn(std::filesystem::path file) { journalFile_ = std::move(file); }
+
+journal::Journal* Forms::journal() {
+    if (!journal_ && !journalFile_.empty())
+        journal_ = std::make_unique<journal::Journal>(journalFile_, journal::Journal::Options{}, journalProblemBox());
+    return journal_.get();
+}
+
+void Forms::beginGame(BoardWindow& board, journal::BoardKind kind) {
+    BoardGame& game = games_[&board];
+    game = BoardGame{};
+    game.kind = std::move(kind);
+    if (journal::Journal* j = journal()) game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
+}
+
+journal::GameRecorder* Forms::recorderOf(const BoardWindow* board) {
+    const auto it = games_.find(board);
+    return it == games_.end() ? nullptr : it->second.recorder.get();
+}
+
+void Forms::boardLineChanged(BoardWindow& board) {
+    const auto it = games_.find(&board);
+    if (it == games_.end()) return;
+    BoardGame& game = it->second;
+    const std::vector<int>& done = board.game().history().done();
+    if (!game.recorder) {
+        // A replayed game becomes a game of the player's own with the first jump off its line.
+        const bool onLine =
+            done.size() <= game.replay.size() && std::equal(done.begin(), done.end(), game.replay.begin());
+        journal::Journal* j = onLine ? nullptr : journal();
+        if (!j) return;
+        game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
+    }
+    game.recorder->lineChanged(done);
+}
+
+StatisticsWindow* Forms::statisticsIfOpen() const { return statistics_.data(); }
+
+StatisticsWindow& Forms::showStatistics() {
+    // What the boards have handed over is on file before the window reads it; a journal that
+    // cannot be written is not waited for long.
+    if (journal::Journal* j = journal()) j->flush(std::chrono::seconds(1));
+    if (!statistics_) {
+        statistics_ = new StatisticsWindow(journalFile_.empty() ? journal::journalPath(programFolder_) : journalFile_);
+        statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        help_.watch(*statistics_);
+        QObject::connect(statistics_, &StatisticsWindow::replayRequested, statistics_,
+                         [this](std::int64_t, const journal::GameRecord& game) {
+                             if (replayGame(game) && statistics_) statistics_->close();
+                         });
+        QObject::connect(statistics_, &StatisticsWindow::continueRequested, statistics_,
+                         [this](std::int64_t id, const journal::GameRecord& game) {
+                             if (continueGame(id, game) && statistics_) statistics_->close();
+                         });
+    } else if (statistics_->isVisible()) {
+        statistics_->reload();
+    }
+    statistics_->show();
+    statistics_->raise();
+    statistics_->activateWindow();
+    return *statistics_;
+}
+
+BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFrom) {
+    std::optional<SkinImages> skin;
+    if (kind.skin) {
+        QString whyNot;
+        skin = readNamedSkin(programFolder_, kind.skinName, QString::fromStdString(kind.skinName), whyNot);
+        if (!skin) {
+            tell(askedFrom, QMessageBox::Warning, QStringLiteral("Brix Statistics"), whyNot);
+            return nullptr;
+        }
+    }
+    // One game at a time: whatever board is open goes, its game kept as it stands.
+    for (BoardWindow* open : openBoards()) {
+        open->close();
+        delete open;
+    }
+    if (!skin) {
+        frmBoard1& board = board1();
+        board.writeStartingLayout();
+        return &board;
+    }
+    frmBoardTemplate& board = boardTemplate();
+    board.setWindowTitle(QStringLiteral("Brix: The Game"));
+    giveSkinToBoard(board, *skin);
+    board.writeStartingLayout();
+    return &board;
+}
+
+bool Forms::replayGame(const journal::GameRecord& game) {
+    BoardWindow* board = freshBoard(game.board, statistics_.data());
+    if (!board) return false;
+    board->setRedoLine(game.line);
+    BoardGame& entry = games_[board];
+    entry = BoardGame{};
+    entry.kind = game.board;
+    entry.replay = game.line;
+    // The coach comes up beside the board to step through the game with its list.
+    coach();
+    coachWanted_ = true;
+    presentBoard(*board);
+    return true;
+}
+
+bool Forms::continueGame(std::int64_t id, const journal::GameRecord& game) {
+    // The game may be the one on a board now, further on than the list read it: that board
+    // is where it goes on.
+    for (BoardWindow* open : openBoards()) {
+        const journal::GameRecorder* recorder = recorderOf(open);
+        if (!recorder || journal_->idOf(recorder->handle()) != id) continue;
+        open->show();
+        open->raise();
+        open->activateWindow();
+        return true;
+    }
+    BoardWindow* board = freshBoard(game.board, statistics_.data());
+    if (!board) return false;
+    // The line is played again through the history, so undo takes it back jump by jump.
+    board->setRedoLine(game.line);
+    board->goTo(game.line.size());
+    BoardGame& entry = games_[board];
+    entry = BoardGame{};
+    entry.kind = game.board;
+    if (journal::Journal* j = journal()) entry.recorder = std::make_unique<journal::GameRecorder>(*j, id, game);
+    presentBoard(*board);
+    return true;
 }
 
 }  // namespace brix

@@ -5,10 +5,14 @@
 #include <QPointer>
 #include <cstdint>
 #include <filesystem>
+#include <map>
+#include <memory>
 #include <optional>
+#include <vector>
 
 #include "analysis/coach.h"
 #include "analysis/problems.h"
+#include "journal/game_recorder.h"
 
 #include "windows/help/help_desk.h"
 
@@ -21,11 +25,8 @@ class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
 class ProblemsWindow;
+class StatisticsWindow;
 struct SkinImages;
-
-namespace journal {
-class Journal;
-}
 
 // Owns nothing but the knowledge of which windows are open, and connects what one window
 // reports to what another does: the windows themselves know none of the others. A board
@@ -50,6 +51,26 @@ public:
     frmMenu* menuIfOpen() const;
     frmBoard1* board1IfOpen() const;
     frmBoardTemplate* boardTemplateIfOpen() const;
+    // The boards open now, the clean one first.
+    std::vector<BoardWindow*> openBoards() const;
+
+    // Every game on either board is kept in the journal file from now on; without a file (the
+    // default) no game is kept. The journal is opened when the first game begins or the
+    // statistics are first asked for, not before.
+    void keepJournalIn(std::filesystem::path file);
+    // The journal, opened on first use; null when no file was given.
+    journal::Journal* journal();
+
+    // S or the right-click menus: "Brix Statistics", made on first use, shown, brought to
+    // the front and read afresh.
+    StatisticsWindow& showStatistics();
+    StatisticsWindow* statisticsIfOpen() const;
+    // A past game on a board of its kind. A finished one stands at its start with its whole line
+    // ready for redo and the coach beside it to step through it; one not finished stands where
+    // it was left, to be played on as the same game. False (the player told why) when its skin
+    // cannot be loaded.
+    bool replayGame(const journal::GameRecord& game);
+    bool continueGame(std::int64_t id, const journal::GameRecord& game);
 
     // "Play Clean Style": the starting layout into the clean board, the board shown, the menu hidden.
     void startCleanGame();
@@ -68,10 +89,8 @@ public:
     // Help and About, for every window.
     HelpDesk& help() { return help_; }
 
-    // The game journal the program keeps (none: no journal, and no solved marks).
-    void setJournal(journal::Journal* journal) { journal_ = journal; }
-
-    // "Brix Problems", made on first use; P on a board and the right-click menus show it.
+    // "Brix Problems", made on first use; P on a board and the right-click menus show it, with
+    // the solved marks the journal holds (none without a journal).
     ProblemsWindow& problems();
     ProblemsWindow* problemsIfMade() const;
     void showProblems();
@@ -80,7 +99,22 @@ public:
     void startProblem(const analysis::Problem& problem, bool onSkinBoard);
 
 private:
+    // What the journal keeps of the game on one board.
+    struct BoardGame {
+        journal::BoardKind kind;
+        std::unique_ptr<journal::GameRecorder> recorder;
+        std::vector<int> replay;  // a replayed game's line: stepping along it makes no new game
+    };
+
     void connectBoard(BoardWindow& board);
+    // A new game on the board begins: the journal follows it from its first jump.
+    void beginGame(BoardWindow& board, journal::BoardKind kind);
+    void boardLineChanged(BoardWindow& board);
+    journal::GameRecorder* recorderOf(const BoardWindow* board);
+    // The board of the kind with the starting layout, made afresh (one of that kind still
+    // open closes first, and its game is kept as it stands); null when its skin cannot be loaded.
+    BoardWindow* freshBoard(const journal::BoardKind& kind, QWidget* askedFrom);
+    void presentBoard(BoardWindow& board);
     // The entries every right-click menu of the program ends with, the board's and the menu
     // window's alike: this is the one place they are listed.
     void addProgramEntries(QMenu& menu, QWidget& window);
@@ -93,10 +127,14 @@ private:
                       const std::optional<analysis::Goal>& aim);
     // A board's problem reached its goal: marked in the journal and in the problems window.
     void problemSolved(const analysis::Problem& problem, const std::vector<int>& line);
-    void boardStarted(BoardWindow& board);
 
     std::filesystem::path programFolder_;
     std::filesystem::path tableFile_;
+    std::filesystem::path journalFile_;
+    // Before the games that write to it, so that it goes after them and takes their last states.
+    std::unique_ptr<journal::Journal> journal_;
+    std::map<const BoardWindow*, BoardGame> games_;
+    QPointer<StatisticsWindow> statistics_;
     QPointer<frmMenu> menu_;
     QPointer<frmBoard1> board1_;
     QPointer<frmBoardTemplate> boardTemplate_;
@@ -107,7 +145,6 @@ private:
     std::uint64_t hintPosition_ = 0;
     std::optional<analysis::Goal> hintAim_;
     QPointer<ProblemsWindow> problems_;
-    journal::Journal* journal_ = nullptr;
     bool coachWanted_ = false;  // the coach was open when the player last left it
     HelpDesk help_;
 };

@@ -4,6 +4,7 @@
 
 #include <QApplication>
 #include <QFile>
+#include <csignal>
 #include <filesystem>
 
 #include "windows/controls/fonts.h"
@@ -35,8 +36,16 @@ int runProgram(int argc, char** argv) {
     // Declared before the windows, so that a folder for this run alone goes after them.
     const FolderForThisRun files(placesForThisRun());
     tellAboutAFolderForThisRun(files.places());
+    // A write past the system's limit on file sizes fails as a full disk does, instead of
+    // ending the program: the journal says so, and the game and the best score go on.
+    std::signal(SIGXFSZ, SIG_IGN);
     // The coach reads its table when it is first asked something, never at start.
     Forms forms(files.places().folder, solvedTableFile());
+    // Where not even a folder for this run could be made, no file can be kept, and the
+    // player has been told so already.
+    std::error_code ec;
+    if (std::filesystem::is_directory(files.places().folder, ec))
+        forms.keepJournalIn(journal::journalPath(files.places().folder));
     forms.menu().show();
     return QApplication::exec();
 }
