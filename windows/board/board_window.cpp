@@ -123,6 +123,7 @@ void BoardWindow::playProblem(const analysis::Problem& problem) {
     problemTitle_ = problemWindowTitle(problem);
     setWindowTitle(problemTitle_);
     endAnnounced_ = false;
+    showingPastGame_ = false;  // a problem's end is always told
     game_.startFrom(problem.start);
 }
 
@@ -171,7 +172,7 @@ void BoardWindow::playHintToggle() {
 }
 
 void BoardWindow::Checker_Timer() {
-    if (!game_.scanTick()) {
+    if (!game_.scanTick() || showingPastGame_) {
         // The next scan would find the very same jumps until something changes.
         Checker->sleep();
         return;
