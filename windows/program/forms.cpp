@@ -15,6 +15,7 @@
 #include "windows/menu/frmMenu.h"
 #include "windows/board/skin_loader.h"
 #include "windows/controls/boxes.h"
+#include "windows/controls/screen_place.h"
 #include "windows/problems/problems_window.h"
 #include "windows/statistics/journal_notice.h"
 #include "windows/statistics/statistics_window.h"
@@ -207,7 +208,14 @@ ProblemsWindow& Forms::problems() {
 ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
 
 void Forms::showProblems() {
+    const bool made = !problems_.isNull();
     ProblemsWindow& w = problems();
+    // The first time, it opens over the window in play, wholly on the screen, as Statistics does.
+    if (!made) {
+        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
+            w.move(over->geometry().center() - w.rect().center());
+        keepOnScreen(w);
+    }
     // What the boards have handed over is on file before the window reads it, as for Statistics.
     if (journal::Journal* j = journal()) {
         j->flush(std::chrono::seconds(1));
@@ -337,6 +345,10 @@ StatisticsWindow& Forms::showStatistics() {
     if (!statistics_) {
         statistics_ = new StatisticsWindow(journalFile_.empty() ? journal::journalPath(programFolder_) : journalFile_);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        // It opens over the window in play, wholly on the screen.
+        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
+            statistics_->move(over->geometry().center() - statistics_->rect().center());
+        keepOnScreen(*statistics_);
         help_.watch(*statistics_);
         QObject::connect(statistics_, &StatisticsWindow::replayRequested, statistics_,
                          [this](std::int64_t, const journal::GameRecord& game) {
