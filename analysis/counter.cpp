@@ -64,7 +64,7 @@ struct Probe {
         const auto [first, last] = upper->gradeRuns(g);
         made.clear();
         for (std::size_t r = first; r < last; ++r)
-            upper->readRun(r, [&](std::uint32_t q, NoCount) {
+            upper->readRun(r, [&](std::uint32_t q, NoCount) __attribute__((always_inline)) {
                 const Complement c = complementOf(detail::fullKey(q, upper->pegs()));
                 const std::uint32_t key = detail::shortKey(c.key);
                 made.push_back(static_cast<std::uint64_t>(c.orbit) << 32 | key);
@@ -159,7 +159,7 @@ BRIX_POPCOUNT_CLONES void Counting::descend(Tape<Count>& parents) {
         }
         if (n == stopAt || n == 1) {
             // The last level: its own figures, without children.
-            parents.forEach([&](std::uint32_t key, const Count& c) {
+            parents.forEach([&](std::uint32_t key, const Count& c) __attribute__((always_inline)) {
                 u128 count = 0;
                 if constexpr (detail::kCounted<Count>) count = c;
                 onParent(detail::inspect(detail::fullKey(key, n), count));

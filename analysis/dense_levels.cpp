@@ -72,6 +72,12 @@ std::uint64_t DenseLevel::count() const {
     return n;
 }
 
+DenseLevel* DenseLevelSet::makeLevel(int cls) {
+    auto& l = levels_[static_cast<std::size_t>(cls)];
+    l = std::make_unique<DenseLevel>(pegs_, cls);
+    return l.get();
+}
+
 void DenseLevelSet::insert(Bits p) {
     auto& l = levels_[static_cast<std::size_t>(classOf(p))];
     if (!l) l = std::make_unique<DenseLevel>(pegs_, classOf(p));

@@ -33,6 +33,11 @@ public:
     std::uint32_t low(Bits low) const { return low_[static_cast<std::size_t>(low)]; }
     std::uint32_t high(Bits high) const { return high_[static_cast<std::size_t>(high)]; }
     int lowGroup(Bits low) const { return static_cast<int>(low_[static_cast<std::size_t>(low)] >> 16); }
+    // Fetches a position's two entries ahead of their use: the tables outgrow the nearer caches.
+    void prefetch(Bits p) const {
+        __builtin_prefetch(low_.data() + (p & ((Bits{1} << kLowHoles) - 1)));
+        __builtin_prefetch(high_.data() + (p >> kLowHoles));
+    }
     int highClass(Bits high) const { return static_cast<int>(high_[static_cast<std::size_t>(high)] >> 16); }
     std::uint32_t lowCount(int pegs, int cls) const { return lowCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
     std::uint32_t highCount(int pegs, int cls) const { return highCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
@@ -156,20 +161,23 @@ public:
         std::uint64_t* word;
         std::uint64_t bit;
     };
-    Place place(Bits p, bool make) {
+    [[gnu::always_inline]] Place place(Bits p, bool make) {
         const int cls = classOf(p);
-        auto& l = levels_[static_cast<std::size_t>(cls)];
+        DenseLevel* l = levels_[static_cast<std::size_t>(cls)].get();
         if (!l) {
             if (!make) return {nullptr, 0};
-            l = std::make_unique<DenseLevel>(pegs_, cls);
+            l = makeLevel(cls);
         }
         Place at;
         at.word = l->word(p, at.bit);
         __builtin_prefetch(at.word, 1);
         return at;
     }
+    // Fetches the rank tables' entries of a position ahead of place().
+    void prefetch(Bits p) const { ranking_->prefetch(p); }
 
 private:
+    [[gnu::noinline]] DenseLevel* makeLevel(int cls);
     const Ranking* ranking_;
     int pegs_;
     std::array<std::unique_ptr<DenseLevel>, 16> levels_;

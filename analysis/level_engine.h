@@ -207,8 +207,9 @@ public:
 
     // Calls f(key, count) for every record of run r, and left(b) as it moves on to block b, so
     // that a reader can hand back the blocks before it.
+    // Inlined, with the callers' lambdas, into the searches that are built twice.
     template <class F, class Left>
-    void readRun(std::size_t r, F&& f, Left&& left) const {
+    [[gnu::always_inline]] void readRun(std::size_t r, F&& f, Left&& left) const {
         const Run& run = runs_[r];
         std::size_t b = run.block;
         std::size_t o = run.offset;
@@ -233,11 +234,11 @@ public:
         }
     }
     template <class F>
-    void readRun(std::size_t r, F&& f) const {
+    [[gnu::always_inline]] void readRun(std::size_t r, F&& f) const {
         readRun(r, f, [](std::size_t) {});
     }
     template <class F>
-    void forEach(F&& f) const {
+    [[gnu::always_inline]] void forEach(F&& f) const {
         for (std::size_t r = 0; r < runs_.size(); ++r) readRun(r, f);
     }
     // Hands block b back to the pool, once nothing in it will be read again.
@@ -456,6 +457,16 @@ public:
         const __m128d m = _mm_min_pd(_mm_min_pd(a, b), _mm_min_pd(c, e));
         return static_cast<Bits>(_mm_cvtsd_si64(_mm_min_sd(m, _mm_unpackhi_pd(m, m))));
     }
+    // The child's largest image: the complement of that is the canonical key of its complement.
+    Bits largest(int move) const {
+        const double* d = kJumpDeltas[static_cast<std::size_t>(move)].d.data();
+        const __m128d a = _mm_add_pd(v_[0], _mm_load_pd(d));
+        const __m128d b = _mm_add_pd(v_[1], _mm_load_pd(d + 2));
+        const __m128d c = _mm_add_pd(v_[2], _mm_load_pd(d + 4));
+        const __m128d e = _mm_add_pd(v_[3], _mm_load_pd(d + 6));
+        const __m128d m = _mm_max_pd(_mm_max_pd(a, b), _mm_max_pd(c, e));
+        return static_cast<Bits>(_mm_cvtsd_si64(_mm_max_sd(m, _mm_unpackhi_pd(m, m))));
+    }
 
 private:
     __m128d v_[4];
@@ -465,6 +476,12 @@ class ChildKeys {
 public:
     explicit ChildKeys(const Images& im) : im_(im) {}
     Bits operator()(int move) const { return childKey(im_, Geometry::get().moveImages(move)); }
+    Bits largest(int move) const {
+        const Bits* mi = Geometry::get().moveImages(move);
+        Bits most = 0;
+        for (int s = 0; s < kSymmetryCount; ++s) most = std::max(most, im_[static_cast<std::size_t>(s)] ^ mi[s]);
+        return most;
+    }
 
 private:
     const Images& im_;
@@ -627,7 +644,7 @@ BRIX_POPCOUNT_CLONES void buildChildren(Tape<Count>& parents, Tape<Count>& child
         for (; r < parents.runs().size() && parents.runs()[r].grade == g; ++r)
             parents.readRun(
                 r,
-                [&](std::uint32_t shortParent, const Count& count) {
+                [&](std::uint32_t shortParent, const Count& count) __attribute__((always_inline)) {
                     const Bits p = fullKey(shortParent, pegs);
                     Images im;
                     geo.images(p, im);
