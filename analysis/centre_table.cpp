@@ -65,6 +65,17 @@ constexpr bool isPagoda(const Pagoda& pagoda) {
     return true;
 }
 static_assert(isPagoda(kPagoda), "the weights must split the board into orbits and never grow under a jump");
+
+// What each jump does to the weight.
+constexpr std::array<int, kMoveCount> makePagodaChange() {
+    std::array<int, kMoveCount> out{};
+    for (int id = 0; id < kMoveCount; ++id) {
+        const Move& m = kMoves[static_cast<std::size_t>(id)];
+        out[static_cast<std::size_t>(id)] = kPagoda.of(m.to) - kPagoda.of(m.from) - kPagoda.of(m.over);
+    }
+    return out;
+}
+constexpr std::array<int, kMoveCount> kPagodaChange = makePagodaChange();
 static_assert(kCentreHole == 16, "the pagoda's orbits are named by hole numbers");
 
 }  // namespace
@@ -139,14 +150,17 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         // The pagoda's peg counts make this the inner loop: it is built twice like buildFor.
         inBatches(*forward[static_cast<std::size_t>(n)], [&]() BRIX_POPCOUNT_CLONES {
             keys.clear();
-            for (const Bits p : batch)
+            for (const Bits p : batch) {
+                // The weight is the same for every image, so a child's is its parent's plus
+                // the jump's change, and a child too light is never made.
+                const int floor = finishWeight - kPagoda(p);
                 forEachChild(p, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
+                    if (kPagodaChange[static_cast<std::size_t>(move)] < floor) return;
                     const Bits child = childOf(move);
-                    if (kPagoda(child) >= finishWeight) {
-                        next->prefetch(child);
-                        keys.push_back(child);
-                    }
+                    next->prefetch(child);
+                    keys.push_back(child);
                 });
+            }
             places.clear();
             for (const Bits child : keys) places.push_back(next->place(child, true));
             for (const Place& at : places) *at.word |= at.bit;

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -69,27 +70,30 @@ public:
     }
     void insert(Bits p) {
         const std::uint64_t i = index(p);
-        bits_[i >> 6] |= std::uint64_t{1} << (i & 63);
+        bits_.get()[i >> 6] |= std::uint64_t{1} << (i & 63);
     }
     bool contains(Bits p) const {
         const std::uint64_t i = index(p);
-        return bits_[i >> 6] >> (i & 63) & 1;
+        return bits_.get()[i >> 6] >> (i & 63) & 1;
     }
-    void prefetch(Bits p) const { __builtin_prefetch(bits_.data() + (index(p) >> 6)); }
+    void prefetch(Bits p) const { __builtin_prefetch(bits_.get() + (index(p) >> 6)); }
     // The word and bit of a position, for looking up many positions after prefetching them all.
     std::uint64_t* word(Bits p, std::uint64_t& bit) {
         const std::uint64_t i = index(p);
         bit = std::uint64_t{1} << (i & 63);
-        return bits_.data() + (i >> 6);
+        return bits_.get() + (i >> 6);
     }
-    std::size_t memoryBytes() const { return bits_.capacity() * sizeof(std::uint64_t); }
+    std::size_t memoryBytes() const { return words_ * sizeof(std::uint64_t); }
     std::uint64_t count() const;
     // How many ranks the level has: every index() is below it.
     std::uint64_t ranks() const { return ranks_; }
     // The position of a rank: the inverse of index().
     Bits positionAt(std::uint64_t i) const;
     // Drops the bits, keeping the ranking (index() and positionAt() still work).
-    void releaseBits() { std::vector<std::uint64_t>().swap(bits_); }
+    void releaseBits() {
+        bits_.reset();
+        words_ = 0;
+    }
 
     // Calls f(position) for every position in the set, in rank order.
     template <class F>
@@ -107,7 +111,7 @@ public:
                 const std::uint64_t begin = offset_[g];
                 const std::uint64_t end = begin + size;
                 std::uint64_t w = begin >> 6;
-                std::uint64_t word = bits_[w] & (~std::uint64_t{0} << (begin & 63));
+                std::uint64_t word = bits_.get()[w] & (~std::uint64_t{0} << (begin & 63));
                 for (;;) {
                     while (word) {
                         const std::uint64_t i = (w << 6 | static_cast<std::uint64_t>(__builtin_ctzll(word)));
@@ -119,7 +123,7 @@ public:
                         f(Bits{lows[rel / s32]} | Bits{highs[rel % s32]} << Ranking::kLowHoles);
                     }
                     if (++w > (end - 1) >> 6) break;
-                    word = bits_[w];
+                    word = bits_.get()[w];
                 }
             }
         }
@@ -132,7 +136,13 @@ private:
     std::array<std::uint64_t, 17 * 16> offset_{};
     std::array<std::uint64_t, 17 * 16> stride_{};
     std::uint64_t ranks_ = 0;
-    std::vector<std::uint64_t> bits_;
+    // Zeroed by the allocator (calloc): fresh memory from the system is zero already, so a
+    // large level costs no pass of its own before its first bits are set.
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t[], Free> bits_;
+    std::size_t words_ = 0;
 };
 
 // Dense levels of every class that occurs, made as they are first needed.
