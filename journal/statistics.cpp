@@ -11,7 +11,6 @@ GameSummary summaryOf(const GameRecord& game, std::int64_t id) {
     GameSummary s;
     s.id = id;
     s.started = game.started;
-    s.ended = game.ended;
     s.board = game.board;
     s.pegsLeft = game.pegsLeft();
     s.lastPeg = game.lastPeg();

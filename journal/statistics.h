@@ -18,7 +18,6 @@ namespace brix::journal {
 struct GameSummary {
     std::int64_t id = 0;  // the journal's key for the game
     std::int64_t started = 0;
-    std::int64_t ended = 0;
     BoardKind board;
     int pegsLeft = kHoleCount - 1;
     std::optional<Hole> lastPeg;

@@ -56,11 +56,6 @@ QVariant lastPegValue(const GameRecord& game) {
     return QString::fromLatin1(holeName(*hole).data(), static_cast<qsizetype>(holeName(*hole).size()));
 }
 
-std::optional<Hole> holeOfValue(const QVariant& v) {
-    if (v.isNull()) return std::nullopt;
-    return holeFromName(v.toString().toStdString());
-}
-
 }  // namespace
 
 std::string_view faultKey(Fault f) {
@@ -335,38 +330,57 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     out.clear();
     if (version_ == 0) return std::nullopt;  // a file no Brix has written to yet
-    // This read is what opening Statistics waits for, so each row comes as few values as
-    // can be: the small figures packed into one number, the skin's name only for a skin, the
-    // hole only for one peg left. The rows come in the table's own order (a plain scan),
+    // This read is what opening Statistics waits for, and Qt SQL's cost grows with every value
+    // of every row, so each row is three numbers and a name that is there for a skin only:
+    // the small figures and the hole of a one-peg finish (its column letter and row digit)
+    // are packed into one number. The rows come in the table's own order (a plain scan),
     // which is the order of start but for games two programs began at once; a sort puts those right.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    const QString lastPeg = version_ >= 2 ? QStringLiteral("last_peg") : QStringLiteral("NULL");
+    if (!q.exec(QStringLiteral("SELECT count(*) FROM games")) || !q.next()) return failed(q);
+    out.reserve(static_cast<std::size_t>(std::max<qlonglong>(0, q.value(0).toLongLong())));
+    q.finish();
+    const QString lastPeg =
+        version_ >= 2 ? QStringLiteral("(CASE WHEN pegs_left = 1 AND last_peg GLOB '[A-G][1-7]'"
+                                       " THEN (unicode(last_peg) - 64) * 8 + unicode(substr(last_peg, 2)) - 48 ELSE 0 END)")
+                      : QStringLiteral("0");
     if (!q.exec(QStringLiteral(
-                    "SELECT id, started, ended,"
-                    " CASE WHEN kind = 'skin' THEN skin END,"
+                    "SELECT id, started,"
                     " pegs_left + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
-                    " + 256 * (record != 0) + 512 * (hints > 0 OR solution_shown != 0),"
-                    " CASE WHEN pegs_left = 1 THEN %1 END FROM games")
+                    " + 256 * (record != 0) + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %1,"
+                    " CASE WHEN kind = 'skin' THEN skin END FROM games")
                     .arg(lastPeg)))
         return failed(q);
     static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
                   static_cast<int>(Outcome::Finished) == 2);
     std::vector<std::int64_t> unknownHoles;
+    // Most games in a row are on the same board: its name is made once, not once a game.
+    QString lastSkin;
+    BoardKind lastSkinBoard;
     while (q.next()) {
         GameSummary& s = out.emplace_back();
         s.id = q.value(0).toLongLong();
         s.started = q.value(1).toLongLong();
-        s.ended = q.value(2).toLongLong();
+        const qlonglong packed = q.value(2).toLongLong();
         const QVariant skin = q.value(3);
-        if (!skin.isNull()) s.board = skinBoard(skin.toString().toStdString());
-        const int packed = q.value(4).toInt();
-        s.pegsLeft = packed & 63;
+        if (!skin.isNull()) {
+            const QString name = skin.toString();
+            if (!lastSkinBoard.skin || name != lastSkin) {
+                lastSkin = name;
+                lastSkinBoard = skinBoard(name.toStdString());
+            }
+            s.board = lastSkinBoard;
+        }
+        s.pegsLeft = static_cast<int>(packed & 63);
         s.outcome = static_cast<Outcome>((packed >> 6) & 3);
         s.record = (packed & 256) != 0;
         s.helped = (packed & 512) != 0;
         if (s.pegsLeft == 1) {
-            s.lastPeg = holeOfValue(q.value(5));
+            const int at = static_cast<int>((packed >> 10) & 63);
+            if (at != 0) {
+                const char name[2] = {static_cast<char>('A' + at / 8 - 1), static_cast<char>('0' + at % 8)};
+                s.lastPeg = holeFromName(std::string_view(name, 2));
+            }
             if (version_ < 2) unknownHoles.push_back(s.id);
         }
     }

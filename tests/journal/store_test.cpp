@@ -57,6 +57,93 @@ TEST(JournalFile, AGameIsReadBackJumpForJumpWithItsUndosHintsAndOutcome) {
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM jumps")), std::to_string(win.size()));
 }
 
+// The winning line with its last jump made the other way: the same two pegs, the one peg
+// left beside the centre's row or column instead of in D4.
+std::vector<int> onePegElsewhereLine() {
+    std::vector<int> line = winningLine();
+    const Move& last = allMoves()[static_cast<std::size_t>(line.back())];
+    for (int m = 0; m < kMoveCount; ++m) {
+        const Move& other = allMoves()[static_cast<std::size_t>(m)];
+        if (other.from == last.over && other.over == last.from) line.back() = m;
+    }
+    return line;
+}
+
+TEST(JournalFile, TheSummariesStatisticsReadsAgreeWithTheGamesWrittenOnEveryBoard) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    const std::vector<int> elsewhere = onePegElsewhereLine();
+    ASSERT_NE(elsewhere, win);
+    const std::vector<int> two(win.begin(), win.end() - 1);
+    const std::vector<int> half(win.begin(), win.begin() + 15);
+    struct Case {
+        std::int64_t started;
+        BoardKind board;
+        const std::vector<int>* line;
+        Outcome outcome;
+        bool record = false;
+        int hints = 0;
+        bool solutionShown = false;
+    };
+    // Skins taking turns (a name read once must not stick to the next game), a game begun
+    // before those already in the file, and every figure the list shows.
+    const Case cases[] = {
+        {5'000, cleanBoard(), &win, Outcome::Finished, true},
+        {6'000, skinBoard("Nußbaum ☺"), &elsewhere, Outcome::Finished, false, 1},
+        {7'000, skinBoard("Walnut"), &half, Outcome::Abandoned},
+        {8'000, skinBoard("Nußbaum ☺"), &win, Outcome::Finished, false, 0, true},
+        {9'000, cleanBoard(), &half, Outcome::Playing},
+        {10'000, skinBoard("Walnut"), &two, Outcome::Finished, true},
+        {1'000, skinBoard("Walnut"), &elsewhere, Outcome::Finished},
+    };
+    {
+        Store store(file, Store::Options{});
+        ASSERT_FALSE(store.open());
+        for (const Case& c : cases) {
+            GameRecord g = gameOf(*c.line, c.outcome, c.board);
+            g.started = c.started;
+            g.record = c.record;
+            g.hints = c.hints;
+            g.solutionShown = c.solutionShown;
+            std::int64_t id = 0;
+            std::vector<int> written;
+            ASSERT_FALSE(store.writeGame(id, g, written));
+        }
+    }
+    std::vector<GameSummary> summaries;
+    {
+        Store reader(file, Store::Options{2000ms, true});
+        ASSERT_FALSE(reader.open());
+        ASSERT_FALSE(reader.readSummaries(summaries));
+    }
+    const auto games = readBack(file);
+    ASSERT_EQ(summaries.size(), games.size());
+    ASSERT_EQ(summaries.size(), std::size(cases));
+    for (std::size_t i = 0; i < games.size(); ++i) {
+        SCOPED_TRACE("game " + std::to_string(i));
+        const GameSummary want = summaryOf(games[i].second, games[i].first);
+        const GameSummary& got = summaries[i];
+        EXPECT_EQ(got.id, want.id);
+        EXPECT_EQ(got.started, want.started);
+        EXPECT_EQ(got.board, want.board);
+        EXPECT_EQ(got.pegsLeft, want.pegsLeft);
+        EXPECT_EQ(got.lastPeg, want.lastPeg);
+        EXPECT_EQ(got.outcome, want.outcome);
+        EXPECT_EQ(got.record, want.record);
+        EXPECT_EQ(got.helped, want.helped);
+    }
+    // Oldest first, and the one-peg holes are the real ones, not merely both missing.
+    EXPECT_EQ(summaries[0].started, 1'000);
+    EXPECT_EQ(summaries[0].board, skinBoard("Walnut"));
+    EXPECT_TRUE(summaries[0].onePegElsewhere());
+    EXPECT_EQ(summaries[1].lastPeg, centreHole());
+    EXPECT_TRUE(summaries[1].perfect());
+    EXPECT_EQ(summaries[2].lastPeg, summaries[0].lastPeg);
+    EXPECT_TRUE(summaries[2].helped);
+    EXPECT_EQ(summaries[6].pegsLeft, 2);
+}
+
 TEST(JournalFile, ABoardClosedBeforeItsFirstJumpIsNoGame) {
     brix::testing::TempFolder folder("brix-journal-");
     const auto file = journalPath(folder.path());

@@ -263,6 +263,54 @@ private slots:
         QCOMPARE(games[1].line, (std::vector<int>{line[0], other}));
     }
 
+    void aReplayRedoneToItsEndClaimsNoRecordButTheMirrorGameOffItsLineEndsAsEver() {
+        // Six jumps into a position without a jump, 26 pegs left; and its mirror image, which
+        // leaves the replayed line at its first jump.
+        const std::vector<int> line =
+            moveIds({{"F2", "D4"}, {"C4", "E4"}, {"A2", "C4"}, {"D2", "D4"}, {"D5", "D3"}, {"D7", "D5"}});
+        const std::vector<int> mirror =
+            moveIds({{"B2", "D4"}, {"E4", "C4"}, {"G2", "E4"}, {"D2", "D4"}, {"D5", "D3"}, {"D7", "D5"}});
+        QCOMPARE(line.size(), std::size_t{6});
+        QCOMPARE(mirror.size(), std::size_t{6});
+        ProgramFolder folder;
+        const QByteArray best("Ada Scored %~%30\r\n");  // 26 pegs would beat it
+        folder.setBestScore(best);
+        writeGame(folder, journal::cleanBoard(), line, journal::Outcome::Finished);
+        keepJournal(folder);
+        folder.startMenu();
+        folder.forms().showStatistics().openRow(0);
+        // A game's end closes its board, which may go with it.
+        const QPointer<frmBoard1> board = folder.forms().board1IfOpen();
+        QVERIFY(board);
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Bob")));
+
+        // The past game's end, reached again, was settled when it was played.
+        while (board->redo()) {
+        }
+        QCOMPARE(QString::fromStdString(board->countText()), QStringLiteral("26"));
+        // Its scan has seen the end and let it be.
+        QTRY_VERIFY(!board || !board->isVisible() || board->Checker->asleep());
+        QVERIFY(board && board->isVisible());
+        QCOMPARE(boxes.seen().size(), 0);
+        QCOMPARE(folder.bestScore(), std::optional<QByteArray>(best));
+
+        // A game of the player's own from the start ends as every game does, record and all.
+        QVERIFY(board->goTo(0));
+        for (int id : mirror) {
+            const Move& j = kMoves[static_cast<std::size_t>(id)];
+            board->pressHole(j.from);
+            board->pressHole(j.to);
+        }
+        QTRY_VERIFY(!folder.forms().board1IfOpen() || !folder.forms().board1IfOpen()->isVisible());
+        QCOMPARE(boxes.seen().size(), 1);
+        QCOMPARE(folder.bestScore(), std::optional<QByteArray>("Bob Scored %~%26\r\n"));
+        const std::vector<journal::GameRecord> games = keptGames(folder);
+        QCOMPARE(games.size(), std::size_t{2});
+        QCOMPARE(games[1].line, mirror);
+        QVERIFY(games[1].record);
+    }
+
     void aGameOnASkinThatCannotBeLoadedSaysWhyAndOpensNoBoard() {
         ProgramFolder folder;
         writeGame(folder, journal::skinBoard("Gone"), moveIds({{"B2", "D4"}}), journal::Outcome::Abandoned);

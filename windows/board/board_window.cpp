@@ -111,7 +111,7 @@ void BoardWindow::playHintToggle() {
 }
 
 void BoardWindow::Checker_Timer() {
-    if (!game_.scanTick()) {
+    if (!game_.scanTick() || showingPastGame_) {
         // The next scan would find the very same jumps until something changes.
         Checker->sleep();
         return;

@@ -56,6 +56,9 @@ public:
     bool goTo(std::size_t jumps);
     // Puts a line of jumps from the present position where redo will play it.
     void setRedoLine(const std::vector<int>& line);
+    // A past game shown along its line: its end, reached again, was settled when it was
+    // played, so it asks for no name, writes no record and leaves the board open.
+    void setShowingPastGame(bool on) { showingPastGame_ = on; }
     // Asks whoever answers hints (hintRequested); the answer comes back through showHint.
     void requestHint();
     // Shows a jump on the board until the next click or key; false when it does not fit.
@@ -145,6 +148,7 @@ private:
     GameModel game_;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
+    bool showingPastGame_ = false;
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the

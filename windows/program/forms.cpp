@@ -234,6 +234,7 @@ void Forms::beginGame(BoardWindow& board, journal::BoardKind kind) {
     BoardGame& game = games_[&board];
     game = BoardGame{};
     game.kind = std::move(kind);
+    board.setShowingPastGame(false);
     if (journal::Journal* j = journal()) game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
 }
 
@@ -251,7 +252,9 @@ void Forms::boardLineChanged(BoardWindow& board) {
         // A replayed game becomes a game of the player's own with the first jump off its line.
         const bool onLine =
             done.size() <= game.replay.size() && std::equal(done.begin(), done.end(), game.replay.begin());
-        journal::Journal* j = onLine ? nullptr : journal();
+        if (onLine) return;
+        board.setShowingPastGame(false);
+        journal::Journal* j = journal();
         if (!j) return;
         game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
     }
@@ -316,6 +319,7 @@ bool Forms::replayGame(const journal::GameRecord& game) {
     BoardWindow* board = freshBoard(game.board, statistics_.data());
     if (!board) return false;
     board->setRedoLine(game.line);
+    board->setShowingPastGame(true);
     BoardGame& entry = games_[board];
     entry = BoardGame{};
     entry.kind = game.board;
@@ -341,6 +345,7 @@ bool Forms::continueGame(std::int64_t id, const journal::GameRecord& game) {
     BoardWindow* board = freshBoard(game.board, statistics_.data());
     if (!board) return false;
     // The line is played again through the history, so undo takes it back jump by jump.
+    board->setShowingPastGame(false);
     board->setRedoLine(game.line);
     board->goTo(game.line.size());
     BoardGame& entry = games_[board];

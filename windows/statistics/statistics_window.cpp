@@ -260,7 +260,14 @@ void StatisticsWindow::refill() {
     for (auto it = games_.rbegin(); it != games_.rend(); ++it)
         if (!only_ || it->board == *only_) listed.push_back(&*it);
     model_->setGames(std::move(listed));
+    // Every date has the same form, so a few rows give the date column's width; Qt's thousand
+    // would cost a local time and a text each on every opening. A double click on the
+    // header's edge still measures as many rows as before.
+    QHeaderView* header = list_->horizontalHeader();
+    const int precision = header->resizeContentsPrecision();
+    header->setResizeContentsPrecision(50);
     list_->resizeColumnToContents(0);
+    header->setResizeContentsPrecision(precision);
     selectionChanged();
 }
 
