@@ -26,7 +26,7 @@ BEST_SCORE = b"Ada Scored %~%5\r\n"
 BEATEN_SCORE = b"Ada Scored %~%30\r\n"
 SKIN_JUMPS = [("D2", "D4"), ("B1", "D3")]
 LIST_NAME = "Past games, newest first"
-CHART_NAMES = ("Finished games by pegs left", "Pegs left in the last 1 finished games")
+CHART_NAMES = ("Finished games by pegs left", "Pegs left in the last finished game")
 COLUMNS = 5  # date, board, pegs left, outcome, help
 
 

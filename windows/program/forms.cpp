@@ -14,6 +14,7 @@
 #include "windows/menu/frmMenu.h"
 #include "windows/board/skin_loader.h"
 #include "windows/controls/boxes.h"
+#include "windows/controls/screen_place.h"
 #include "windows/statistics/journal_notice.h"
 #include "windows/statistics/statistics_window.h"
 
@@ -270,6 +271,10 @@ StatisticsWindow& Forms::showStatistics() {
     if (!statistics_) {
         statistics_ = new StatisticsWindow(journalFile_.empty() ? journal::journalPath(programFolder_) : journalFile_);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
+        // It opens over the window in play, wholly on the screen.
+        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
+            statistics_->move(over->geometry().center() - statistics_->rect().center());
+        keepOnScreen(*statistics_);
         help_.watch(*statistics_);
         QObject::connect(statistics_, &StatisticsWindow::replayRequested, statistics_,
                          [this](std::int64_t, const journal::GameRecord& game) {

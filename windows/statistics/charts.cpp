@@ -73,6 +73,15 @@ void FinishesChart::paintEvent(QPaintEvent*) {
                    QString::number(v));
     }
     const int slot = plot.width() / std::max<int>(1, static_cast<int>(bars_.size()));
+    // With many bars in a narrow chart the pegs-left labels would run together: then only 1
+    // and every second, fifth or tenth is labelled, and a count is written over its bar only
+    // where it fits (a screen reader hears them all).
+    const int labelRoom = fm.horizontalAdvance(QStringLiteral("00")) + fm.averageCharWidth();
+    int every = 1;
+    for (int k : {1, 2, 5, 10}) {
+        every = k;
+        if (slot * k >= labelRoom) break;
+    }
     for (std::size_t i = 0; i < bars_.size(); ++i) {
         const auto [pegs, games] = bars_[i];
         const int x = plot.left() + static_cast<int>(i) * slot;
@@ -80,9 +89,12 @@ void FinishesChart::paintEvent(QPaintEvent*) {
         const QRect bar(x + slot / 6, plot.bottom() - h, slot - slot / 3, h);
         p.fillRect(bar, kBar);
         p.setPen(kAxis);
-        if (games > 0)
-            p.drawText(QRect(x, bar.top() - fm.height(), slot, fm.height()), Qt::AlignCenter, QString::number(games));
-        p.drawText(QRect(x, plot.bottom() + fm.height() / 4, slot, fm.height()), Qt::AlignCenter, QString::number(pegs));
+        const QString count = QString::number(games);
+        if (games > 0 && fm.horizontalAdvance(count) <= slot)
+            p.drawText(QRect(x, bar.top() - fm.height(), slot, fm.height()), Qt::AlignCenter, count);
+        if (pegs == 1 || pegs % every == 0)
+            p.drawText(QRect(x + slot / 2 - labelRoom / 2, plot.bottom() + fm.height() / 4, labelRoom, fm.height()),
+                       Qt::AlignCenter, QString::number(pegs));
     }
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,
@@ -99,7 +111,8 @@ void RecentChart::setPegsLeft(std::vector<int> pegs) {
     pegs_ = std::move(pegs);
     QStringList spoken;
     for (int n : pegs_) spoken << QString::number(n);
-    setAccessibleName(QStringLiteral("Pegs left in the last %1 finished games").arg(pegs_.size()));
+    setAccessibleName(pegs_.size() == 1 ? QStringLiteral("Pegs left in the last finished game")
+                                        : QStringLiteral("Pegs left in the last %1 finished games").arg(pegs_.size()));
     setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("no finished games") : spoken.join(QStringLiteral(", ")));
     update();
 }
@@ -123,14 +136,18 @@ void RecentChart::paintEvent(QPaintEvent*) {
     const QRect plot(left, fm.height() * 2, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 5);
     p.setPen(kAxis);
     p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter,
-               pegs_.empty() ? QStringLiteral("Pegs left over the last games: none finished yet")
-                             : QStringLiteral("Pegs left over the last %1 finished games").arg(pegs_.size()));
+               pegs_.empty()       ? QStringLiteral("Pegs left over the last games: none finished yet")
+               : pegs_.size() == 1 ? QStringLiteral("Pegs left in the last finished game")
+                                   : QStringLiteral("Pegs left over the last %1 finished games").arg(pegs_.size()));
     // One peg, the goal, at the top.
     auto yOf = [&](int pegs) { return plot.top() + plot.height() * (pegs - 1) / std::max(1, most - 1); };
+    int lastLabel = -fm.height();  // a label too close under the one before is left out; its grid line stays
     for (int v = 1; v <= most; v += (v == 1 && step > 1 ? step - 1 : step)) {
         const int y = yOf(v);
         p.setPen(kGrid);
         p.drawLine(plot.left(), y, plot.right(), y);
+        if (y - lastLabel < fm.height()) continue;
+        lastLabel = y;
         p.setPen(kAxis);
         p.drawText(QRect(0, y - fm.height() / 2, left - fm.averageCharWidth(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
                    QString::number(v));
