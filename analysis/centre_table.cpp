@@ -17,12 +17,6 @@ namespace {
 // smallest image is the complement of the largest image.
 Bits complementKey(const Images& im) { return ~*std::max_element(im.begin(), im.end()) & kBoardMask; }
 
-// The same for the child reached by a jump, from the parent's images and the jump's.
-Bits complementOfChild(const Images& im, const Bits* mi) {
-    Bits most = 0;
-    for (int s = 0; s < kSymmetryCount; ++s) most = std::max(most, im[static_cast<std::size_t>(s)] ^ mi[s]);
-    return ~most & kBoardMask;
-}
 
 // A pagoda function: a weight per hole such that for every jump the weights of the jumping peg
 // and the peg jumped over add up to at least the weight of the landing hole, so the total weight
@@ -71,6 +65,17 @@ constexpr bool isPagoda(const Pagoda& pagoda) {
     return true;
 }
 static_assert(isPagoda(kPagoda), "the weights must split the board into orbits and never grow under a jump");
+
+// What each jump does to the weight.
+constexpr std::array<int, kMoveCount> makePagodaChange() {
+    std::array<int, kMoveCount> out{};
+    for (int id = 0; id < kMoveCount; ++id) {
+        const Move& m = kMoves[static_cast<std::size_t>(id)];
+        out[static_cast<std::size_t>(id)] = kPagoda.of(m.to) - kPagoda.of(m.from) - kPagoda.of(m.over);
+    }
+    return out;
+}
+constexpr std::array<int, kMoveCount> kPagodaChange = makePagodaChange();
 static_assert(kCentreHole == 16, "the pagoda's orbits are named by hole numbers");
 
 }  // namespace
@@ -98,12 +103,16 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
 
     // The forward levels from the start down to the meeting level, all kept, as dense bitsets:
     // a child is one bit written, with no table to probe and none to rebuild per level. Parents
-    // go in batches: every child's word of a batch is prefetched before any is written, so the
-    // trips to memory overlap.
+    // go in batches, and a batch's children in three steps so the trips to memory overlap: each
+    // child's entries in the rank tables are fetched ahead, then its word, then the words are
+    // written or read.
     using Place = detail::DenseLevelSet::Place;
+    const detail::JumpSteps& steps = detail::JumpSteps::get();
     constexpr std::size_t kBatch = 64;
     std::vector<Bits> batch;
     batch.reserve(kBatch);
+    std::vector<Bits> keys;
+    keys.reserve(kBatch * kMoveCount);
     std::vector<Place> places;
     places.reserve(kBatch * kMoveCount);
     auto inBatches = [&](const detail::DenseLevelSet& level, auto&& onBatch) {
@@ -118,6 +127,19 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         if (!batch.empty()) onBatch();
         batch.clear();
     };
+    // Calls f(move, childOf) for each jump of p, childOf giving the child's images.
+    // Inlined into the batches, which are built twice (BRIX_POPCOUNT_CLONES), as is the pagoda.
+    auto forEachChild = [&](Bits p, auto&& f) __attribute__((always_inline)) {
+        Images im;
+        geo.images(p, im);
+        const detail::ChildKeys childOf(im);
+        const auto words = detail::JumpSteps::words(geo.jumps(p, im[Geometry::kTurn]));
+        for (std::size_t w = 0; w < 2; ++w)
+            for (std::uint64_t bits = words[w]; bits != 0; bits &= bits - 1)
+                f(steps.step[w][static_cast<std::size_t>(__builtin_ctzll(bits))].move, childOf);
+    };
+    // The complement's canonical key from the child's largest image.
+    auto complementOfChild = [](const detail::ChildKeys& childOf, int move) __attribute__((always_inline)) { return ~childOf.largest(move) & kBoardMask; };
 
     std::vector<std::unique_ptr<detail::DenseLevelSet>> forward(kHoleCount + 1);
     forward[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevelSet>(top);
@@ -127,16 +149,20 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         auto next = std::make_unique<detail::DenseLevelSet>(n - 1);
         // The pagoda's peg counts make this the inner loop: it is built twice like buildFor.
         inBatches(*forward[static_cast<std::size_t>(n)], [&]() BRIX_POPCOUNT_CLONES {
-            places.clear();
+            keys.clear();
             for (const Bits p : batch) {
-                Images im;
-                geo.images(p, im);
-                const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
-                Geometry::forEachJump(jm, [&](int group, int f) {
-                    const Bits child = detail::childKey(im, geo.moveImages(geo.jumpId(group, f)));
-                    if (kPagoda(child) >= finishWeight) places.push_back(next->place(child, true));
+                // The weight is the same for every image, so a child's is its parent's plus
+                // the jump's change, and a child too light is never made.
+                const int floor = finishWeight - kPagoda(p);
+                forEachChild(p, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
+                    if (kPagodaChange[static_cast<std::size_t>(move)] < floor) return;
+                    const Bits child = childOf(move);
+                    next->prefetch(child);
+                    keys.push_back(child);
                 });
             }
+            places.clear();
+            for (const Bits child : keys) places.push_back(next->place(child, true));
             for (const Place& at : places) *at.word |= at.bit;
         });
         forward[static_cast<std::size_t>(n - 1)] = std::move(next);
@@ -149,18 +175,19 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         detail::DenseLevelSet& meet = *forward[kMeet];
         std::vector<std::uint8_t> jumpsOf;
         inBatches(meet, [&] {
-            places.clear();
+            keys.clear();
             jumpsOf.clear();
             for (const Bits q : batch) {
-                Images im;
-                geo.images(q, im);
-                const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
-                const std::size_t before = places.size();
-                Geometry::forEachJump(jm, [&](int group, int f) {
-                    places.push_back(meet.place(complementOfChild(im, geo.moveImages(geo.jumpId(group, f))), false));
+                const std::size_t before = keys.size();
+                forEachChild(q, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
+                    const Bits complement = complementOfChild(childOf, move);
+                    meet.prefetch(complement);
+                    keys.push_back(complement);
                 });
-                jumpsOf.push_back(static_cast<std::uint8_t>(places.size() - before));
+                jumpsOf.push_back(static_cast<std::uint8_t>(keys.size() - before));
             }
+            places.clear();
+            for (const Bits complement : keys) places.push_back(meet.place(complement, false));
             std::size_t at = 0;
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 bool winnable = false;
@@ -187,19 +214,17 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         detail::KeyTable seen(above.size());
         for (std::size_t first = 0; first < above.size(); first += kBatch) {
             checkStop();
-            places.clear();
+            keys.clear();
             children.clear();
-            for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i) {
-                const Bits q = above[i];
-                Images im;
-                geo.images(q, im);
-                const Geometry::JumpMasks jm = geo.jumps(q, im[Geometry::kTurn]);
-                Geometry::forEachJump(jm, [&](int group, int f) {
-                    const Bits* mi = geo.moveImages(geo.jumpId(group, f));
-                    children.push_back(detail::childKey(im, mi));
-                    places.push_back(reachable->place(complementOfChild(im, mi), false));
+            for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i)
+                forEachChild(above[i], [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
+                    const Bits complement = complementOfChild(childOf, move);
+                    reachable->prefetch(complement);
+                    keys.push_back(complement);
+                    children.push_back(childOf(move));
                 });
-            }
+            places.clear();
+            for (const Bits complement : keys) places.push_back(reachable->place(complement, false));
             for (std::size_t j = 0; j < children.size(); ++j)
                 if (places[j].word && (*places[j].word & places[j].bit) && seen.insert(children[j]))
                     found.push_back(children[j]);

@@ -2,6 +2,8 @@
 // The rank tables of the two halves of the board, and the layout of a dense level.
 #include "analysis/dense_levels.h"
 
+#include <new>
+
 #include "analysis/solver.h"
 
 namespace brix::analysis::detail {
@@ -48,7 +50,11 @@ DenseLevel::DenseLevel(int pegs, int cls, bool withBits) : ranking_(&Ranking::ge
         }
     }
     ranks_ = total;
-    if (withBits) bits_.assign(total / 64 + 1, 0);
+    if (withBits) {
+        words_ = total / 64 + 1;
+        bits_.reset(static_cast<std::uint64_t*>(std::calloc(words_, sizeof(std::uint64_t))));
+        if (!bits_) throw std::bad_alloc();
+    }
 }
 
 Bits DenseLevel::positionAt(std::uint64_t i) const {
@@ -68,8 +74,14 @@ Bits DenseLevel::positionAt(std::uint64_t i) const {
 
 std::uint64_t DenseLevel::count() const {
     std::uint64_t n = 0;
-    for (const std::uint64_t w : bits_) n += static_cast<std::uint64_t>(__builtin_popcountll(w));
+    for (std::size_t w = 0; w < words_; ++w) n += static_cast<std::uint64_t>(__builtin_popcountll(bits_.get()[w]));
     return n;
+}
+
+DenseLevel* DenseLevelSet::makeLevel(int cls) {
+    auto& l = levels_[static_cast<std::size_t>(cls)];
+    l = std::make_unique<DenseLevel>(pegs_, cls);
+    return l.get();
 }
 
 void DenseLevelSet::insert(Bits p) {

@@ -4,6 +4,7 @@
 #pragma once
 
 #include <array>
+#include <cstdlib>
 #include <cstdint>
 #include <memory>
 #include <vector>
@@ -33,6 +34,11 @@ public:
     std::uint32_t low(Bits low) const { return low_[static_cast<std::size_t>(low)]; }
     std::uint32_t high(Bits high) const { return high_[static_cast<std::size_t>(high)]; }
     int lowGroup(Bits low) const { return static_cast<int>(low_[static_cast<std::size_t>(low)] >> 16); }
+    // Fetches a position's two entries ahead of their use: the tables outgrow the nearer caches.
+    void prefetch(Bits p) const {
+        __builtin_prefetch(low_.data() + (p & ((Bits{1} << kLowHoles) - 1)));
+        __builtin_prefetch(high_.data() + (p >> kLowHoles));
+    }
     int highClass(Bits high) const { return static_cast<int>(high_[static_cast<std::size_t>(high)] >> 16); }
     std::uint32_t lowCount(int pegs, int cls) const { return lowCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
     std::uint32_t highCount(int pegs, int cls) const { return highCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
@@ -64,27 +70,30 @@ public:
     }
     void insert(Bits p) {
         const std::uint64_t i = index(p);
-        bits_[i >> 6] |= std::uint64_t{1} << (i & 63);
+        bits_.get()[i >> 6] |= std::uint64_t{1} << (i & 63);
     }
     bool contains(Bits p) const {
         const std::uint64_t i = index(p);
-        return bits_[i >> 6] >> (i & 63) & 1;
+        return bits_.get()[i >> 6] >> (i & 63) & 1;
     }
-    void prefetch(Bits p) const { __builtin_prefetch(bits_.data() + (index(p) >> 6)); }
+    void prefetch(Bits p) const { __builtin_prefetch(bits_.get() + (index(p) >> 6)); }
     // The word and bit of a position, for looking up many positions after prefetching them all.
     std::uint64_t* word(Bits p, std::uint64_t& bit) {
         const std::uint64_t i = index(p);
         bit = std::uint64_t{1} << (i & 63);
-        return bits_.data() + (i >> 6);
+        return bits_.get() + (i >> 6);
     }
-    std::size_t memoryBytes() const { return bits_.capacity() * sizeof(std::uint64_t); }
+    std::size_t memoryBytes() const { return words_ * sizeof(std::uint64_t); }
     std::uint64_t count() const;
     // How many ranks the level has: every index() is below it.
     std::uint64_t ranks() const { return ranks_; }
     // The position of a rank: the inverse of index().
     Bits positionAt(std::uint64_t i) const;
     // Drops the bits, keeping the ranking (index() and positionAt() still work).
-    void releaseBits() { std::vector<std::uint64_t>().swap(bits_); }
+    void releaseBits() {
+        bits_.reset();
+        words_ = 0;
+    }
 
     // Calls f(position) for every position in the set, in rank order.
     template <class F>
@@ -102,7 +111,7 @@ public:
                 const std::uint64_t begin = offset_[g];
                 const std::uint64_t end = begin + size;
                 std::uint64_t w = begin >> 6;
-                std::uint64_t word = bits_[w] & (~std::uint64_t{0} << (begin & 63));
+                std::uint64_t word = bits_.get()[w] & (~std::uint64_t{0} << (begin & 63));
                 for (;;) {
                     while (word) {
                         const std::uint64_t i = (w << 6 | static_cast<std::uint64_t>(__builtin_ctzll(word)));
@@ -114,7 +123,7 @@ public:
                         f(Bits{lows[rel / s32]} | Bits{highs[rel % s32]} << Ranking::kLowHoles);
                     }
                     if (++w > (end - 1) >> 6) break;
-                    word = bits_[w];
+                    word = bits_.get()[w];
                 }
             }
         }
@@ -127,7 +136,13 @@ private:
     std::array<std::uint64_t, 17 * 16> offset_{};
     std::array<std::uint64_t, 17 * 16> stride_{};
     std::uint64_t ranks_ = 0;
-    std::vector<std::uint64_t> bits_;
+    // Zeroed by the allocator (calloc): fresh memory from the system is zero already, so a
+    // large level costs no pass of its own before its first bits are set.
+    struct Free {
+        void operator()(std::uint64_t* p) const { std::free(p); }
+    };
+    std::unique_ptr<std::uint64_t[], Free> bits_;
+    std::size_t words_ = 0;
 };
 
 // Dense levels of every class that occurs, made as they are first needed.
@@ -156,20 +171,23 @@ public:
         std::uint64_t* word;
         std::uint64_t bit;
     };
-    Place place(Bits p, bool make) {
+    [[gnu::always_inline]] Place place(Bits p, bool make) {
         const int cls = classOf(p);
-        auto& l = levels_[static_cast<std::size_t>(cls)];
+        DenseLevel* l = levels_[static_cast<std::size_t>(cls)].get();
         if (!l) {
             if (!make) return {nullptr, 0};
-            l = std::make_unique<DenseLevel>(pegs_, cls);
+            l = makeLevel(cls);
         }
         Place at;
         at.word = l->word(p, at.bit);
         __builtin_prefetch(at.word, 1);
         return at;
     }
+    // Fetches the rank tables' entries of a position ahead of place().
+    void prefetch(Bits p) const { ranking_->prefetch(p); }
 
 private:
+    [[gnu::noinline]] DenseLevel* makeLevel(int cls);
     const Ranking* ranking_;
     int pegs_;
     std::array<std::unique_ptr<DenseLevel>, 16> levels_;

@@ -63,17 +63,26 @@ std::vector<int> Grading::childGrades(int g) const {
     return out;
 }
 
-std::vector<int> expansionOrder(const std::vector<int>& grades) {
-    // Sorted by the odd-odd count less the even-even count, then by the pair: a child grade's
-    // parent grades then lie close together in the order.
-    const Grading& grading = Grading::get();
-    std::vector<int> order = grades;
-    auto rank = [&](int g) {
-        const auto c = grading.decode(g);
-        return std::array<int, 4>{c[3] - c[0], c[1], c[2], c[0]};
-    };
-    std::sort(order.begin(), order.end(), [&](int a, int b) { return rank(a) < rank(b); });
-    return order;
+const JumpSteps& JumpSteps::get() {
+    static const JumpSteps steps = [] {
+        const Geometry& geo = Geometry::get();
+        const Grading& grading = Grading::get();
+        JumpSteps out;
+        for (int group = 0; group < 4; ++group)
+            for (Hole f = 0; f < kHoleCount; ++f) {
+                const int id = geo.jumpId(group, f);
+                if (id < 0) continue;
+                // Jumps towards higher holes start at most two below the last hole, jumps
+                // towards lower ones at least two above the first: each pair fits one word.
+                const int bit = group % 2 == 0 ? f : f + 31;
+                if ((group % 2 == 0 && f > kHoleCount - 3) || (group % 2 == 1 && f < 2))
+                    throw std::logic_error("a jump that leaves the board");
+                out.step[static_cast<std::size_t>(group / 2)][static_cast<std::size_t>(bit)] =
+                    JumpStep{static_cast<std::uint8_t>(id), static_cast<std::uint8_t>(grading.overClass(group, f))};
+            }
+        return out;
+    }();
+    return steps;
 }
 
 }  // namespace brix::analysis::detail

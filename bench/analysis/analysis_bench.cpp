@@ -240,6 +240,7 @@ void FullCount(benchmark::State& state) {
         benchmark::DoNotOptimize(r.positions);
         state.counters["positions"] = static_cast<double>(r.positions);
         state.counters["tables_peak_MB"] = static_cast<double>(r.peakTableBytes) / 1e6;
+        state.counters["peak_RSS_MB"] = peakRssMB();
     }
 }
 BENCHMARK(FullCount)->Unit(benchmark::kMillisecond)->Iterations(1);
@@ -251,6 +252,7 @@ void CountWithoutGames(benchmark::State& state) {
         const CountReport r = countPositions(options);
         benchmark::DoNotOptimize(r.positions);
         state.counters["tables_peak_MB"] = static_cast<double>(r.peakTableBytes) / 1e6;
+        state.counters["peak_RSS_MB"] = peakRssMB();
     }
 }
 BENCHMARK(CountWithoutGames)->Unit(benchmark::kMillisecond)->Iterations(1);

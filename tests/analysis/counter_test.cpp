@@ -153,3 +153,33 @@ TEST(Counter, PrintsCountsBeyondSixtyFourBitsInDecimal) {
     EXPECT_EQ(toDecimal(Count128{1} << 100), "1267650600228229401496703205376");
     EXPECT_EQ(toDecimal(~Count128{0}), "340282366920938463463374607431768211455");
 }
+
+// The whole count from the standard start against the published figures. Counts pass 64 bits
+// from ten pegs down, and a level's counts are kept in as few bytes as its largest needs, so
+// this is the test of both; the per-level figures are the known ones at the ends and where the
+// counts are widest. It runs in the sanitizer build too (about 18 s there, 6 s here).
+TEST(Counter, TheStandardStartsFullCountMatchesThePublishedFigures) {
+    const CountReport r = countPositions();
+    EXPECT_EQ(r.positions, 23475688u);
+    EXPECT_EQ(r.positionsRaw, 187636299u);
+    EXPECT_TRUE(r.centreKnown);
+    EXPECT_EQ(r.centre, 1679072u);
+    EXPECT_EQ(r.centreRaw, 13428122u);
+    EXPECT_EQ(toDecimal(r.games), "577116156815309849672");
+    EXPECT_EQ(toDecimal(r.centreGames), "40861647040079968");
+    struct Row {
+        int pegs;
+        std::uint64_t positions, centre;
+        const char* games;
+    };
+    for (const Row& row : {Row{26, 719, 635, "32"}, Row{17, 2598215, 230230, "52363776"},
+                           Row{15, 3626632, 204992, "36408754040"}, Row{5, 1917, 38, "135521776905015042336"},
+                           Row{4, 348, 8, "210993770838107635688"}, Row{1, 2, 1, "81723294080159936"}}) {
+        SCOPED_TRACE("pegs " + std::to_string(row.pegs));
+        const LevelCount* lc = r.level(row.pegs);
+        ASSERT_NE(lc, nullptr);
+        EXPECT_EQ(lc->positions, row.positions);
+        EXPECT_EQ(lc->centre, row.centre);
+        EXPECT_EQ(toDecimal(lc->games), row.games);
+    }
+}
