@@ -15,6 +15,7 @@
 
 #include "analysis/counter.h"
 #include "analysis/game_text.h"
+#include "analysis/goal.h"
 #include "analysis/position_text.h"
 #include "analysis/solved_table.h"
 #include "analysis/solver.h"
@@ -146,7 +147,33 @@ int solve(Bits p, std::ostream& out) {
     return 0;
 }
 
-int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out) {
+// Like solve, for one peg in a named hole or anywhere.
+int solveFor(Bits p, Goal goal, std::ostream& out) {
+    out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
+    out << "Goal: " << goalText(goal) << ".\n";
+    if (goal.reachedBy(p)) {
+        out << "The position already has one peg, in " << holeOf(p) << ".\n";
+        return 0;
+    }
+    if (const std::string why = quickRefusal(p, goal); !why.empty()) {
+        out << "No solution: " << why << "\n";
+        return 0;
+    }
+    GoalSolver solver(goal);
+    const std::vector<int> line = solver.line(p);
+    if (line.empty()) {
+        out << "No solution: no way of playing this position ends with " << goalText(goal) << ".\n";
+        return 0;
+    }
+    Bits end = p;
+    for (int id : line) end = applyJump(end, id);
+    out << "Solution (" << jumpsWord(line.size()) << "):\n";
+    printLine(out, line);
+    out << "Ends with one peg in " << holeOf(end) << ".\n";
+    return 0;
+}
+
+int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out, std::optional<Goal> finish) {
     out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
     const std::optional<Outcome> known = table ? table->find(p) : std::nullopt;
     std::vector<JumpVerdict> verdicts;
@@ -170,14 +197,27 @@ int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out) {
         out << "No jump is possible: the game is over with " << pegCount(p) << (pegCount(p) == 1 ? " peg.\n" : " pegs.\n");
         return 0;
     }
+    // The third column is about D4 unless another hole is asked for.
+    const Goal goal = finish.value_or(Goal::in(centreHole()));
+    std::optional<GoalSolver> goalSolver;
+    if (finish) goalSolver.emplace(goal);
+    const std::string hole = goal.isAnywhere() ? "" : std::string(holeName(goal.hole));
     out << "The fewest pegs this position can end with: " << best;
-    if (best == 1) out << (centre ? " (one peg in D4 is possible)" : " (but not in D4)");
+    if (best == 1 && !goal.isAnywhere()) {
+        const bool can = goalSolver ? goalSolver->canReach(p).value_or(false) : centre;
+        out << (can ? " (one peg in " + hole + " is possible)" : " (but not in " + hole + ")");
+    }
     out << "\n\n";
-    out << "Jump   One peg  One peg in D4  Fewest pegs after  Keeps the fewest\n";
+    const std::string third = goal.isAnywhere() ? "" : "One peg in " + hole + "  ";
+    out << "Jump   One peg  " << third << "Fewest pegs after  Keeps the fewest\n";
     auto yes = [](bool b) { return b ? "yes" : "no"; };
     for (const JumpVerdict& v : verdicts) {
-        out << std::left << std::setw(7) << jumpText(v.move) << std::setw(9) << yes(v.onePeg) << std::setw(15)
-            << yes(v.centre) << std::setw(19) << v.fewestPegs << yes(v.keepsBest) << std::right << '\n';
+        out << std::left << std::setw(7) << jumpText(v.move) << std::setw(9) << yes(v.onePeg);
+        if (!goal.isAnywhere()) {
+            const bool keeps = goalSolver ? v.onePeg && goalSolver->canReach(applyJump(p, v.move)).value_or(false) : v.centre;
+            out << std::setw(static_cast<int>(third.size())) << yes(keeps);
+        }
+        out << std::setw(19) << v.fewestPegs << yes(v.keepsBest) << std::right << '\n';
     }
     return 0;
 }
@@ -188,7 +228,7 @@ std::string versionText() { return std::string(kTool) + " " + BRIX_VERSION + "\n
 
 std::string usageText() {
     std::ostringstream s;
-    s << "Usage: " << kTool << " COMMAND [POSITION] [--time] [--down-to PEGS]\n"
+    s << "Usage: " << kTool << " COMMAND [POSITION] [--finish HOLE] [--time] [--down-to PEGS]\n"
       << "\n"
       << "Analyses positions of the 33-hole cross board.\n"
       << "\n"
@@ -212,6 +252,9 @@ std::string usageText() {
       << "Options:\n"
       << "  --time            Prints the time taken and the peak memory to standard error.\n"
       << "  --down-to PEGS    With count: stops at PEGS pegs, a quick partial count.\n"
+      << "  --finish HOLE     With solve and moves: the goal is one peg in HOLE (A1 to G3), or\n"
+      << "                    one peg anywhere with \"anywhere\". solve then prints jumps that end\n"
+      << "                    there or says that none exists; moves says which jumps keep it.\n"
       << "  --table FILE      With moves: reads the table of solved positions from FILE instead of\n"
       << "                    " << SolvedTable::kFileName << " beside the program or in its data folder.\n"
       << "  --version         Prints the version of " << kTool << ".\n"
@@ -242,6 +285,7 @@ namespace {
 int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostream& out, std::ostream& err) {
     bool time = false;
     int downTo = 1;
+    std::optional<Goal> finish;
     std::string tableFile;
     std::vector<std::string> words;
     for (std::size_t i = 0; i < args.size(); ++i) {
@@ -265,6 +309,14 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
                 return 2;
             }
             downTo = n;
+        }
+        else if (a == "--finish") {
+            const std::string value = i + 1 < args.size() ? args[++i] : "";
+            finish = parseGoal(value);
+            if (!finish) {
+                err << kTool << ": --finish needs a hole's name, A1 to G3, or \"anywhere\", not '" << value << "'\n";
+                return 2;
+            }
         }
         else if (a == "--table") {
             tableFile = i + 1 < args.size() ? args[++i] : "";
@@ -336,12 +388,16 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         return 0;
     } else if (command == "count") {
         if (tooMany(0)) return 2;
+        if (finish) {
+            err << kTool << ": count takes no --finish\n" << "Try '" << kTool << " --help'.\n";
+            return 2;
+        }
         status = count(out, downTo);
     } else if (command == "solve") {
         if (tooMany(1)) return 2;
         Bits p = standardStart();
         if (!rest.empty() && !readPosition(rest[0], p)) return 1;
-        status = solve(p, out);
+        status = finish ? solveFor(p, *finish, out) : solve(p, out);
     } else if (command == "moves") {
         if (tooMany(1)) return 2;
         if (rest.empty()) {
@@ -350,7 +406,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         }
         Bits p = 0;
         if (!readPosition(rest[0], p)) return 1;
-        status = moves(p, solvedTable(tableFile, err), out);
+        status = moves(p, solvedTable(tableFile, err), out, finish);
     } else {
         err << kTool << ": unknown command " << command << "\n" << "Try '" << kTool << " --help'.\n";
         return 2;

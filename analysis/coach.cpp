@@ -7,22 +7,52 @@ namespace brix::analysis {
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
 std::size_t Coach::memoryBytes() const {
-    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0);
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
+           (goalSolver_ ? goalSolver_->memoryBytes() : 0) + (anywhere_ ? anywhere_->memoryBytes() : 0);
 }
 
 void Coach::capMemory() {
     if (solver_->memoryBytes() > cap_) solver_ = std::make_unique<Solver>();
+    if (goalSolver_ && goalSolver_->memoryBytes() > cap_) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+    if (anywhere_ && anywhere_->memoryBytes() > cap_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
+}
+
+void Coach::followGoal(std::optional<Goal> goal) {
+    if (goal == goal_) return;
+    goal_ = goal;
+    goalSolver_.reset();
+    if (goal_ && !goal_->isAnywhere()) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
+    anywhere_.reset();
+    if (goal_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
+}
+
+std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted) {
+    // In a problem the positions wander far from anything the standard game meets, where
+    // ruling one peg out can take long: that search lets a newer position cut it short.
+    if (const auto o = fromTable(p)) return o->fewestPegs == 1;
+    if (anywhere_) return anywhere_->canReach(p, stillWanted);
+    return fewestPegs(p) == 1;
+}
+
+std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stillWanted) {
+    if (!goal_) return canEndInCentre(p);
+    if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
+    if (goal_->hole == centreHole())
+        if (const auto o = fromTable(p)) return o->centre;
+    return goalSolver_->canReach(p, stillWanted);
 }
 
 bool Coach::canEndInCentre(Bits p) {
     if (const auto o = fromTable(p)) return o->centre;
-    if (table_) return table_->canFinish(p);
+    // The centre table answers false for a position the standard start cannot reach, which a
+    // problem's positions may well be.
+    if (table_ && !goal_) return table_->canFinish(p);
     return solver_->canEndInCentre(p);
 }
 
 int Coach::fewestPegs(Bits p) {
     if (const auto o = fromTable(p)) return o->fewestPegs;
-    if (table_ && table_->canFinish(p)) return 1;
+    if (table_ && !goal_ && table_->canFinish(p)) return 1;
     return solver_->fewestPegs(p);
 }
 
@@ -35,10 +65,17 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     f.jumpsNow = static_cast<int>(jumps.size());
     if (!step(f) || !stillWanted()) return f;
 
-    f.centre = canEndInCentre(p);
+    const std::optional<bool> goal = reachesGoal(p, stillWanted);
+    if (!goal) return f;
+    f.centre = *goal;
     if (!step(f)) return f;
 
-    const int fewest = *f.centre ? 1 : fewestPegs(p);
+    int fewest = 1;
+    if (!*f.centre) {
+        const std::optional<bool> one = endsWithOnePeg(p, stillWanted);
+        if (!one) return f;
+        fewest = *one ? 1 : fewestPegs(p);
+    }
     f.onePeg = fewest == 1;
     f.bestFinish = fewest;
     if (!step(f)) return f;
@@ -47,7 +84,9 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     if (fewest == 1)  // a jump can keep a one-peg finish only where the position has one
         for (int id : jumps) {
             if (!stillWanted()) return f;
-            if (fewestPegs(applyJump(p, id)) == 1) ++keeping;
+            const std::optional<bool> one = endsWithOnePeg(applyJump(p, id), stillWanted);
+            if (!one) return f;
+            keeping += *one;
         }
     f.jumpsKeepingOne = keeping;
     step(f);
@@ -59,11 +98,13 @@ std::optional<CoachHint> Coach::hint(Bits p) {
     const std::vector<int> jumps = possibleJumps(p);
     if (jumps.empty()) return std::nullopt;
     CoachHint h;
-    if (canEndInCentre(p)) {
+    if (reachesGoal(p, {}).value_or(false)) {
         h.keeps = CoachHint::Keeps::Centre;
         h.fewestPegs = 1;
+        if (GoalSolver* follow = goalSolver_ ? goalSolver_.get() : anywhere_.get())
+            if (const std::optional<int> id = follow->keepingJump(p); id && *id >= 0) return h.move = *id, h;
         for (int id : jumps)
-            if (canEndInCentre(applyJump(p, id))) return h.move = id, h;
+            if (reachesGoal(applyJump(p, id), {}).value_or(false)) return h.move = id, h;
     }
     h.fewestPegs = fewestPegs(p);
     h.keeps = h.fewestPegs == 1 ? CoachHint::Keeps::OnePeg : CoachHint::Keeps::Fewest;
@@ -74,7 +115,9 @@ std::optional<CoachHint> Coach::hint(Bits p) {
 
 std::vector<int> Coach::solution(Bits p) {
     capMemory();
-    const auto from = fromTable(p);
+    if (goalSolver_)
+        if (std::vector<int> line = goalSolver_->line(p); !line.empty()) return line;
+    const auto from = goal_ ? std::nullopt : fromTable(p);
     if (!from) return solver_->bestLine(p);
     // Down the table: each jump keeps what the position before it could reach.
     std::vector<int> line;

@@ -10,6 +10,7 @@
 
 #include "analysis/bitboard.h"
 #include "analysis/centre_table.h"
+#include "analysis/goal.h"
 #include "analysis/solved_table.h"
 #include "analysis/solver.h"
 
@@ -19,7 +20,7 @@ namespace brix::analysis {
 struct CoachFigures {
     int pegs = 0;
     int jumpsNow = 0;
-    std::optional<bool> centre;         // one peg in D4 can still be reached
+    std::optional<bool> centre;         // one peg in D4 (or the followed goal) can still be reached
     std::optional<bool> onePeg;         // one peg anywhere can still be reached
     std::optional<int> bestFinish;      // the fewest pegs that can be reached
     std::optional<int> jumpsKeepingOne; // how many of the jumps now keep a one-peg finish
@@ -27,7 +28,7 @@ struct CoachFigures {
 
 // What a hint shows: the jump, and which finish it keeps.
 struct CoachHint {
-    enum class Keeps { Centre, OnePeg, Fewest };
+    enum class Keeps { Centre, OnePeg, Fewest };  // Centre: D4, or the followed goal
     int move = -1;
     Keeps keeps = Keeps::Fewest;
     int fewestPegs = 0;  // the fewest pegs the position can end with
@@ -62,6 +63,12 @@ public:
     void setSolvedTable(std::shared_ptr<const SolvedTable> table) { solved_ = std::move(table); }
     bool hasSolvedTable() const { return solved_ != nullptr; }
 
+    // A game with a goal of its own (a problem): from now on "the centre" in the figures and the
+    // hint means that goal and the positions come from any start: the solved table still answers
+    // those it holds, the goal solver the rest. No goal goes back to the standard game.
+    void followGoal(std::optional<Goal> goal);
+    std::optional<Goal> followedGoal() const { return goal_; }
+
     // Fills in the figures of p one by one, calling `step` after each answer; when `step`
     // returns false, or `stillWanted` (asked between the solver's questions) does, the rest is
     // left unanswered.
@@ -83,6 +90,9 @@ public:
 
 private:
     bool canEndInCentre(Bits p);
+    // The centre, or the followed goal; nothing when stillWanted gave the search up.
+    std::optional<bool> reachesGoal(Bits p, const std::function<bool()>& stillWanted);
+    std::optional<bool> endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted);
     int fewestPegs(Bits p);
     std::optional<Outcome> fromTable(Bits p) const { return solved_ ? solved_->find(p) : std::nullopt; }
     void capMemory();
@@ -91,6 +101,9 @@ private:
     std::unique_ptr<Solver> solver_;
     std::shared_ptr<const CentreTable> table_;
     std::shared_ptr<const SolvedTable> solved_;
+    std::optional<Goal> goal_;
+    std::unique_ptr<GoalSolver> goalSolver_;  // for a goal in a named hole
+    std::unique_ptr<GoalSolver> anywhere_;    // one peg anywhere, while a goal is followed
 };
 
 }  // namespace brix::analysis

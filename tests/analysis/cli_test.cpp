@@ -218,6 +218,56 @@ TEST(Cli, VersionPrintsTheToolAndTheProjectVersion) {
     EXPECT_NE(usageText().find("--version"), std::string::npos);
 }
 
+TEST(Cli, SolvesForAGoalHoleOrSaysThatNoneExists) {
+    const Outcome d7 = run({"solve", "--finish", "D7"});
+    ASSERT_EQ(d7.status, 0) << d7.err;
+    EXPECT_NE(d7.out.find("Goal: one peg in D7."), std::string::npos);
+    int jumps = 0;
+    std::string d7Only(brix::kHoleCount, '.');
+    d7Only[static_cast<std::size_t>(*brix::holeFromName("D7"))] = 'o';
+    EXPECT_EQ(clickThrough(d7.out, standardStart(), jumps), d7Only);
+    EXPECT_EQ(jumps, 31);
+
+    // From the standard start one peg can never end in C4: said so, and still exit status 0.
+    const Outcome c4 = run({"solve", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
+    EXPECT_EQ(c4.status, 0) << c4.err;
+    EXPECT_NE(c4.out.find("No solution: One peg can never end in C4"), std::string::npos) << c4.out;
+    EXPECT_EQ(c4.out.find(" 1. "), std::string::npos);
+
+    // Of the right class, but the full search finds no way.
+    const Outcome greek = run({"solve", "  ooo/  .../o.oo.o./.....o./o...o../  o../  o.o", "--finish", "D4"});
+    EXPECT_EQ(greek.status, 0);
+    EXPECT_NE(greek.out.find("No solution: no way of playing this position ends with one peg in D4."), std::string::npos)
+        << greek.out;
+}
+
+TEST(Cli, FinishTakesOnlyAHoleOrAnywhere) {
+    for (const char* bad : {"d4", "H2", ""}) {
+        const Outcome r = run({"solve", "--finish", bad});
+        EXPECT_EQ(r.status, 2) << bad;
+        EXPECT_NE(r.err.find("--finish needs a hole's name"), std::string::npos) << r.err;
+        EXPECT_TRUE(r.out.empty());
+    }
+    EXPECT_EQ(run({"solve", "--finish"}).status, 2);
+    EXPECT_EQ(run({"count", "--finish", "D4"}).status, 2);
+    EXPECT_EQ(run({"solve", "not a board", "--finish", "D4"}).status, 1);
+    const Outcome anywhere = run({"solve", "  .../  .../......./..oo.o./......./  .../  ...", "--finish", "anywhere"});
+    EXPECT_EQ(anywhere.status, 0);
+    EXPECT_NE(anywhere.out.find("Solution (2 jumps):"), std::string::npos) << anywhere.out;
+}
+
+TEST(Cli, MovesSaysWhichJumpsKeepTheGoalHole) {
+    // After D2-D4 one peg can still end in D1 (D1 is in the class of the centre).
+    const Outcome r = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "D1"});
+    ASSERT_EQ(r.status, 0) << r.err;
+    EXPECT_NE(r.out.find("(one peg in D1 is possible)"), std::string::npos) << r.out;
+    EXPECT_NE(r.out.find("Jump   One peg  One peg in D1  Fewest pegs after  Keeps the fewest"), std::string::npos);
+    EXPECT_NE(r.out.find("D2-D4  yes      yes            1                  yes"), std::string::npos) << r.out;
+    const Outcome wrong = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
+    EXPECT_NE(wrong.out.find("(but not in C4)"), std::string::npos) << wrong.out;
+    EXPECT_NE(wrong.out.find("D2-D4  yes      no             1"), std::string::npos) << wrong.out;
+}
+
 namespace {
 
 // Standard output on a full disk: it takes nothing.

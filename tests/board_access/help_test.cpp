@@ -192,7 +192,8 @@ private slots:
             QVERIFY2(control, name);
             QMenu* menu = rightClick(menuWindow, control->geometry().center(), QStringLiteral("menuWindowMenu"));
             QVERIFY2(menu, name);
-            QCOMPARE(actionNames(*menu), QStringList({QStringLiteral("actionStatistics"), QStringLiteral("actionHelp"),
+            QCOMPARE(actionNames(*menu), QStringList({QStringLiteral("actionStatistics"), QStringLiteral("actionProblems"),
+                                                      QStringLiteral("actionHelp"),
                                                       QStringLiteral("actionAbout")}));
             QPointer<QMenu> gone(menu);
             menu->close();

@@ -11,6 +11,7 @@
 #include "windows/board/accessible_board.h"
 #include "windows/board/game_end_box.h"
 #include "windows/board/keyboard_cursor.h"
+#include "windows/controls/boxes.h"
 
 namespace brix {
 
@@ -64,6 +65,7 @@ void BoardWindow::showCount() {
 void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) { applyArrow(array, index, shown); }
 
 void BoardWindow::historyChanged(HistoryChange change) {
+    endAnnounced_ = false;  // a new position: its end, if it is one, has not been told yet
     // A step through the history shows its count at once instead of at the next count tick.
     if (change == HistoryChange::Stepped || change == HistoryChange::Started) count_timer_Timer();
     emit gameHistoryChanged(change);
@@ -77,7 +79,14 @@ void BoardWindow::wakeTicks() {
 
 // --- The public game API --------------------------------------------------------------
 
-void BoardWindow::writeStartingLayout() { game_.writeStartingLayout(); }
+void BoardWindow::writeStartingLayout() {
+    if (problem_) {
+        problem_.reset();
+        // Unless someone has titled the window since, as the skin game does before this.
+        if (windowTitle() == problemTitle_) setWindowTitle(titleBefore_);
+    }
+    game_.writeStartingLayout();
+}
 
 void BoardWindow::startFrom(Pegs pegs) { game_.startFrom(pegs); }
 
@@ -96,6 +105,58 @@ bool BoardWindow::showHint(int moveId) { return game_.showHint(moveId); }
 void BoardWindow::endHint() { game_.endHint(); }
 void BoardWindow::requestCoach() { emit coachRequested(); }
 void BoardWindow::requestStatistics() { emit statisticsRequested(); }
+void BoardWindow::requestProblems() { emit problemsRequested(); }
+
+// --- A problem ------------------------------------------------------------------------
+
+QString problemWindowTitle(const analysis::Problem& problem) {
+    const int pegs = analysis::pegCount(problem.start);
+    return QStringLiteral("Brix Problem: %1, %2 pegs to %3")
+        .arg(QString::fromStdString(problem.name))
+        .arg(pegs)
+        .arg(QString::fromStdString(analysis::goalText(problem.goal)));
+}
+
+void BoardWindow::playProblem(const analysis::Problem& problem) {
+    if (!problem_ || windowTitle() != problemTitle_) titleBefore_ = windowTitle();
+    problem_ = problem;
+    problemTitle_ = problemWindowTitle(problem);
+    setWindowTitle(problemTitle_);
+    endAnnounced_ = false;
+    showingPastGame_ = false;  // a problem's end is always told
+    game_.startFrom(problem.start);
+}
+
+std::optional<analysis::Goal> BoardWindow::goal() const {
+    if (!problem_) return std::nullopt;
+    return problem_->goal;
+}
+
+void BoardWindow::endProblemGame() {
+    // The scan finds the same end again after any click that moves nothing: one box per end.
+    if (endAnnounced_) return;
+    endAnnounced_ = true;
+    const analysis::Problem problem = *problem_;
+    const std::uint64_t pegs = game_.pegs();
+    const std::vector<int> line = game_.history().done();
+    QPointer<BoardWindow> self(this);
+    if (problem.goal.reachedBy(pegs)) {
+        emit problemSolved(problem, line);
+        if (!self) return;
+        tell(this, QMessageBox::Information, kProblemSolvedTitle,
+             QStringLiteral("Solved: %1, %2 in %3 jumps.")
+                 .arg(QString::fromStdString(problem.name), QString::fromStdString(analysis::goalText(problem.goal)))
+                 .arg(line.size()));
+        return;
+    }
+    const int left = analysis::pegCount(pegs);
+    tell(this, QMessageBox::Information, kProblemStuckTitle,
+         QStringLiteral("No jump is left, with %1 %2 on the board: the goal, %3, was not reached. Undo (Ctrl+Z) or "
+                        "restart (Ctrl+R) to try again.")
+             .arg(left)
+             .arg(left == 1 ? QStringLiteral("peg") : QStringLiteral("pegs"))
+             .arg(QString::fromStdString(analysis::goalText(problem.goal))));
+}
 
 // --- The designed game ----------------------------------------------------------------
 
@@ -114,6 +175,13 @@ void BoardWindow::Checker_Timer() {
     if (!game_.scanTick() || showingPastGame_) {
         // The next scan would find the very same jumps until something changes.
         Checker->sleep();
+        return;
+    }
+    if (problem_) {
+        // A problem's end is its own: the designed game end (and the record) never runs for it,
+        // and the board stays open, its scan asleep until the player undoes.
+        Checker->sleep();
+        endProblemGame();
         return;
     }
     Checker->stop();

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/problems.h"
 #include "rules/game.h"
 #include "windows/board/board_timer.h"
 #include "windows/controls/picture.h"
@@ -20,6 +21,13 @@ class QMenu;
 namespace brix {
 
 class KeyboardCursor;
+
+// The boxes that end a problem's game, ours and not the designed game-end boxes.
+inline const QString kProblemSolvedTitle = QStringLiteral("Solved");
+inline const QString kProblemStuckTitle = QStringLiteral("No Jump Left");
+
+// A board's title while it holds a problem: "Brix Problem: Cross, 9 pegs to one peg in D4".
+QString problemWindowTitle(const analysis::Problem& problem);
 
 // A board window owns its whole game: a GameModel whose every change it draws at once (a hole
 // written gets the reference picture of its state, so the picture identity always says what
@@ -69,6 +77,19 @@ public:
     // Asks for the player's statistics (statisticsRequested).
     void requestStatistics();
 
+    // --- A problem in place of the standard game ----------------------------------------
+    // Starts the problem: its start on the board (undo and restart go back to it), its goal for
+    // the hint and the coach, its name and goal in the title. It ends in boxes of its own: the
+    // goal reached says "Solved" (problemSolved), no jump left short of it says so, and either
+    // way the board stays open. The record is never read or written in a problem.
+    // writeStartingLayout goes back to the standard game and its title.
+    void playProblem(const analysis::Problem& problem);
+    const std::optional<analysis::Problem>& problem() const { return problem_; }
+    // The goal the game is played toward; none for the standard game (one peg, in D4 at best).
+    std::optional<analysis::Goal> goal() const;
+    // Asks for the problems window (problemsRequested).
+    void requestProblems();
+
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
     virtual QWidget* holeControl(Hole hole) const = 0;
@@ -101,6 +122,10 @@ signals:
     void coachRequested();
     // The player asked for the statistics (S or the right-click menu).
     void statisticsRequested();
+    // The player asked for the problems window (P).
+    void problemsRequested();
+    // The problem on the board has reached its goal by `line`, its jumps from the problem's start.
+    void problemSolved(const brix::analysis::Problem& problem, const std::vector<int>& line);
     // The right-click menu is about to open: the program adds the entries it offers on
     // every window (Help, About) to the board's own.
     void contextMenuOpening(QMenu* menu);
@@ -144,11 +169,17 @@ private:
     void countTimerTick();
     // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
     void endGame();
+    // A problem's game has no jump left: solved or stuck, said in a box; the board stays open.
+    void endProblemGame();
 
     GameModel game_;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
     bool showingPastGame_ = false;
+    std::optional<analysis::Problem> problem_;
+    QString problemTitle_;      // the title the problem gave the window
+    QString titleBefore_;       // the title it had before, given back with the standard game
+    bool endAnnounced_ = false;  // the box for this end of the problem's game has been shown
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Undo, redo, restart, the hint, the coach and the statistics on a board's keys and right-click menu.
+// Undo, redo, restart, the hint, the coach, the statistics and the problems on a board's keys and right-click menu.
 #include "windows/board/play_assist.h"
 
 #include <QAction>
@@ -74,6 +74,7 @@ bool PlayAssist::handleKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_H) return board_.requestHint(), true;
         if (key == Qt::Key_C) return board_.requestCoach(), true;
         if (key == Qt::Key_S) return board_.requestStatistics(), true;
+        if (key == Qt::Key_P) return board_.requestProblems(), true;
     }
     return false;
 }

@@ -7,13 +7,23 @@
 #include <string>
 
 namespace brix {
+namespace {
+
+// A position and a goal in one word, for the newest figures asked for: the 33 holes take the
+// low bits, the goal the bits from 40 up (0 for none, 1 for anywhere, 2 plus the hole).
+std::uint64_t figuresKey(std::uint64_t position, const CoachEngine::Aim& aim) {
+    const std::uint64_t goal = !aim ? 0 : aim->isAnywhere() ? 1 : 2 + static_cast<std::uint64_t>(aim->hole);
+    return position | goal << 40;
+}
+
+}  // namespace
 
 // What the worker, the table's builder and the window thread share.
 struct CoachEngine::Shared {
     std::mutex mutex;
     std::condition_variable wake;
     std::deque<Job> jobs;
-    std::atomic<std::uint64_t> newest{0};  // the newest position the figures were asked for
+    std::atomic<std::uint64_t> newest{0};  // the newest position and goal the figures were asked for (figuresKey)
     bool stopping = false;
     std::shared_ptr<const analysis::CentreTable> newTable;  // built, not yet handed to the coach
     std::atomic<std::size_t> memory{0};
@@ -54,29 +64,30 @@ void CoachEngine::buildTable() {
 
 std::size_t CoachEngine::memoryBytes() const { return shared_->memory; }
 
-void CoachEngine::askFigures(std::uint64_t position) { ask(Kind::Figures, position); }
-void CoachEngine::askHint(std::uint64_t position) { ask(Kind::Hint, position); }
-void CoachEngine::askSolution(std::uint64_t position) { ask(Kind::Solution, position); }
+void CoachEngine::askFigures(std::uint64_t position, Aim aim) { ask(Kind::Figures, position, {}, aim); }
+void CoachEngine::askHint(std::uint64_t position, Aim aim) { ask(Kind::Hint, position, {}, aim); }
+void CoachEngine::askSolution(std::uint64_t position, Aim aim) { ask(Kind::Solution, position, {}, aim); }
 void CoachEngine::askMarks(const std::vector<int>& jumps) {
     std::uint64_t p = analysis::standardStart();
     for (const int id : jumps) p = analysis::applyJump(p, id);
     ask(Kind::Marks, p, jumps);
 }
 
-void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps) {
+void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, Aim aim) {
     ++questionsAsked_;
     {
         std::lock_guard lock(shared_->mutex);
         if (kind == Kind::Figures) {
-            shared_->newest = position;
-            // Nothing about an older position is worth answering any more.
-            std::erase_if(shared_->jobs,
-                          [position](const Job& j) { return j.kind != Kind::Marks && j.position != position; });
+            shared_->newest = figuresKey(position, aim);
+            // Nothing about an older position, or another goal, is worth answering any more.
+            std::erase_if(shared_->jobs, [position, aim](const Job& j) {
+                return j.kind != Kind::Marks && (j.position != position || j.aim != aim);
+            });
         } else if (kind == Kind::Marks) {
             // The marks are about the whole game listed, which only the newest list shows.
             std::erase_if(shared_->jobs, [](const Job& j) { return j.kind == Kind::Marks; });
         }
-        shared_->jobs.push_back({kind, position, std::move(jumps)});
+        shared_->jobs.push_back({kind, position, std::move(jumps), aim});
     }
     shared_->wake.notify_all();
 }
@@ -123,20 +134,27 @@ void CoachEngine::work() {
             readTable(coach);
         }
         const std::uint64_t p = job.position;
+        const Aim aim = job.aim;
+        // The marks are about a game from the standard start, which the tables answer whatever
+        // goal is followed: they leave the goal's solver and what it has learnt in place.
+        if (job.kind != Kind::Marks) coach.followGoal(aim);
         switch (job.kind) {
-            case Kind::Figures:
+            case Kind::Figures: {
+                const std::uint64_t key = figuresKey(p, aim);
                 coach.figures(
                     p,
                     [&](const analysis::CoachFigures& f) {
-                        if (shared_->newest != p) return false;
-                        QMetaObject::invokeMethod(this, [this, p, f] { emit figuresReady(p, f); }, Qt::QueuedConnection);
+                        if (shared_->newest != key) return false;
+                        QMetaObject::invokeMethod(this, [this, p, f, aim] { emit figuresReady(p, f, aim); },
+                                                  Qt::QueuedConnection);
                         return true;
                     },
-                    [&] { return shared_->newest == p; });
+                    [&] { return shared_->newest == key; });
                 break;
+            }
             case Kind::Hint: {
                 const auto hint = coach.hint(p);
-                QMetaObject::invokeMethod(this, [this, p, hint] { emit hintReady(p, hint); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this, p, hint, aim] { emit hintReady(p, hint, aim); }, Qt::QueuedConnection);
                 break;
             }
             case Kind::Marks: {
@@ -147,7 +165,8 @@ void CoachEngine::work() {
             }
             case Kind::Solution: {
                 const auto line = coach.solution(p);
-                QMetaObject::invokeMethod(this, [this, p, line] { emit solutionReady(p, line); }, Qt::QueuedConnection);
+                QMetaObject::invokeMethod(this, [this, p, line, aim] { emit solutionReady(p, line, aim); },
+                                          Qt::QueuedConnection);
                 break;
             }
         }

@@ -18,7 +18,8 @@
 namespace brix {
 
 // Questions go in from the window thread and answers come back to it as signals, each with the
-// position it is about, so a listener drops answers about a position that is gone. A question
+// position it is about and the goal it was asked for (none for the standard game), so a listener
+// drops answers about a position that is gone or a goal that is no longer played for. A question
 // about a new position for the figures drops every question about an older one, and the one
 // being worked on stops at its next answer.
 //
@@ -38,9 +39,13 @@ public:
     void buildTable();
     bool tableReady() const { return tableReady_; }
 
-    void askFigures(std::uint64_t position);
-    void askHint(std::uint64_t position);
-    void askSolution(std::uint64_t position);
+    // The goal a question is about: one peg in a hole, or anywhere, for a problem; none for the
+    // standard game, whose figures and hint are about one peg in D4 and the table.
+    using Aim = std::optional<analysis::Goal>;
+
+    void askFigures(std::uint64_t position, Aim aim = {});
+    void askHint(std::uint64_t position, Aim aim = {});
+    void askSolution(std::uint64_t position, Aim aim = {});
     // Where the game of these jumps from the standard start lost its finishes; answered with
     // marksReady for the same jumps.
     void askMarks(const std::vector<int>& jumps);
@@ -54,9 +59,11 @@ public:
 
 signals:
     // Sent again each time one more figure is known.
-    void figuresReady(std::uint64_t position, const brix::analysis::CoachFigures& figures);
-    void hintReady(std::uint64_t position, std::optional<brix::analysis::CoachHint> hint);
-    void solutionReady(std::uint64_t position, const std::vector<int>& line);
+    void figuresReady(std::uint64_t position, const brix::analysis::CoachFigures& figures,
+                      std::optional<brix::analysis::Goal> aim);
+    void hintReady(std::uint64_t position, std::optional<brix::analysis::CoachHint> hint,
+                   std::optional<brix::analysis::Goal> aim);
+    void solutionReady(std::uint64_t position, const std::vector<int>& line, std::optional<brix::analysis::Goal> aim);
     void marksReady(const std::vector<int>& jumps, const brix::analysis::GameMarks& marks);
     void tableBuilt();
     // The solved table has been read and answers from now on.
@@ -68,10 +75,11 @@ private:
         Kind kind;
         std::uint64_t position;
         std::vector<int> jumps;  // for the marks
+        Aim aim;
     };
     struct Shared;
 
-    void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {});
+    void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {}, Aim aim = {});
     void work();
     // The first question's work: the solved table, or the centre table where it cannot be read.
     void readTable(analysis::Coach& coach);

@@ -37,6 +37,11 @@ QString possible(const std::optional<bool>& yes) {
     return *yes ? QStringLiteral("still possible") : QStringLiteral("no longer possible");
 }
 
+QString holeText(Hole h) {
+    const std::string_view name = holeName(h);
+    return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
+}
+
 QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
 
 }  // namespace
@@ -105,6 +110,7 @@ void CoachWindow::follow(BoardWindow* board) {
     solutionWanted_ = false;
     finished_ = false;
     shown_ = askedFor_ = 0;
+    shownAim_ = askedAim_ = std::nullopt;
     marksAskedFor_.clear();
     note_->hide();
     if (board) {
@@ -117,6 +123,8 @@ void CoachWindow::follow(BoardWindow* board) {
 }
 
 std::uint64_t CoachWindow::position() const { return board_ ? board_->game().pegs() : 0; }
+
+std::optional<analysis::Goal> CoachWindow::aim() const { return board_ ? board_->goal() : std::nullopt; }
 
 void CoachWindow::positionChanged() { refreshSoon_.start(); }
 
@@ -138,8 +146,10 @@ void CoachWindow::refresh() {
     if (finished_) return;  // the game shown is over; nothing changes it
     fillGameList();
     const std::uint64_t p = position();
-    if (p != shown_ || p == 0) {
+    const std::optional<analysis::Goal> goal = aim();
+    if (p != shown_ || goal != shownAim_ || p == 0) {
         shown_ = p;
+        shownAim_ = goal;
         askedFor_ = 0;
         note_->hide();
         if (!board_) {
@@ -151,15 +161,16 @@ void CoachWindow::refresh() {
         analysis::CoachFigures f;
         f.pegs = analysis::pegCount(p);
         f.jumpsNow = static_cast<int>(analysis::possibleJumps(p).size());
-        showFigures(p, f);
+        showFigures(p, f, goal);
     }
     // A hidden coach asks nothing; its showing asks (showEvent).
     if (!board_ || !isVisible()) return;
-    if (askedFor_ != p) {
-        engine_.askFigures(p);
+    if (askedFor_ != p || askedAim_ != goal) {
+        engine_.askFigures(p, goal);
         askedFor_ = p;
+        askedAim_ = goal;
     }
-    if (line_ != markedLine_ && line_ != marksAskedFor_) {
+    if (!goal && line_ != markedLine_ && line_ != marksAskedFor_) {
         engine_.askMarks(line_);
         marksAskedFor_ = line_;
     }
@@ -173,11 +184,13 @@ void CoachWindow::showMarks(const std::vector<int>& jumps, const analysis::GameM
     fillGameList();
 }
 
-void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigures& f) {
-    if (position != shown_) return;  // about a position that is gone
+void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigures& f, std::optional<analysis::Goal> aim) {
+    if (position != shown_ || aim != shownAim_) return;  // about a position, or a goal, that is gone
     pegsLeft_->setText(QStringLiteral("Pegs left: %1").arg(f.pegs));
     jumpsNow_->setText(QStringLiteral("Jumps possible now: %1").arg(f.jumpsNow));
-    centre_->setText(QStringLiteral("One peg in the centre: ") + possible(f.centre));
+    const QString goal = aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
+                             : QStringLiteral("One peg in the centre: ");
+    centre_->setText(goal + possible(f.centre));
     onePeg_->setText(QStringLiteral("One peg anywhere: ") + possible(f.onePeg));
     bestFinish_->setText(QStringLiteral("Best finish from here: ") + (f.bestFinish ? pegs(*f.bestFinish) : kNotYet));
     keeping_->setText(QStringLiteral("Jumps that keep a one-peg finish: ") +
@@ -218,7 +231,7 @@ void CoachWindow::fillGameList() {
     auto* start = new QListWidgetItem(QStringLiteral("Start"), gameList_);
     start->setData(Qt::UserRole, 0);
     QListWidgetItem* current = start;
-    const bool marked = line_ == markedLine_;
+    const bool marked = line_ == markedLine_ && !aim();
     for (std::size_t i = 0; i < line_.size(); ++i) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i]))), gameList_);
@@ -266,11 +279,11 @@ void CoachWindow::showSolution() {
     solutionWanted_ = true;
     note_->setText(QStringLiteral("Looking for a solution…"));
     note_->show();
-    engine_.askSolution(position());
+    engine_.askSolution(position(), aim());
 }
 
-void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& line) {
-    if (!solutionWanted_ || !board_ || position != this->position()) return;
+void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim) {
+    if (!solutionWanted_ || !board_ || position != this->position() || aim != this->aim()) return;
     solutionWanted_ = false;
     board_->setRedoLine(line);
     emit solutionShown(board_.data());
@@ -279,7 +292,10 @@ void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& l
     if (line.empty()) note_->setText(QStringLiteral("No jump is left."));
     else if (analysis::pegCount(end) == 1)
         note_->setText(QStringLiteral("A solution to one peg%1 is ready: press Redo (Ctrl+Y) to step through it.")
-                           .arg(end == analysis::centreOnly() ? QStringLiteral(" in the centre") : QString()));
+                           .arg(end == analysis::centreOnly() ? QStringLiteral(" in the centre")
+                                : aim && !aim->isAnywhere() && aim->reachedBy(end)
+                                    ? QStringLiteral(" in %1").arg(holeText(aim->hole))
+                                    : QString()));
     else
         note_->setText(QStringLiteral("No finish with one peg is left; the best line, to %1, is ready: press Redo "
                                       "(Ctrl+Y) to step through it.")

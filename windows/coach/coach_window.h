@@ -25,6 +25,9 @@ class CoachEngine;
 // at once and "…" for those the engine is still working out, and the game as numbered jumps,
 // with the jumps redo would play after them. It never waits for the engine.
 //
+// In a problem the figure "centre" is about the problem's goal, and the game list has no marks
+// (they are about games from the standard start).
+//
 // The game list marks the jump after which one peg in D4 could no longer be reached, and the
 // one after which no finish with one peg was left, each with a line of its own below the jump;
 // a click on that line takes the board back to just before the jump. When a game ends with the
@@ -77,12 +80,14 @@ protected:
 private:
     void positionChanged();
     void refresh();
-    void showFigures(std::uint64_t position, const analysis::CoachFigures& figures);
-    void takeSolution(std::uint64_t position, const std::vector<int>& line);
+    void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> aim);
+    void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim);
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
     void fillGameList();
     void lineClicked(QListWidgetItem* item);
     std::uint64_t position() const;
+    // The goal of the followed board's game: none for the standard game.
+    std::optional<analysis::Goal> aim() const;
 
     CoachEngine& engine_;
     QPointer<BoardWindow> board_;
@@ -90,6 +95,8 @@ private:
     std::vector<QMetaObject::Connection> boardLinks_;
     std::uint64_t shown_ = 0;     // the position the figures are about
     std::uint64_t askedFor_ = 0;  // the position the engine was last asked about
+    std::optional<analysis::Goal> shownAim_;  // and the goals they were about
+    std::optional<analysis::Goal> askedAim_;
     bool solutionWanted_ = false;
     bool finished_ = false;     // showing a finished game whose board is gone
     std::vector<int> line_;     // the jumps listed: played, then those redo would play

@@ -10,6 +10,7 @@
 #include <QTimer>
 #include <QWidget>
 #include <filesystem>
+#include <optional>
 
 namespace brix {
 
@@ -67,6 +68,9 @@ public:
     void SkinCheck();
     void SkinTimer_Timer();
     void Command4_Click();
+    // The skin picked in the list, read whole, for whatever board wants it: none, after the
+    // box "Play Skin Style" gives (over `boxParent`), when no skin is picked or it cannot be read.
+    std::optional<SkinImages> readChosenSkin(QWidget* boxParent);
 
     void Command1_Click();  // "Play Clean Style"
     void Command3_Click();  // "Clear Score"

@@ -68,10 +68,14 @@ void frmMenu::SkinTimer_Timer() {
 }
 
 void frmMenu::Command4_Click() {
+    if (const std::optional<SkinImages> skin = readChosenSkin(this)) emit skinGameRequested(*skin);
+}
+
+std::optional<SkinImages> frmMenu::readChosenSkin(QWidget* boxParent) {
     const QString name = SkinsList->currentText();
     if (name.isEmpty()) {
-        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
-        return;
+        tell(boxParent, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
+        return std::nullopt;
     }
     // Every file is checked and decoded before the board is touched, so a broken skin
     // leaves the menu as it was and no board half loaded.
@@ -79,12 +83,8 @@ void frmMenu::Command4_Click() {
     const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
     QString whyNot;
     const std::optional<SkinImages> skin = readNamedSkin(programFolder_, folderName, name, whyNot);
-    if (!skin) {
-        tell(this, QMessageBox::Warning, kWrongTitle, whyNot);
-        return;
-    }
-
-    emit skinGameRequested(*skin);
+    if (!skin) tell(boxParent, QMessageBox::Warning, kWrongTitle, whyNot);
+    return skin;
 }
 
 }  // namespace brix

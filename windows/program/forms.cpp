@@ -7,6 +7,7 @@
 #include <chrono>
 
 #include "analysis/bitboard.h"
+#include "journal/journal.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/coach/coach_window.h"
 #include "windows/board/frmBoard1.h"
@@ -15,6 +16,7 @@
 #include "windows/board/skin_loader.h"
 #include "windows/controls/boxes.h"
 #include "windows/controls/screen_place.h"
+#include "windows/problems/problems_window.h"
 #include "windows/statistics/journal_notice.h"
 #include "windows/statistics/statistics_window.h"
 
@@ -29,6 +31,7 @@ Forms::~Forms() {
     delete menu_.data();
     delete coach_.data();
     delete statistics_.data();
+    delete problems_.data();
     delete engine_;
 }
 
@@ -36,9 +39,8 @@ CoachEngine& Forms::coachEngine() {
     if (!engine_) {
         engine_ = new CoachEngine(tableFile_);
         QObject::connect(engine_, &CoachEngine::hintReady, engine_,
-                         [this](std::uint64_t position, std::optional<analysis::CoachHint> hint) {
-                             hintAnswered(position, hint);
-                         });
+                         [this](std::uint64_t position, std::optional<analysis::CoachHint> hint,
+                                std::optional<analysis::Goal> aim) { hintAnswered(position, hint, aim); });
     }
     return *engine_;
 }
@@ -83,12 +85,15 @@ void Forms::boardShown(BoardWindow& board) {
 void Forms::askHint(BoardWindow& board) {
     hintAsker_ = &board;
     hintPosition_ = board.game().pegs();
-    coachEngine().askHint(hintPosition_);
+    hintAim_ = board.goal();
+    coachEngine().askHint(hintPosition_, hintAim_);
 }
 
-void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint) {
+void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
+                         const std::optional<analysis::Goal>& aim) {
     BoardWindow* board = hintAsker_.data();
     if (!board || position != hintPosition_ || position != board->game().pegs()) return;
+    if (aim != hintAim_ || aim != board->goal()) return;  // asked for another goal
     hintAsker_ = nullptr;
     if (hint && board->showHint(hint->move)) {
         if (journal::GameRecorder* recorder = recorderOf(board)) recorder->hintShown();
@@ -153,6 +158,9 @@ void Forms::connectBoard(BoardWindow& board) {
     QObject::connect(&board, &BoardWindow::gameFinished, &board, [this] { menu().show(); });
     QObject::connect(&board, &BoardWindow::coachRequested, &board, [this] { toggleCoach(); });
     QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { askHint(*b); });
+    QObject::connect(&board, &BoardWindow::problemsRequested, &board, [this] { showProblems(); });
+    QObject::connect(&board, &BoardWindow::problemSolved, &board,
+                     [this](const analysis::Problem& problem, const std::vector<int>& line) { problemSolved(problem, line); });
     help_.watch(board);
     QObject::connect(&board, &BoardWindow::contextMenuOpening, &board,
                      [this, b = &board](QMenu* m) { addProgramEntries(*m, *b); });
@@ -178,7 +186,73 @@ void Forms::addProgramEntries(QMenu& menu, QWidget& window) {
     QAction* statistics = menu.addAction(onBoard ? QStringLiteral("Statistics\tS") : QStringLiteral("Statistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     QObject::connect(statistics, &QAction::triggered, &window, [this] { showStatistics(); });
+    // P, too, works on the boards only.
+    QAction* problems = menu.addAction(onBoard ? QStringLiteral("Problems\tP") : QStringLiteral("Problems"));
+    problems->setObjectName(QStringLiteral("actionProblems"));
+    QObject::connect(problems, &QAction::triggered, &window, [this] { showProblems(); });
     help_.addEntries(menu, window);
+}
+
+ProblemsWindow& Forms::problems() {
+    if (!problems_) {
+        problems_ = new ProblemsWindow;
+        QObject::connect(problems_, &ProblemsWindow::problemChosen, problems_,
+                         [this](const analysis::Problem& problem, bool onSkinBoard) { startProblem(problem, onSkinBoard); });
+        help_.watch(*problems_);
+        giveContextMenu(*problems_, QStringLiteral("problemsWindowMenu"),
+                        [this](QMenu& m) { addProgramEntries(m, *problems_); });
+    }
+    return *problems_;
+}
+
+ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
+
+void Forms::showProblems() {
+    const bool made = !problems_.isNull();
+    ProblemsWindow& w = problems();
+    // The first time, it opens over the window in play, wholly on the screen, as Statistics does.
+    if (!made) {
+        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
+            w.move(over->geometry().center() - w.rect().center());
+        keepOnScreen(w);
+    }
+    // What the boards have handed over is on file before the window reads it, as for Statistics.
+    if (journal::Journal* j = journal()) {
+        j->flush(std::chrono::seconds(1));
+        w.readMarks(j->file());
+    }
+    w.show();
+    w.raise();
+    w.activateWindow();
+}
+
+void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
+    BoardWindow* board = nullptr;
+    if (onSkinBoard) {
+        const std::optional<SkinImages> skin = menu().readChosenSkin(problems_.data());
+        if (!skin) return;
+        frmBoardTemplate& skinBoard = boardTemplate();
+        giveSkinToBoard(skinBoard, *skin);
+        board = &skinBoard;
+    } else {
+        board = &board1();
+    }
+    // A problem is no game of the journal's (its games start from the standard start): a game
+    // on that board is kept as it stands, and nothing more is recorded until the next one.
+    if (journal::GameRecorder* recorder = recorderOf(board)) recorder->closed();
+    games_.erase(board);
+    board->playProblem(problem);
+    presentBoard(*board);
+    board->raise();
+    board->activateWindow();
+}
+
+void Forms::problemSolved(const analysis::Problem& problem, const std::vector<int>& line) {
+    // Only the shipped problems have a name the journal can keep a mark under.
+    if (!analysis::findProblem(problem.id)) return;
+    if (journal::Journal* j = journal()) j->markSolved(problem.id, line);
+    // The window keeps the mark from now on, however soon it reads the journal again.
+    problems().markSolved(problem.id, line);
 }
 
 frmBoard1& Forms::board1() {

@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "analysis/coach.h"
+#include "analysis/problems.h"
 #include "journal/game_recorder.h"
 
 #include "windows/help/help_desk.h"
@@ -23,6 +24,7 @@ class CoachWindow;
 class frmMenu;
 class frmBoard1;
 class frmBoardTemplate;
+class ProblemsWindow;
 class StatisticsWindow;
 struct SkinImages;
 
@@ -87,6 +89,15 @@ public:
     // Help and About, for every window.
     HelpDesk& help() { return help_; }
 
+    // "Brix Problems", made on first use; P on a board and the right-click menus show it, with
+    // the solved marks the journal holds (none without a journal).
+    ProblemsWindow& problems();
+    ProblemsWindow* problemsIfMade() const;
+    void showProblems();
+    // A problem on the clean board, or on the skin board with the skin picked in the menu (when
+    // that skin cannot be read, the menu's box says why and nothing opens).
+    void startProblem(const analysis::Problem& problem, bool onSkinBoard);
+
 private:
     // What the journal keeps of the game on one board.
     struct BoardGame {
@@ -112,7 +123,10 @@ private:
     // H or the board's menu: the engine is asked, and its answer goes to the board that asked
     // if that board still stands where it stood.
     void askHint(BoardWindow& board);
-    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint);
+    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
+                      const std::optional<analysis::Goal>& aim);
+    // A board's problem reached its goal: marked in the journal and in the problems window.
+    void problemSolved(const analysis::Problem& problem, const std::vector<int>& line);
 
     std::filesystem::path programFolder_;
     std::filesystem::path tableFile_;
@@ -129,6 +143,8 @@ private:
     QPointer<BoardWindow> playing_;  // the board shown last, while it is open
     QPointer<BoardWindow> hintAsker_;
     std::uint64_t hintPosition_ = 0;
+    std::optional<analysis::Goal> hintAim_;
+    QPointer<ProblemsWindow> problems_;
     bool coachWanted_ = false;  // the coach was open when the player last left it
     HelpDesk help_;
 };

@@ -1,0 +1,105 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// Proving every shipped problem soluble, and the coach's time per position over random games of the problems.
+#include <benchmark/benchmark.h>
+
+#include <algorithm>
+#include <chrono>
+#include <iostream>
+#include <random>
+#include <vector>
+
+#include "analysis/coach.h"
+#include "analysis/position_text.h"
+#include "analysis/problems.h"
+
+using namespace brix::analysis;
+
+namespace {
+
+constexpr double kFrameMs = 1000.0 / 60.0;
+
+double msSince(std::chrono::steady_clock::time_point start) {
+    return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+// Each problem from a fresh solver, as the test does: the total and the slowest.
+void BM_ProveEveryShippedProblem(benchmark::State& state) {
+    for (auto _ : state) {
+        double slowest = 0;
+        std::string slowestId;
+        for (const Problem& p : shippedProblems()) {
+            const auto start = std::chrono::steady_clock::now();
+            GoalSolver solver(p.goal);
+            const bool can = solver.canReach(p.start).value_or(false);
+            benchmark::DoNotOptimize(solver.line(p.start));
+            const double took = msSince(start);
+            if (!can) state.SkipWithError(("not proven: " + p.id).c_str());
+            if (took > slowest) slowest = took, slowestId = p.id;
+        }
+        state.counters["problems"] = static_cast<double>(shippedProblems().size());
+        state.counters["slowest_ms"] = slowest;
+        std::cerr << "slowest problem: " << slowestId << " (" << slowest << " ms)\n";
+    }
+}
+BENCHMARK(BM_ProveEveryShippedProblem)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
+
+// One coach, as the program keeps one; each game is a problem (taken in turn), played by
+// random jumps until none is left, the coach following the problem's goal. Every position's
+// figures are timed from the question to the last answer. A position still unanswered after
+// the cap is let go (as the program lets it go when the player jumps on) and counted at the cap:
+// positions off the goal can take the solver minutes to rule out.
+void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
+    const int games = static_cast<int>(state.range(0));
+    const double capMs = static_cast<double>(state.range(1));
+    const std::vector<Problem>& problems = shippedProblems();
+    for (auto _ : state) {
+        Coach coach;
+        std::mt19937 random(20261213);
+        std::vector<double> ms;
+        double worst = 0;
+        Bits worstPosition = 0;
+        std::string worstProblem;
+        int capped = 0;
+        for (int g = 0; g < games; ++g) {
+            const Problem& problem = problems[static_cast<std::size_t>(g) % problems.size()];
+            coach.followGoal(problem.goal);
+            Bits p = problem.start;
+            for (;;) {
+                const auto start = std::chrono::steady_clock::now();
+                const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; },
+                                                     [&] { return msSince(start) < capMs; });
+                if (!f.jumpsKeepingOne) ++capped;
+                const double took = msSince(start);
+                benchmark::DoNotOptimize(f);
+                ms.push_back(took);
+                if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
+                const std::vector<int> jumps = possibleJumps(p);
+                if (jumps.empty()) break;
+                p = applyJump(p, jumps[random() % jumps.size()]);
+            }
+        }
+        std::sort(ms.begin(), ms.end());
+        const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
+        const double within = static_cast<double>(std::upper_bound(ms.begin(), ms.end(), kFrameMs) - ms.begin()) /
+                              static_cast<double>(ms.size());
+        state.counters["positions"] = static_cast<double>(ms.size());
+        state.counters["p50_ms"] = at(0.50);
+        state.counters["p99_ms"] = at(0.99);
+        state.counters["max_ms"] = worst;
+        state.counters["within_frame_pct"] = 100.0 * within;
+        state.counters["let_go"] = capped;
+        state.counters["coach_MiB"] = static_cast<double>(coach.memoryBytes()) / (1024.0 * 1024.0);
+        std::cerr << "slowest position (" << worst << " ms, " << worstProblem << ", " << pegCount(worstPosition)
+                  << " pegs): " << positionLine(worstPosition) << "\n";
+    }
+}
+BENCHMARK(BM_CoachFiguresOnProblemPositions)
+    ->Args({100, 1000})
+    ->Args({1000, 200})
+    ->Iterations(1)
+    ->Unit(benchmark::kSecond)
+    ->UseRealTime();
+
+}  // namespace
+
+BENCHMARK_MAIN();

@@ -1,0 +1,295 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// The problems window: the list by group with its pictures and marks, and the check of the player's own problem.
+#include "windows/problems/problems_window.h"
+
+#include <QFontDatabase>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QTreeWidget>
+#include <QVBoxLayout>
+
+#include "analysis/position_text.h"
+#include "journal/store.h"
+#include "rules/board.h"
+
+namespace brix {
+namespace {
+
+constexpr int kCell = 7;  // pixels per hole in the small pictures
+
+enum Column { kName, kStart, kGoal, kSolved, kFewest, kColumns };
+
+// The id of a problem's row; group rows have none.
+constexpr int kIdRole = Qt::UserRole + 1;
+
+QString text(const std::string& s) { return QString::fromStdString(s); }
+
+QString groupTitle(analysis::Difficulty d, int count) {
+    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(analysis::difficultyName(d).data()), QString::number(count));
+}
+
+}  // namespace
+
+QPixmap boardPicture(std::uint64_t position, int cell) {
+    QPixmap picture(cell * kGridSize + 2, cell * kGridSize + 2);
+    picture.fill(Qt::transparent);
+    QPainter painter(&picture);
+    painter.setRenderHint(QPainter::Antialiasing);
+    for (Hole h = 0; h < kHoleCount; ++h) {
+        const GridPoint g = gridPoint(h);
+        const QRectF place(1 + g.column * cell + 1, 1 + (kGridSize - g.row) * cell + 1, cell - 2, cell - 2);
+        if (position >> h & 1) {
+            painter.setPen(QPen(QColor(0x80, 0x10, 0x10), 1));
+            painter.setBrush(QColor(0xd0, 0x20, 0x20));
+            painter.drawEllipse(place);
+        } else {
+            painter.setPen(QPen(QColor(0x70, 0x70, 0x70), 1));
+            painter.setBrush(Qt::NoBrush);
+            painter.drawEllipse(place.adjusted(1, 1, -1, -1));
+        }
+    }
+    return picture;
+}
+
+ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
+    setObjectName(QStringLiteral("ProblemsWindow"));
+    setWindowTitle(QStringLiteral("Brix Problems"));
+    auto* layout = new QVBoxLayout(this);
+
+    list_ = new QTreeWidget(this);
+    list_->setObjectName(QStringLiteral("problemList"));
+    list_->setColumnCount(kColumns);
+    list_->setHeaderLabels({QStringLiteral("Problem"), QStringLiteral("Start"), QStringLiteral("Goal"),
+                            QStringLiteral("Solved"), QStringLiteral("Moves")});
+    const int side = kCell * kGridSize + 2;
+    list_->setIconSize(QSize(side, side));
+    list_->setRootIsDecorated(true);
+    list_->setSelectionMode(QAbstractItemView::SingleSelection);
+    list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
+    list_->setMinimumSize(460, 360);
+    layout->addWidget(list_, 1);
+
+    auto* buttons = new QHBoxLayout;
+    playClean_ = new QPushButton(QStringLiteral("Play on the clean board"), this);
+    playClean_->setObjectName(QStringLiteral("playClean"));
+    playSkin_ = new QPushButton(QStringLiteral("Play on the skin board"), this);
+    playSkin_->setObjectName(QStringLiteral("playSkin"));
+    buttons->addWidget(playClean_);
+    buttons->addWidget(playSkin_);
+    buttons->addStretch(1);
+    layout->addLayout(buttons);
+
+    auto* own = new QGroupBox(QStringLiteral("Your own problem"), this);
+    auto* ownLayout = new QVBoxLayout(own);
+    auto* ownHelp = new QLabel(QStringLiteral("The start as a picture of the board: 7 rows from the top, 'o' for a peg, "
+                                              "'.' for an empty hole, a space where the board has no hole. The goal: "
+                                              "the hole of the last peg (A1 to G3), or \"anywhere\"."),
+                               own);
+    ownHelp->setWordWrap(true);
+    ownLayout->addWidget(ownHelp);
+    typedStart_ = new QPlainTextEdit(own);
+    typedStart_->setObjectName(QStringLiteral("typedStart"));
+    typedStart_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
+    typedStart_->setPlainText(QString::fromStdString(analysis::positionPicture(analysis::standardStart())));
+    typedStart_->setFixedHeight(typedStart_->fontMetrics().lineSpacing() * 8 + 12);
+    ownLayout->addWidget(typedStart_);
+    auto* goalRow = new QHBoxLayout;
+    goalRow->addWidget(new QLabel(QStringLiteral("Goal:"), own));
+    typedGoal_ = new QLineEdit(QStringLiteral("D4"), own);
+    typedGoal_->setObjectName(QStringLiteral("typedGoal"));
+    typedGoal_->setMaximumWidth(100);
+    goalRow->addWidget(typedGoal_);
+    check_ = new QPushButton(QStringLiteral("Check"), own);
+    check_->setObjectName(QStringLiteral("checkTyped"));
+    goalRow->addWidget(check_);
+    goalRow->addStretch(1);
+    ownLayout->addLayout(goalRow);
+    verdict_ = new QLabel(own);
+    verdict_->setObjectName(QStringLiteral("typedVerdict"));
+    verdict_->setWordWrap(true);
+    ownLayout->addWidget(verdict_);
+    auto* typedButtons = new QHBoxLayout;
+    playTypedClean_ = new QPushButton(QStringLiteral("Play it on the clean board"), own);
+    playTypedClean_->setObjectName(QStringLiteral("playTypedClean"));
+    playTypedSkin_ = new QPushButton(QStringLiteral("Play it on the skin board"), own);
+    playTypedSkin_->setObjectName(QStringLiteral("playTypedSkin"));
+    typedButtons->addWidget(playTypedClean_);
+    typedButtons->addWidget(playTypedSkin_);
+    typedButtons->addStretch(1);
+    ownLayout->addLayout(typedButtons);
+    layout->addWidget(own);
+
+    fillList();
+    selectionChanged();
+    playTypedClean_->setEnabled(false);
+    playTypedSkin_->setEnabled(false);
+
+    connect(list_, &QTreeWidget::itemSelectionChanged, this, &ProblemsWindow::selectionChanged);
+    connect(list_, &QTreeWidget::itemActivated, this, [this](QTreeWidgetItem* item) {
+        if (!item->data(kName, kIdRole).toString().isEmpty()) choose(false);
+    });
+    connect(playClean_, &QPushButton::clicked, this, [this] { choose(false); });
+    connect(playSkin_, &QPushButton::clicked, this, [this] { choose(true); });
+    connect(check_, &QPushButton::clicked, this, &ProblemsWindow::checkTyped);
+    connect(playTypedClean_, &QPushButton::clicked, this, [this] {
+        if (typed_) emit problemChosen(*typed_, false);
+    });
+    connect(playTypedSkin_, &QPushButton::clicked, this, [this] {
+        if (typed_) emit problemChosen(*typed_, true);
+    });
+    // Editing the problem makes the last verdict stale.
+    auto stale = [this] {
+        stopCheck();
+        typed_.reset();
+        verdict_->clear();
+        playTypedClean_->setEnabled(false);
+        playTypedSkin_->setEnabled(false);
+    };
+    connect(typedStart_, &QPlainTextEdit::textChanged, this, stale);
+    connect(typedGoal_, &QLineEdit::textChanged, this, stale);
+}
+
+ProblemsWindow::~ProblemsWindow() { stopCheck(); }
+
+void ProblemsWindow::stopCheck() {
+    stop_ = true;
+    if (worker_.joinable()) worker_.join();
+    stop_ = false;
+    ++serial_;
+}
+
+void ProblemsWindow::fillList() {
+    const QString selected = list_->currentItem() ? list_->currentItem()->data(kName, kIdRole).toString() : QString();
+    list_->clear();
+    for (int g = 0; g < analysis::kDifficultyCount; ++g) {
+        const auto difficulty = static_cast<analysis::Difficulty>(g);
+        auto* group = new QTreeWidgetItem(list_);
+        group->setFlags(Qt::ItemIsEnabled);
+        int count = 0;
+        for (const analysis::Problem& p : analysis::shippedProblems()) {
+            if (p.difficulty != difficulty) continue;
+            ++count;
+            auto* item = new QTreeWidgetItem(group);
+            item->setText(kName, text(p.name));
+            item->setData(kName, kIdRole, text(p.id));
+            item->setIcon(kStart, QIcon(boardPicture(p.start, kCell)));
+            item->setIcon(kGoal, QIcon(boardPicture(p.goal.isAnywhere() ? 0 : analysis::holeBit(p.goal.hole), kCell)));
+            if (p.goal.isAnywhere()) item->setText(kGoal, QStringLiteral("anywhere"));
+            item->setToolTip(kGoal, text(analysis::goalText(p.goal)));
+            const auto record = records_.find(p.id);
+            if (record != records_.end()) {
+                if (record->second.solved) item->setText(kSolved, QStringLiteral("✓ Solved"));
+                if (record->second.moves) item->setText(kFewest, QString::number(*record->second.moves));
+            }
+            if (text(p.id) == selected) list_->setCurrentItem(item);
+        }
+        group->setText(kName, groupTitle(difficulty, count));
+        group->setFirstColumnSpanned(true);
+        group->setExpanded(true);
+    }
+}
+
+void ProblemsWindow::setRecords(const std::map<std::string, ProblemRecord>& records) {
+    records_ = records;
+    fillList();
+}
+
+void ProblemsWindow::readMarks(const std::filesystem::path& journalFile) {
+    std::vector<journal::SolvedProblem> solved;
+    std::map<std::string, ProblemRecord> records;
+    // A journal that cannot be read shows no marks; the journal itself tells the player why.
+    if (!journal::readSolvedProblems(journalFile, solved))
+        for (const journal::SolvedProblem& s : solved) records[s.problem] = {true, analysis::moveCount(s.line)};
+    for (const auto& [id, record] : solvedHere_) records.try_emplace(id, record);
+    setRecords(records);
+}
+
+void ProblemsWindow::markSolved(const std::string& id, const std::vector<int>& line) {
+    const ProblemRecord record{true, analysis::moveCount(line)};
+    solvedHere_.try_emplace(id, record);
+    // The journal keeps the first solving line; so does the window.
+    if (records_.try_emplace(id, record).second) fillList();
+}
+
+std::optional<analysis::Problem> ProblemsWindow::chosenProblem() const {
+    const QTreeWidgetItem* item = list_->currentItem();
+    if (!item) return std::nullopt;
+    const analysis::Problem* p = analysis::findProblem(item->data(kName, kIdRole).toString().toStdString());
+    if (!p) return std::nullopt;
+    return *p;
+}
+
+void ProblemsWindow::selectionChanged() {
+    const bool any = chosenProblem().has_value();
+    playClean_->setEnabled(any);
+    playSkin_->setEnabled(any);
+}
+
+void ProblemsWindow::choose(bool onSkinBoard) {
+    if (const std::optional<analysis::Problem> p = chosenProblem()) emit problemChosen(*p, onSkinBoard);
+}
+
+void ProblemsWindow::checkTyped() {
+    stopCheck();
+    typed_.reset();
+    playTypedClean_->setEnabled(false);
+    playTypedSkin_->setEnabled(false);
+    const analysis::ParsedPosition start = analysis::parsePosition(typedStart_->toPlainText().toStdString());
+    if (!start.ok) {
+        verdict_->setText(QStringLiteral("Not a board: %1").arg(text(start.error)));
+        return;
+    }
+    const std::optional<analysis::Goal> goal = analysis::parseGoal(typedGoal_->text().toStdString());
+    if (!goal) {
+        verdict_->setText(QStringLiteral("The goal is a hole's name, A1 to G3, or \"anywhere\"."));
+        return;
+    }
+    analysis::Problem problem;
+    problem.id = "own";
+    problem.name = "Your problem";
+    problem.start = start.position;
+    problem.goal = *goal;
+    // The refusals that need no search are given at once.
+    std::string why = goal->reachedBy(start.position) ? "The start is already the goal: there is nothing to play."
+                                                       : analysis::quickRefusal(start.position, *goal);
+    if (!why.empty()) {
+        verdict_->setText(QStringLiteral("Refused: %1").arg(text(why)));
+        return;
+    }
+    verdict_->setText(QStringLiteral("Checking…"));
+    const unsigned serial = serial_;
+    worker_ = std::thread([this, serial, problem] {
+        const analysis::ProblemCheck check =
+            analysis::checkProblem(problem.start, problem.goal, [this] { return !stop_.load(); });
+        // The window waits for this thread before it goes, so it is still there to be posted to.
+        QMetaObject::invokeMethod(
+            this, [this, serial, check, problem] { typedChecked(serial, check, problem); }, Qt::QueuedConnection);
+    });
+}
+
+void ProblemsWindow::typedChecked(unsigned serial, const analysis::ProblemCheck& check, const analysis::Problem& problem) {
+    if (serial != serial_) return;  // a newer check, or an edit, came since
+    if (worker_.joinable()) worker_.join();
+    switch (check.verdict) {
+    case analysis::ProblemCheck::Verdict::Soluble:
+        typed_ = problem;
+        verdict_->setText(QStringLiteral("Soluble: the engine found a way in %1 jumps.").arg(check.line.size()));
+        playTypedClean_->setEnabled(true);
+        playTypedSkin_->setEnabled(true);
+        break;
+    case analysis::ProblemCheck::Verdict::Insoluble:
+        verdict_->setText(QStringLiteral("Refused: %1").arg(text(check.reason)));
+        break;
+    case analysis::ProblemCheck::Verdict::Unknown:
+        verdict_->clear();
+        break;
+    }
+}
+
+}  // namespace brix
