@@ -14,13 +14,12 @@
 #include <string>
 
 #include "analysis/coach.h"
+#include "bench/answer_times.h"
 #include "analysis/position_text.h"
 
 using namespace brix::analysis;
 
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 // This thread's processor time: on a busy machine the wall clock also counts the waits for a core.
 double threadCpuMs() {
@@ -67,15 +66,7 @@ void BM_CoachFiguresAlongRandomGames(benchmark::State& state) {
                 p = applyJump(p, jumps[random() % jumps.size()]);
             }
         }
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
-        const double within = static_cast<double>(std::upper_bound(ms.begin(), ms.end(), kFrameMs) - ms.begin()) /
-                              static_cast<double>(ms.size());
-        state.counters["positions"] = static_cast<double>(ms.size());
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = worst;
-        state.counters["within_frame_pct"] = 100.0 * within;
+        brix::bench::reportAnswerTimes(state, ms);
         state.counters["rss_MiB"] = residentMiB();
         state.counters["coach_MiB"] = static_cast<double>(coach.memoryBytes()) / (1024.0 * 1024.0);
         std::cerr << "slowest position (" << worst << " ms, " << pegCount(worstPosition)
@@ -127,15 +118,7 @@ void BM_CoachUpdateFromSolvedTable(benchmark::State& state) {
                 p = applyJump(p, line.back());
             }
         }
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
-        const double within = static_cast<double>(std::upper_bound(ms.begin(), ms.end(), kFrameMs) - ms.begin()) /
-                              static_cast<double>(ms.size());
-        state.counters["positions"] = static_cast<double>(ms.size());
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = worst;
-        state.counters["within_frame_pct"] = 100.0 * within;
+        brix::bench::reportAnswerTimes(state, ms);
         state.counters["max_cpu_ms"] = worstCpu;
         state.counters["rss_MiB"] = residentMiB();
         std::cerr << "slowest position (" << worst << " ms, " << pegCount(worstPosition)

@@ -9,14 +9,13 @@
 #include <vector>
 
 #include "analysis/coach.h"
+#include "bench/answer_times.h"
 #include "analysis/position_text.h"
 #include "analysis/problems.h"
 
 using namespace brix::analysis;
 
 namespace {
-
-constexpr double kFrameMs = 1000.0 / 60.0;
 
 double msSince(std::chrono::steady_clock::time_point start) {
     return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
@@ -78,15 +77,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 p = applyJump(p, jumps[random() % jumps.size()]);
             }
         }
-        std::sort(ms.begin(), ms.end());
-        const auto at = [&](double q) { return ms[static_cast<std::size_t>(q * static_cast<double>(ms.size() - 1))]; };
-        const double within = static_cast<double>(std::upper_bound(ms.begin(), ms.end(), kFrameMs) - ms.begin()) /
-                              static_cast<double>(ms.size());
-        state.counters["positions"] = static_cast<double>(ms.size());
-        state.counters["p50_ms"] = at(0.50);
-        state.counters["p99_ms"] = at(0.99);
-        state.counters["max_ms"] = worst;
-        state.counters["within_frame_pct"] = 100.0 * within;
+        brix::bench::reportAnswerTimes(state, ms);
         state.counters["let_go"] = capped;
         state.counters["coach_MiB"] = static_cast<double>(coach.memoryBytes()) / (1024.0 * 1024.0);
         std::cerr << "slowest position (" << worst << " ms, " << worstProblem << ", " << pegCount(worstPosition)
