@@ -56,6 +56,26 @@ QVariant lastPegValue(const GameRecord& game) {
     return QString::fromLatin1(holeName(*hole).data(), static_cast<qsizetype>(holeName(*hole).size()));
 }
 
+
+// The columns of a game's own row, as gameFromRow reads them.
+const QString kGameColumns =
+    QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown");
+
+// A game's own row, its columns from `first` on in the order of kGameColumns; the line comes apart.
+GameRecord gameFromRow(const QSqlQuery& q, int first) {
+    GameRecord g;
+    g.board.skin = q.value(first).toString() == QLatin1String("skin");
+    if (g.board.skin) g.board.skinName = q.value(first + 1).toString().toStdString();
+    g.started = q.value(first + 2).toLongLong();
+    g.ended = q.value(first + 3).toLongLong();
+    g.outcome = outcomeFromKey(q.value(first + 4).toString().toStdString()).value_or(Outcome::Abandoned);
+    g.record = q.value(first + 5).toInt() != 0;
+    g.undos = q.value(first + 6).toInt();
+    g.hints = q.value(first + 7).toInt();
+    g.solutionShown = q.value(first + 8).toInt() != 0;
+    return g;
+}
+
 }  // namespace
 
 std::string_view faultKey(Fault f) {
@@ -410,24 +430,12 @@ std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, G
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, kind, skin, started, ended, outcome, record, undos, hints, solution_shown"
-                               " FROM games ORDER BY started, id")))
-        return failed(q);
+    if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(kGameColumns))) return failed(q);
     std::map<std::int64_t, std::size_t> at;
     while (q.next()) {
-        GameRecord g;
         const std::int64_t id = q.value(0).toLongLong();
-        g.board.skin = q.value(1).toString() == QLatin1String("skin");
-        if (g.board.skin) g.board.skinName = q.value(2).toString().toStdString();
-        g.started = q.value(3).toLongLong();
-        g.ended = q.value(4).toLongLong();
-        g.outcome = outcomeFromKey(q.value(5).toString().toStdString()).value_or(Outcome::Abandoned);
-        g.record = q.value(6).toInt() != 0;
-        g.undos = q.value(7).toInt();
-        g.hints = q.value(8).toInt();
-        g.solutionShown = q.value(9).toInt() != 0;
         at[id] = out.size();
-        out.emplace_back(id, std::move(g));
+        out.emplace_back(id, gameFromRow(q, 1));
     }
     if (q.lastError().isValid()) return failed(q);
     q.finish();
@@ -446,21 +454,11 @@ std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT kind, skin, started, ended, outcome, record, undos, hints, solution_shown"
-                             " FROM games WHERE id = ?"));
+    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(kGameColumns));
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) return failed(q);
     if (!q.next()) return std::nullopt;
-    GameRecord g;
-    g.board.skin = q.value(0).toString() == QLatin1String("skin");
-    if (g.board.skin) g.board.skinName = q.value(1).toString().toStdString();
-    g.started = q.value(2).toLongLong();
-    g.ended = q.value(3).toLongLong();
-    g.outcome = outcomeFromKey(q.value(4).toString().toStdString()).value_or(Outcome::Abandoned);
-    g.record = q.value(5).toInt() != 0;
-    g.undos = q.value(6).toInt();
-    g.hints = q.value(7).toInt();
-    g.solutionShown = q.value(8).toInt() != 0;
+    GameRecord g = gameFromRow(q, 0);
     q.finish();
     std::map<std::int64_t, std::vector<int>> lines;
     if (auto f = readLines({id}, lines)) return f;
