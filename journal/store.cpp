@@ -6,7 +6,9 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <chrono>
 #include <system_error>
+#include <thread>
 
 namespace brix::journal {
 namespace {
@@ -189,7 +191,22 @@ std::optional<Failure> Store::open() {
     if (options_.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
     db_.setConnectOptions(connectOptions);
     if (!db_.open()) return failureOf(db_.lastError(), file_);
+    if (auto f = untilUnlocked([this] { return settle(); })) return f;
+    open_ = true;
+    return std::nullopt;
+}
 
+template <class Step>
+std::optional<Failure> Store::untilUnlocked(Step step) {
+    const auto deadline = std::chrono::steady_clock::now() + options_.busyTimeout;
+    for (;;) {
+        std::optional<Failure> f = step();
+        if (!f || f->fault != Fault::Locked || std::chrono::steady_clock::now() >= deadline) return f;
+        std::this_thread::sleep_for(std::chrono::milliseconds(10));
+    }
+}
+
+std::optional<Failure> Store::settle() {
     // Reading the version is the first read of the file: a file that is no database fails here.
     QSqlQuery q(db_);
     if (!q.exec(QStringLiteral("PRAGMA user_version")) || !q.next()) return failed(q);
@@ -208,7 +225,6 @@ std::optional<Failure> Store::open() {
         if (auto f = exec(QStringLiteral("PRAGMA synchronous=NORMAL"))) return f;
         if (auto f = migrate()) return f;
     }
-    open_ = true;
     return std::nullopt;
 }
 
@@ -261,6 +277,11 @@ std::optional<Failure> Store::migrate() {
 }
 
 std::optional<Failure> Store::writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written) {
+    // A failed write rolls back and leaves `id` and `written` as they were, so it can be run again.
+    return untilUnlocked([&] { return writeGameOnce(id, game, written); });
+}
+
+std::optional<Failure> Store::writeGameOnce(std::int64_t& id, const GameRecord& game, std::vector<int>& written) {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
     const std::int64_t before = id;
@@ -320,6 +341,10 @@ std::optional<Failure> Store::writeGame(std::int64_t& id, const GameRecord& game
 }
 
 std::optional<Failure> Store::writeSolved(const SolvedProblem& solved) {
+    return untilUnlocked([&] { return writeSolvedOnce(solved); });
+}
+
+std::optional<Failure> Store::writeSolvedOnce(const SolvedProblem& solved) {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     QSqlQuery q(db_);
     // A problem solved again keeps its first solution: the mark records when it was first earned.

@@ -89,6 +89,15 @@ public:
 
 private:
     std::optional<Failure> migrate();
+    // What open() does once the connection stands: the version, the pragmas, the migration.
+    std::optional<Failure> settle();
+    std::optional<Failure> writeGameOnce(std::int64_t& id, const GameRecord& game, std::vector<int>& written);
+    std::optional<Failure> writeSolvedOnce(const SolvedProblem& solved);
+    // Runs a step again while it fails only because the file is locked, until the busy timeout
+    // is spent. SQLite's own busy wait does not cover every case: where waiting could deadlock
+    // (two connections making or converting the same new file) it reports the lock at once.
+    template <class Step>
+    std::optional<Failure> untilUnlocked(Step step);
     std::optional<Failure> exec(const QString& sql);
     std::optional<Failure> failed(const QSqlQuery& q);
     std::optional<Failure> readLines(const std::vector<std::int64_t>& ids, std::map<std::int64_t, std::vector<int>>& out);
