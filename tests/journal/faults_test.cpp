@@ -224,7 +224,7 @@ TEST(JournalFaults, DamageBeyondTheFirstPagesIsKeptAsideAndEveryGameThatCanBeRea
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->fault, Fault::Damaged);
     ASSERT_TRUE(problem->keptAs);
-    EXPECT_EQ(contents(*problem->keptAs), damaged);
+    EXPECT_TRUE(contents(*problem->keptAs) == damaged) << "the damaged file is kept as it was";
     EXPECT_EQ(integrityCheck(file), "ok");
     std::size_t carried = 0;
     bool newGameKept = false;
@@ -286,8 +286,10 @@ TEST(JournalFaults, ADamagedFileIsKeptAsItWasWithTheStrayLogOfAnotherJournal) {
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->fault, Fault::Damaged);
     ASSERT_TRUE(problem->keptAs);
-    EXPECT_EQ(contents(*problem->keptAs), original);
-    EXPECT_EQ(contents(problem->keptAs->string() + "-wal"), strayLog);
+    // Byte for byte: nothing of the stray log went into the file before it was put aside.
+    EXPECT_TRUE(contents(*problem->keptAs) == original) << std::filesystem::file_size(*problem->keptAs) << " bytes kept of "
+                                                       << original.size();
+    EXPECT_TRUE(contents(problem->keptAs->string() + "-wal") == strayLog);
     const auto games = readBack(file);
     ASSERT_FALSE(games.empty());
     EXPECT_EQ(games.back().second.board, skinBoard("After"));
