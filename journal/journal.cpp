@@ -170,7 +170,7 @@ bool wholeFile(Fault f) { return f != Fault::Other; }
 
 void Journal::noteOpened() {
     const auto now = fileIdentity(file_);
-    if (openedFile_ && now != openedFile_) {
+    if (openedFile_ && now && *now != *openedFile_) {
         // Another file at the path: the games this program wrote are not in it, and go in whole.
         std::lock_guard lock(mutex_);
         for (auto& [handle, w] : written_) w = {};
@@ -283,7 +283,14 @@ void Journal::run() {
             std::optional<Failure> f = write();
             while (f && f->fault == Fault::Damaged && setAsideNow < 2) {
                 ++setAsideNow;
-                if (!setAside(store, *f)) return Failure{Fault::Damaged, f->detail};
+                if (fileIdentity(file_) != openedFile_) {
+                    // Another program has put the damaged file aside already: the path names
+                    // its new journal, which this program writes to from now on.
+                    store.reset();
+                    if (!openStore(store)) return f;
+                } else if (!setAside(store, *f)) {
+                    return f;
+                }
                 f = write();
             }
             return f;

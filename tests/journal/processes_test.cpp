@@ -123,7 +123,8 @@ TEST(JournalProcesses, AProgramKilledBetweenJumpsLosesNoJumpItHadWritten) {
     const std::vector<int>& line = games[0].second.line;
     ASSERT_GE(line.size(), kSeen);
     EXPECT_EQ(line, std::vector<int>(winningLine().begin(), winningLine().begin() + static_cast<long>(line.size())));
-    EXPECT_EQ(games[0].second.outcome, Outcome::Playing);
+    // The kill lands wherever the probe has got to; on a busy machine that may be its last jump.
+    EXPECT_EQ(games[0].second.outcome, line.size() < winningLine().size() ? Outcome::Playing : Outcome::Finished);
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 
