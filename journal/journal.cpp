@@ -91,6 +91,10 @@ Journal::Handle Journal::continueGame(std::int64_t id, std::vector<int> lineInFi
     std::lock_guard lock(mutex_);
     const Handle h = nextHandle_++;
     written_[h] = {id, std::move(lineInFile), endedInFile};
+    // A game this program wrote itself, read back before its last write reached the file:
+    // what this program wrote is what the file holds.
+    for (const auto& [handle, other] : written_)
+        if (handle != h && other.id == id) written_[h] = other;
     return h;
 }
 
@@ -326,6 +330,11 @@ void Journal::run() {
             }
             {
                 std::lock_guard guard(mutex_);
+                // The other handles of this program on the same row (a game closed and
+                // continued) learn what it holds now: this program's own writes are no other
+                // program's.
+                for (auto& [handle, other] : written_)
+                    if (handle != next.handle && other.id == w.id) other = w;
                 written_[next.handle] = std::move(w);
             }
             games.pop_front();

@@ -193,6 +193,36 @@ TEST(JournalFile, AnAbandonedGameContinuedInTheNextRunKeepsItsKeyAndItsJumps) {
     EXPECT_EQ(games[0].second.outcome, Outcome::Finished);
 }
 
+TEST(JournalFile, AGameContinuedFromAListReadBeforeItsBoardsLastWriteStaysOneGame) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    Journal journal(file);
+    const auto board = journal.newGame();
+    GameRecord g = gameOf({win.begin(), win.begin() + 10}, Outcome::Playing);
+    journal.record(board, g);
+    ASSERT_TRUE(journal.flush(10s));
+    const auto listed = readBack(file);  // the list, read while the board was still open
+    ASSERT_EQ(listed.size(), 1u);
+    // The board closes and the game is continued from the list at once, before or after the
+    // board's last write reaches the file.
+    g.outcome = Outcome::Abandoned;
+    g.ended += 1000;
+    journal.record(board, g);
+    const auto& [id, read] = listed.front();
+    const auto again = journal.continueGame(id, read.line, read.ended);
+    g.line = win;
+    g.outcome = Outcome::Finished;
+    g.ended += 1000;
+    journal.record(again, g);
+    ASSERT_TRUE(journal.flush(10s));
+    EXPECT_EQ(journal.idOf(again), id);
+    const auto games = readBack(file);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].second.line, win);
+    EXPECT_EQ(games[0].second.outcome, Outcome::Finished);
+}
+
 TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlone) {
     const std::vector<int>& win = winningLine();
     struct Case {
