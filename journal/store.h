@@ -123,7 +123,7 @@ private:
     // What open() does once the connection stands: the version, the pragmas, the migration.
     std::optional<Failure> settle();
     std::optional<Failure> writeGameOnce(WrittenGame& written, const GameRecord& game, bool asNewGame);
-    // Inserts a game's row and its whole line; `id` 0 lets the file choose the key.
+    // Inserts a game's row and its whole line; `id` 0 takes a key no row and no jump holds yet.
     std::optional<Failure> insertGame(std::int64_t& id, const GameRecord& game);
     // The keys of the games a damaged file still shows, walking past pages that cannot be read.
     std::optional<Failure> readableIds(std::vector<std::int64_t>& out);
