@@ -14,7 +14,7 @@ GameRecorder::GameRecorder(Journal& journal, BoardKind board) : journal_(journal
 }
 
 GameRecorder::GameRecorder(Journal& journal, std::int64_t id, GameRecord game)
-    : journal_(journal), handle_(journal.continueGame(id, game.line)), game_(std::move(game)) {
+    : journal_(journal), handle_(journal.continueGame(id, game.line, game.ended)), game_(std::move(game)) {
     game_.outcome = Outcome::Playing;
     changed();
 }

@@ -2,6 +2,8 @@
 // The journal's writer thread: the queue of changed games, the retries, the damaged file put aside.
 #include "journal/journal.h"
 
+#include <sys/stat.h>
+
 #include <ctime>
 #include <system_error>
 
@@ -84,10 +86,15 @@ Journal::Handle Journal::newGame() {
     return h;
 }
 
-Journal::Handle Journal::continueGame(std::int64_t id, std::vector<int> lineInFile) {
+Journal::Handle Journal::continueGame(std::int64_t id, std::vector<int> lineInFile,
+                                      std::optional<std::int64_t> endedInFile) {
     std::lock_guard lock(mutex_);
     const Handle h = nextHandle_++;
-    written_[h] = {id, std::move(lineInFile)};
+    written_[h] = {id, std::move(lineInFile), endedInFile};
+    // A game this program wrote itself, read back before its last write reached the file:
+    // what this program wrote is what the file holds.
+    for (const auto& [handle, other] : written_)
+        if (handle != h && other.id == id) written_[h] = other;
     return h;
 }
 
@@ -152,23 +159,69 @@ void Journal::report(const Failure& f, std::optional<std::filesystem::path> kept
     if (onProblem_) onProblem_(p);
 }
 
+namespace {
+
+std::optional<std::pair<std::uint64_t, std::uint64_t>> fileIdentity(const std::filesystem::path& file) {
+    struct stat st {};
+    if (::stat(file.c_str(), &st) != 0) return std::nullopt;
+    return std::pair<std::uint64_t, std::uint64_t>(st.st_dev, st.st_ino);
+}
+
+// Faults of the whole file: every game waits for them to pass. The rest concern one game.
+bool wholeFile(Fault f) { return f != Fault::Other; }
+
+}  // namespace
+
+void Journal::noteOpened() {
+    const auto now = fileIdentity(file_);
+    if (openedFile_ && now && *now != *openedFile_) {
+        // Another file at the path: the games this program wrote are not in it, and go in whole.
+        std::lock_guard lock(mutex_);
+        for (auto& [handle, w] : written_) w = {};
+    }
+    openedFile_ = now;
+}
+
 bool Journal::openStore(std::unique_ptr<Store>& store) {
     store = std::make_unique<Store>(file_, Store::Options{options_.busyTimeout, false});
     std::optional<Failure> f = store->open();
-    if (!f) return true;
-    store.reset();
-    if (f->fault != Fault::Damaged) {
-        report(*f);
-        return false;
+    // Damage past the first pages is not seen by opening; one look at every page finds it
+    // before this program writes over it.
+    if (!f) f = store->check();
+    if (!f) {
+        noteOpened();
+        return true;
     }
-    // Put aside, never deleted: the player may want it back. Its log and index go with it, so
-    // the new file never replays a log that belonged to the old one.
+    if (f->fault == Fault::Damaged) return setAside(store, *f);
+    store.reset();
+    report(*f);
+    return false;
+}
+
+bool Journal::readyStore(std::unique_ptr<Store>& store) {
+    if (store && fileIdentity(file_) != openedFile_) {
+        // The file was deleted, moved or replaced under the program (the player's reset). What
+        // its log holds goes into it first, wherever it is now: the log stays at the old path
+        // (SQLite does not remove the log of a file that has moved), and a file there would
+        // otherwise take it for its own. Then the journal begins again at the path.
+        store->checkpoint();
+        store.reset();
+    }
+    return store || openStore(store);
+}
+
+bool Journal::setAside(std::unique_ptr<Store>& store, Failure damage) {
+    // Put aside, never deleted: the player may want it back. The file moves while its
+    // connection is still open: a connection closing on a file still at its path would first
+    // copy its log into it, and a log that belonged to another file would overwrite it. Its
+    // log and index go with it, so the new file never replays a log that belonged to the old one.
     const std::filesystem::path kept = damagedName(file_, nowMs());
     std::error_code ec;
     std::filesystem::rename(file_, kept, ec);
     if (ec) {
-        f->detail += "; it could not be renamed: " + ec.message();
-        report(*f);
+        store.reset();
+        damage.detail += "; it could not be renamed: " + ec.message();
+        report(damage);
         return false;
     }
     for (const char* suffix : {"-wal", "-shm"}) {
@@ -179,17 +232,22 @@ bool Journal::openStore(std::unique_ptr<Store>& store) {
         keptSide += suffix;
         if (std::filesystem::exists(side, ignored)) std::filesystem::rename(side, keptSide, ignored);
     }
-    {
-        // The games written to the old file go whole into the new one.
-        std::lock_guard lock(mutex_);
-        for (auto& [handle, w] : written_) w = {};
-    }
-    report(*f, kept);
+    store.reset();
+    report(damage, kept);
     store = std::make_unique<Store>(file_, Store::Options{options_.busyTimeout, false});
     if (auto again = store->open()) {
         store.reset();
         report(*again);
         return false;
+    }
+    openedFile_.reset();  // the games carried over keep their keys: nothing to write again
+    noteOpened();
+    // Every game that can still be read, under its own key, so the games this program is
+    // writing go on in their rows; a game left behind is written whole again at its next change.
+    Store old(kept, Store::Options{options_.busyTimeout, true});
+    if (!old.open()) {
+        CarriedOver counts;
+        store->carryOver(old, counts);
     }
     return true;
 }
@@ -221,10 +279,29 @@ void Journal::run() {
         busy_ = true;
         lock.unlock();
 
-        bool ok = store || openStore(store);
+        bool ok = readyStore(store);
+        std::deque<Pending> refused;  // games the file refused for reasons of their own
+        int setAsideNow = 0;          // a new file found damaged at once is not set aside again and again
+        // Runs one write; a damaged file is set aside and the write tried once more in the new one.
+        auto attempt = [&](auto write) -> std::optional<Failure> {
+            std::optional<Failure> f = write();
+            while (f && f->fault == Fault::Damaged && setAsideNow < 2) {
+                ++setAsideNow;
+                if (fileIdentity(file_) != openedFile_) {
+                    // Another program has put the damaged file aside already: the path names
+                    // its new journal, which this program writes to from now on.
+                    store.reset();
+                    if (!openStore(store)) return f;
+                } else if (!setAside(store, *f)) {
+                    return f;
+                }
+                f = write();
+            }
+            return f;
+        };
         while (ok && !games.empty()) {
             Pending& next = games.front();
-            Written w;
+            WrittenGame w;
             {
                 std::lock_guard guard(mutex_);
                 w = written_[next.handle];
@@ -233,19 +310,37 @@ void Journal::run() {
                 games.pop_front();
                 continue;
             }
-            if (auto f = store->writeGame(w.id, next.state, w.line)) {
+            const auto f = attempt([&] {
+                {
+                    std::lock_guard guard(mutex_);
+                    w = written_[next.handle];  // a file begun afresh holds none of it
+                }
+                return store->writeGame(w, next.state);
+            });
+            if (f) {
                 report(*f);
-                ok = false;
-                break;
+                if (wholeFile(f->fault) || !store) {
+                    ok = false;
+                    break;
+                }
+                // Settled for this game alone: it waits, and the games behind it are written.
+                refused.push_back(std::move(next));
+                games.pop_front();
+                continue;
             }
             {
                 std::lock_guard guard(mutex_);
+                // The other handles of this program on the same row (a game closed and
+                // continued) learn what it holds now: this program's own writes are no other
+                // program's.
+                for (auto& [handle, other] : written_)
+                    if (handle != next.handle && other.id == w.id) other = w;
                 written_[next.handle] = std::move(w);
             }
             games.pop_front();
         }
         while (ok && !solved.empty()) {
-            if (auto f = store->writeSolved(solved.front())) {
+            if (auto f = attempt([&] { return store->writeSolved(solved.front()); })) {
                 report(*f);
                 ok = false;
                 break;
@@ -257,22 +352,27 @@ void Journal::run() {
 
         lock.lock();
         // What could not be written waits before anything handed over since, unless a newer
-        // state of the same game has come in meanwhile.
+        // state of the same game has come in meanwhile; a game refused for itself waits behind.
+        auto stillLatest = [this](const Pending& p) {
+            for (const Pending& q : games_)
+                if (q.handle == p.handle) return false;
+            return true;
+        };
         while (!games.empty()) {
             Pending p = std::move(games.back());
             games.pop_back();
-            bool newer = false;
-            for (const Pending& q : games_) newer = newer || q.handle == p.handle;
-            if (!newer) games_.push_front(std::move(p));
+            if (stillLatest(p)) games_.push_front(std::move(p));
         }
+        for (Pending& p : refused)
+            if (stillLatest(p)) games_.push_back(std::move(p));
         while (!solved.empty()) {
             solved_.push_front(std::move(solved.back()));
             solved.pop_back();
         }
-        failing = !ok;
-        healthy_ = ok;
+        failing = !ok || !refused.empty();
+        healthy_ = !failing;
         busy_ = false;
-        if (!games_.empty() || !solved_.empty()) work_ = work_ || ok;
+        if (!failing && (!games_.empty() || !solved_.empty())) work_ = true;
         idle_.notify_all();
         if (stopping) break;
     }

@@ -43,9 +43,12 @@ std::filesystem::path damagedName(const std::filesystem::path& file, std::int64_
 // disk. The thread writes the latest state of each changed game, one transaction per write,
 // in the order the games changed. A write that fails (the file locked, the disk full) keeps
 // its game waiting and is tried again at the next change or after `retryEvery`, so nothing
-// handed over is lost while the program runs. A file that is no database is renamed aside,
-// never deleted, and a new one begun. The first problem is reported once, from the writer
-// thread, to the handler.
+// handed over is lost while the program runs; a failure that concerns one game keeps that game
+// waiting and lets the games behind it be written. A game another program has played on is
+// kept as a new game. A damaged file (found at open or at any later write) is renamed aside
+// with its log and index, never deleted nor changed, and a new one begun with every game that
+// can still be read from it. A file deleted or replaced under the program is begun afresh at
+// its path. The first problem is reported once, from the writer thread, to the handler.
 class Journal {
 public:
     struct Options {
@@ -67,8 +70,12 @@ public:
     // A new game: it reaches the file with its first record() that holds a jump (a board
     // opened and closed without a jump is no game).
     Handle newGame();
-    // A game the file already holds, played on from the line it holds.
-    Handle continueGame(std::int64_t id, std::vector<int> lineInFile);
+    // A game the file already holds, played on from the line it holds. `endedInFile`, the time
+    // of its last change as read, tells whether another program has played it on since; the
+    // row goes to whichever program writes first after the read, and the other's game is kept
+    // as a new game from then on (both whole).
+    Handle continueGame(std::int64_t id, std::vector<int> lineInFile,
+                        std::optional<std::int64_t> endedInFile = std::nullopt);
     // The game as it stands now, whole. Cheap: a copy and a wake-up.
     void record(Handle game, const GameRecord& state);
     // A problem solved, with its solving jumps (kept once per problem, the first time).
@@ -88,13 +95,16 @@ private:
         Handle handle = 0;
         GameRecord state;
     };
-    struct Written {
-        std::int64_t id = 0;
-        std::vector<int> line;
-    };
-
     void run();
     bool openStore(std::unique_ptr<Store>& store);
+    // A store ready to write at the file's path: opened when closed, begun afresh when the path
+    // no longer names the file it has open.
+    bool readyStore(std::unique_ptr<Store>& store);
+    // Puts the damaged file aside with its log and index (before its connection closes, so
+    // nothing is written into it), begins a new journal and carries over what can be read.
+    bool setAside(std::unique_ptr<Store>& store, Failure damage);
+    // Notes which file the path names now, once a store has opened it.
+    void noteOpened();
     void report(const Failure& f, std::optional<std::filesystem::path> keptAs = std::nullopt);
 
     const std::filesystem::path file_;
@@ -112,7 +122,9 @@ private:
     Handle nextHandle_ = 1;
     std::deque<Pending> games_;            // changed games, oldest change first, one entry each
     std::deque<SolvedProblem> solved_;
-    std::map<Handle, Written> written_;    // what the file holds of each game (ids read by idOf)
+    std::map<Handle, WrittenGame> written_;  // what this program last wrote of each game (ids read by idOf)
+    // The device and inode of the file the store has open (touched by the writer thread only).
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> openedFile_;
     std::optional<Problem> problem_;
     std::thread thread_;
 };

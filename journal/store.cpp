@@ -7,6 +7,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <limits>
 #include <system_error>
 #include <thread>
 
@@ -277,32 +278,41 @@ std::optional<Failure> Store::migrate() {
 }
 
 std::optional<Failure> Store::writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written) {
-    // A failed write rolls back and leaves `id` and `written` as they were, so it can be run again.
-    return untilUnlocked([&] { return writeGameOnce(id, game, written); });
+    WrittenGame w{id, written, std::nullopt};
+    if (auto f = writeGame(w, game)) return f;
+    id = w.id;
+    written = std::move(w.line);
+    return std::nullopt;
 }
 
-std::optional<Failure> Store::writeGameOnce(std::int64_t& id, const GameRecord& game, std::vector<int>& written) {
-    if (!open_) return Failure{Fault::Other, "the journal is not open"};
-    if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
-    const std::int64_t before = id;
-    auto rollback = [&](Failure f) {
-        exec(QStringLiteral("ROLLBACK"));
-        id = before;
-        return std::optional<Failure>(std::move(f));
-    };
+std::optional<Failure> Store::writeGame(WrittenGame& written, const GameRecord& game) {
+    // A failed write rolls back and leaves `written` as it was, so it can be run again.
+    std::optional<Failure> f = untilUnlocked([&] { return writeGameOnce(written, game, false); });
+    if (!f || f->fault != Fault::Other || written.id == 0) return f;
+    // The file refused the game where it stands (a constraint, a row changed by hand): the game
+    // is kept whole as a new one rather than held back.
+    return untilUnlocked([&] { return writeGameOnce(written, game, true); });
+}
+
+std::optional<Failure> Store::insertGame(std::int64_t& id, const GameRecord& game) {
     QSqlQuery q(db_);
     if (id == 0) {
-        q.prepare(QStringLiteral(
-            "INSERT INTO games(kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left,"
-            " last_peg) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
-        q.addBindValue(QString::fromStdString(game.board.skinName));
-        q.addBindValue(static_cast<qlonglong>(game.started));
-    } else {
-        q.prepare(QStringLiteral(
-            "UPDATE games SET ended = ?, outcome = ?, record = ?, undos = ?, hints = ?, solution_shown = ?,"
-            " pegs_left = ?, last_peg = ? WHERE id = ?"));
+        // A key no row and no jump holds: a game removed by a program that does not keep the
+        // foreign keys leaves its jumps behind, and they must not join the new game.
+        if (!q.exec(QStringLiteral("SELECT max(coalesce((SELECT max(id) FROM games), 0),"
+                                   " coalesce((SELECT max(game) FROM jumps), 0)) + 1")) ||
+            !q.next())
+            return failed(q);
+        id = q.value(0).toLongLong();
+        q.finish();
     }
+    q.prepare(QStringLiteral(
+        "INSERT INTO games(id, kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left,"
+        " last_peg) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
+    q.addBindValue(static_cast<qlonglong>(id));
+    q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
+    q.addBindValue(QString::fromStdString(game.board.skinName));
+    q.addBindValue(static_cast<qlonglong>(game.started));
     q.addBindValue(static_cast<qlonglong>(game.ended));
     q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
     q.addBindValue(game.record ? 1 : 0);
@@ -311,32 +321,220 @@ std::optional<Failure> Store::writeGameOnce(std::int64_t& id, const GameRecord& 
     q.addBindValue(game.solutionShown ? 1 : 0);
     q.addBindValue(game.pegsLeft());
     q.addBindValue(lastPegValue(game));
-    if (id != 0) q.addBindValue(static_cast<qlonglong>(id));
-    if (!q.exec()) return rollback(*failed(q));
-    if (id == 0) id = q.lastInsertId().toLongLong();
-    else if (q.numRowsAffected() == 0) return rollback(Failure{Fault::Other, "the game is no longer in the journal"});
-
-    std::size_t same = 0;
-    while (same < written.size() && same < game.line.size() && written[same] == game.line[same]) ++same;
-    if (same < written.size()) {
-        QSqlQuery drop(db_);
-        drop.prepare(QStringLiteral("DELETE FROM jumps WHERE game = ? AND seq >= ?"));
-        drop.addBindValue(static_cast<qlonglong>(id));
-        drop.addBindValue(static_cast<qlonglong>(same));
-        if (!drop.exec()) return rollback(*failed(drop));
+    if (!q.exec()) return failed(q);
+    QSqlQuery add(db_);
+    add.prepare(QStringLiteral("INSERT INTO jumps(game, seq, move) VALUES(?, ?, ?)"));
+    for (std::size_t i = 0; i < game.line.size(); ++i) {
+        add.bindValue(0, static_cast<qlonglong>(id));
+        add.bindValue(1, static_cast<qlonglong>(i));
+        add.bindValue(2, game.line[i]);
+        if (!add.exec()) return failed(add);
     }
-    if (same < game.line.size()) {
-        QSqlQuery add(db_);
-        add.prepare(QStringLiteral("INSERT INTO jumps(game, seq, move) VALUES(?, ?, ?)"));
-        for (std::size_t i = same; i < game.line.size(); ++i) {
-            add.bindValue(0, static_cast<qlonglong>(id));
-            add.bindValue(1, static_cast<qlonglong>(i));
-            add.bindValue(2, game.line[i]);
-            if (!add.exec()) return rollback(*failed(add));
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::writeGameOnce(WrittenGame& written, const GameRecord& game, bool asNewGame) {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
+    auto rollback = [&](Failure f) {
+        exec(QStringLiteral("ROLLBACK"));
+        return std::optional<Failure>(std::move(f));
+    };
+    // Whose game the row is, settled inside the write transaction so no other program can
+    // write between the look and the write: it stays this program's while it holds what this
+    // program last wrote (or already what it is about to write, from a commit that went
+    // through although it was reported failed).
+    std::vector<int> inFile;
+    bool ours = false;
+    if (written.id != 0 && !asNewGame) {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral("SELECT ended FROM games WHERE id = ?"));
+        q.addBindValue(static_cast<qlonglong>(written.id));
+        if (!q.exec()) return rollback(*failed(q));
+        if (q.next()) {
+            const std::int64_t ended = q.value(0).toLongLong();
+            q.finish();
+            std::map<std::int64_t, std::vector<int>> lines;
+            if (auto f = readLines({written.id}, lines)) return rollback(*f);
+            inFile = std::move(lines[written.id]);
+            const bool asLeft = inFile == written.line && (!written.ended || *written.ended == ended);
+            const bool alreadyWritten = inFile == game.line && ended == game.ended;
+            ours = asLeft || alreadyWritten;
+        } else if (q.lastError().isValid()) {
+            return rollback(*failed(q));
+        }
+    }
+    std::int64_t id = ours ? written.id : 0;
+    if (!ours) {
+        if (auto f = insertGame(id, game)) return rollback(*f);
+    } else {
+        QSqlQuery q(db_);
+        q.prepare(QStringLiteral(
+            "UPDATE games SET ended = ?, outcome = ?, record = ?, undos = ?, hints = ?, solution_shown = ?,"
+            " pegs_left = ?, last_peg = ? WHERE id = ?"));
+        q.addBindValue(static_cast<qlonglong>(game.ended));
+        q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
+        q.addBindValue(game.record ? 1 : 0);
+        q.addBindValue(game.undos);
+        q.addBindValue(game.hints);
+        q.addBindValue(game.solutionShown ? 1 : 0);
+        q.addBindValue(game.pegsLeft());
+        q.addBindValue(lastPegValue(game));
+        q.addBindValue(static_cast<qlonglong>(id));
+        if (!q.exec()) return rollback(*failed(q));
+
+        std::size_t same = 0;
+        while (same < inFile.size() && same < game.line.size() && inFile[same] == game.line[same]) ++same;
+        if (same < inFile.size()) {
+            QSqlQuery drop(db_);
+            drop.prepare(QStringLiteral("DELETE FROM jumps WHERE game = ? AND seq >= ?"));
+            drop.addBindValue(static_cast<qlonglong>(id));
+            drop.addBindValue(static_cast<qlonglong>(same));
+            if (!drop.exec()) return rollback(*failed(drop));
+        }
+        if (same < game.line.size()) {
+            QSqlQuery add(db_);
+            add.prepare(QStringLiteral("INSERT INTO jumps(game, seq, move) VALUES(?, ?, ?)"));
+            for (std::size_t i = same; i < game.line.size(); ++i) {
+                add.bindValue(0, static_cast<qlonglong>(id));
+                add.bindValue(1, static_cast<qlonglong>(i));
+                add.bindValue(2, game.line[i]);
+                if (!add.exec()) return rollback(*failed(add));
+            }
         }
     }
     if (auto f = exec(QStringLiteral("COMMIT"))) return rollback(*f);
-    written = game.line;
+    written = {id, game.line, game.ended};
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::checkpoint() {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    QSqlQuery q(db_);
+    if (!q.exec(QStringLiteral("PRAGMA wal_checkpoint(TRUNCATE)"))) return failed(q);
+    if (q.next() && q.value(0).toInt() != 0) return Failure{Fault::Locked, "the log is in use"};
+    return std::nullopt;
+}
+
+std::optional<GameRecord> Store::readGameToCarry(std::int64_t id) {
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    q.prepare(QStringLiteral("SELECT %1, pegs_left FROM games WHERE id = ?").arg(kGameColumns));
+    q.addBindValue(static_cast<qlonglong>(id));
+    if (!q.exec() || !q.next()) return std::nullopt;
+    GameRecord g = gameFromRow(q, 0);
+    const qlonglong pegsLeft = q.value(9).toLongLong();
+    q.finish();
+    QSqlQuery jumps(db_);
+    jumps.setForwardOnly(true);
+    jumps.prepare(QStringLiteral("SELECT seq, move FROM jumps WHERE game = ? ORDER BY seq"));
+    jumps.addBindValue(static_cast<qlonglong>(id));
+    if (!jumps.exec()) return std::nullopt;
+    while (jumps.next()) {
+        const qlonglong move = jumps.value(1).toLongLong();
+        if (jumps.value(0).toLongLong() != static_cast<qlonglong>(g.line.size()) || move < 0 || move >= kMoveCount)
+            return std::nullopt;
+        g.line.push_back(static_cast<int>(move));
+    }
+    if (jumps.lastError().isValid() || pegsLeft != g.pegsLeft()) return std::nullopt;
+    return g;
+}
+
+std::optional<Failure> Store::check() {
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
+    QSqlQuery q(db_);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) return failed(q);
+    if (!q.next()) return q.lastError().isValid() ? failed(q) : std::nullopt;
+    const QString verdict = q.value(0).toString();
+    if (verdict == QLatin1String("ok")) return std::nullopt;
+    return Failure{Fault::Damaged, verdict.toStdString()};
+}
+
+std::optional<Failure> Store::readableIds(std::vector<std::int64_t>& out) {
+    out.clear();
+    if (version_ == 0) return std::nullopt;
+    // The keys in order, one step at a time: a step into a page that cannot be read is followed
+    // by a look at each key after it, one by one, up to the largest key (when that can be read),
+    // so one bad page loses only the games on it.
+    std::int64_t largest = 0;
+    {
+        QSqlQuery q(db_);
+        if (q.exec(QStringLiteral("SELECT max(id) FROM games")) && q.next()) largest = q.value(0).toLongLong();
+    }
+    QSqlQuery next(db_);
+    next.prepare(QStringLiteral("SELECT id FROM games WHERE id > ? ORDER BY id LIMIT 1"));
+    QSqlQuery one(db_);
+    one.prepare(QStringLiteral("SELECT id FROM games WHERE id = ?"));
+    constexpr std::int64_t kLookPast = 100'000;  // keys looked at one by one past a bad page without a largest key
+    std::int64_t after = 0;  // the keys this program's files hold start at 1
+    for (;;) {
+        next.bindValue(0, static_cast<qlonglong>(after));
+        if (next.exec() && next.next()) {
+            after = next.value(0).toLongLong();
+            next.finish();
+            out.push_back(after);
+            continue;
+        }
+        const bool bad = next.lastError().isValid();
+        next.finish();
+        if (!bad) break;
+        // A bad page: the keys past it, one at a time, until one can be read again.
+        const std::int64_t reach =
+            after > std::numeric_limits<std::int64_t>::max() - kLookPast ? std::numeric_limits<std::int64_t>::max() : after + kLookPast;
+        const std::int64_t until = largest > after ? std::min(largest, reach) : reach;
+        bool found = false;
+        for (std::int64_t id = after + 1; id > after && id <= until && id != std::numeric_limits<std::int64_t>::max(); ++id) {
+            one.bindValue(0, static_cast<qlonglong>(id));
+            if (one.exec() && one.next()) {
+                one.finish();
+                out.push_back(id);
+                after = id;
+                found = true;
+                break;
+            }
+            one.finish();
+        }
+        if (!found) break;
+    }
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::carryOver(Store& damaged, CarriedOver& counts) {
+    counts = {};
+    if (!open_ || !damaged.open_) return Failure{Fault::Other, "the journal is not open"};
+    std::vector<std::int64_t> ids;
+    damaged.readableIds(ids);
+    std::vector<SolvedProblem> solved;
+    damaged.readSolved(solved);
+    if (auto f = exec(QStringLiteral("BEGIN IMMEDIATE"))) return f;
+    for (std::int64_t id : ids) {
+        const std::optional<GameRecord> game = damaged.readGameToCarry(id);
+        if (!game) {
+            ++counts.unreadable;
+            continue;
+        }
+        // Each game on its own: one the new file refuses is left behind, not the rest with it.
+        if (auto f = exec(QStringLiteral("SAVEPOINT carry"))) return f;
+        std::int64_t key = id;
+        if (insertGame(key, *game)) {
+            exec(QStringLiteral("ROLLBACK TO carry"));
+            ++counts.unreadable;
+        } else {
+            ++counts.games;
+        }
+        exec(QStringLiteral("RELEASE carry"));
+    }
+    for (const SolvedProblem& s : solved) {
+        if (auto f = writeSolvedOnce(s)) {
+            exec(QStringLiteral("ROLLBACK"));
+            return f;
+        }
+    }
+    if (auto f = exec(QStringLiteral("COMMIT"))) {
+        exec(QStringLiteral("ROLLBACK"));
+        return f;
+    }
     return std::nullopt;
 }
 

@@ -43,6 +43,21 @@ struct Failure {
     std::string detail;  // SQLite's own words
 };
 
+// What this program last wrote of one game: its key, its line and the time of its last change.
+// Together they tell, inside the next write, whether the game in the file is still the one this
+// program wrote, or whether another program has played it on since.
+struct WrittenGame {
+    std::int64_t id = 0;                // 0: not in the file yet
+    std::vector<int> line;
+    std::optional<std::int64_t> ended;  // unknown for a game taken from a list read earlier
+};
+
+// What a carry-over from a damaged file brought across.
+struct CarriedOver {
+    int games = 0;
+    int unreadable = 0;  // games that could not be read whole, left behind in the damaged file
+};
+
 struct SolvedProblem {
     std::string problem;
     std::int64_t solvedAt = 0;  // milliseconds since 1970-01-01 UTC
@@ -69,11 +84,27 @@ public:
     bool isOpen() const { return open_; }
     int schemaVersion() const { return version_; }
 
-    // Writes a game as it stands in one transaction: `id` 0 inserts it and receives its key;
-    // `written` is the line the file holds for it and becomes `game.line` when the write
-    // succeeds (only the jumps past the common start are rewritten).
+    // Writes a game as it stands in one transaction. `written` says what this program last
+    // wrote of it and becomes the new state when the write succeeds. When the file still holds
+    // what `written` says, only the jumps past the common start are rewritten; when another
+    // program has played the game on since, or it is gone from the file, this program's game is
+    // kept as a new game (a row of its own with its whole line), and `written.id` changes. A
+    // game the file refuses in place (a constraint) is also kept as a new game.
+    std::optional<Failure> writeGame(WrittenGame& written, const GameRecord& game);
+    // The same for a caller that keeps the key and the line apart.
     std::optional<Failure> writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written);
     std::optional<Failure> writeSolved(const SolvedProblem& solved);
+
+    // Copies the log into the file this connection has open, wherever it is now, and empties
+    // the log: a file moved away keeps all that was written to it, and the log left at the old
+    // path holds nothing a new file there could take for its own.
+    std::optional<Failure> checkpoint();
+    // SQLite's quick check of every page: none when the file is sound, a Damaged failure when not.
+    std::optional<Failure> check();
+    // Every game and solved problem of `damaged` that can still be read, copied game by game
+    // under its own key into this file (one transaction). A game that cannot be read is left
+    // behind; the copy goes on with the next.
+    std::optional<Failure> carryOver(Store& damaged, CarriedOver& counts);
 
     // Every game, oldest first (by start).
     std::optional<Failure> readSummaries(std::vector<GameSummary>& out);
@@ -91,7 +122,14 @@ private:
     std::optional<Failure> migrate();
     // What open() does once the connection stands: the version, the pragmas, the migration.
     std::optional<Failure> settle();
-    std::optional<Failure> writeGameOnce(std::int64_t& id, const GameRecord& game, std::vector<int>& written);
+    std::optional<Failure> writeGameOnce(WrittenGame& written, const GameRecord& game, bool asNewGame);
+    // Inserts a game's row and its whole line; `id` 0 takes a key no row and no jump holds yet.
+    std::optional<Failure> insertGame(std::int64_t& id, const GameRecord& game);
+    // The keys of the games a damaged file still shows, walking past pages that cannot be read.
+    std::optional<Failure> readableIds(std::vector<std::int64_t>& out);
+    // One game for a carry-over, or none when any part of it cannot be read or does not agree
+    // with the rest (a line with a jump missing, a move that is no move).
+    std::optional<GameRecord> readGameToCarry(std::int64_t id);
     std::optional<Failure> writeSolvedOnce(const SolvedProblem& solved);
     // Runs a step again while it fails only because the file is locked, until the busy timeout
     // is spent. SQLite's own busy wait does not cover every case: where waiting could deadlock

@@ -26,7 +26,7 @@ int answer(const Journal& journal) {
 
 }  // namespace
 
-// journal_probe FILE games N | crash | one
+// journal_probe FILE games N | crash | one | hold
 int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
@@ -59,6 +59,33 @@ int main(int argc, char** argv) {
     if (mode == "one") {
         play(3, false);
         journal.flush(10s);
+        return answer(journal);
+    }
+    if (mode == "hold") {
+        // A game played part way and left on the board while another program looks at the
+        // file; told "go", it plays that game to its end and three more games after it.
+        const Journal::Handle h = journal.newGame();
+        GameRecord g;
+        g.started = nowMs();
+        g.board = skinBoard("Probe " + std::to_string(QCoreApplication::applicationPid()));
+        for (std::size_t i = 0; i < 5; ++i) {
+            g.line.push_back(line[i]);
+            g.ended = nowMs();
+            journal.record(h, g);
+        }
+        journal.flush(10s);
+        std::printf("game %lld\n", static_cast<long long>(journal.idOf(h).value_or(0)));
+        std::fflush(stdout);
+        char go[16];
+        if (!std::fgets(go, sizeof go, stdin)) return 3;
+        for (std::size_t i = g.line.size(); i < line.size(); ++i) {
+            g.line.push_back(line[i]);
+            g.ended = nowMs();
+            if (i + 1 == line.size()) g.outcome = Outcome::Finished;
+            journal.record(h, g);
+        }
+        for (int i = 0; i < 3; ++i) play(line.size(), false);
+        journal.flush(60s);
         return answer(journal);
     }
     if (mode == "crash") {

@@ -10,6 +10,8 @@
 #include <iterator>
 #include <map>
 
+#include "analysis/bitboard.h"
+#include "journal/game_recorder.h"
 #include "journal_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -21,12 +23,17 @@ class Probe {
 public:
     Probe(const std::vector<std::string>& args, bool asOrdinaryUser = false) {
         int fds[2];
+        int in[2];
         EXPECT_EQ(::pipe(fds), 0);
+        EXPECT_EQ(::pipe(in), 0);
         pid_ = ::fork();
         if (pid_ == 0) {
             ::dup2(fds[1], STDOUT_FILENO);
+            ::dup2(in[0], STDIN_FILENO);
             ::close(fds[0]);
             ::close(fds[1]);
+            ::close(in[0]);
+            ::close(in[1]);
             // The superuser writes any file; "nobody" does not.
             if (asOrdinaryUser && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
             std::vector<char*> argv{const_cast<char*>(BRIX_JOURNAL_PROBE)};
@@ -37,10 +44,13 @@ public:
             ::_exit(201);
         }
         ::close(fds[1]);
+        ::close(in[0]);
         out_ = ::fdopen(fds[0], "r");
+        in_ = ::fdopen(in[1], "w");
     }
     ~Probe() {
         if (out_) std::fclose(out_);
+        if (in_) std::fclose(in_);
         if (pid_ > 0 && !waited_) {
             ::kill(pid_, SIGKILL);
             ::waitpid(pid_, nullptr, 0);
@@ -53,6 +63,11 @@ public:
         std::string s = buffer;
         if (!s.empty() && s.back() == '\n') s.pop_back();
         return s;
+    }
+    // A line on its standard input.
+    void say(const std::string& text) {
+        std::fputs((text + "\n").c_str(), in_);
+        std::fflush(in_);
     }
     int wait() {
         int status = 0;
@@ -69,6 +84,7 @@ public:
 private:
     pid_t pid_ = -1;
     FILE* out_ = nullptr;
+    FILE* in_ = nullptr;
     bool waited_ = false;
 };
 
@@ -107,7 +123,70 @@ TEST(JournalProcesses, AProgramKilledBetweenJumpsLosesNoJumpItHadWritten) {
     const std::vector<int>& line = games[0].second.line;
     ASSERT_GE(line.size(), kSeen);
     EXPECT_EQ(line, std::vector<int>(winningLine().begin(), winningLine().begin() + static_cast<long>(line.size())));
-    EXPECT_EQ(games[0].second.outcome, Outcome::Playing);
+    // The kill lands wherever the probe has got to; on a busy machine that may be its last jump.
+    EXPECT_EQ(games[0].second.outcome, line.size() < winningLine().size() ? Outcome::Playing : Outcome::Finished);
+    EXPECT_EQ(integrityCheck(file), "ok");
+}
+
+TEST(JournalProcesses, AGameContinuedWhileAnotherProgramPlaysItKeepsBothGamesAndTheirLaterOnes) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    Probe first({file.string(), "hold"});
+    const std::string said = first.line();
+    ASSERT_EQ(said.rfind("game ", 0), 0u) << said;
+    const std::int64_t id = std::stoll(said.substr(5));
+    ASSERT_GT(id, 0);
+    std::optional<GameRecord> taken;
+    {
+        Store reader(file, Store::Options{2000ms, true});
+        ASSERT_FALSE(reader.open());
+        ASSERT_FALSE(reader.readGame(id, taken));
+    }
+    ASSERT_TRUE(taken);
+    ASSERT_EQ(taken->line.size(), 5u);
+    // This program continues the game the first one still shows, and jumps elsewhere than it will.
+    analysis::Bits position = analysis::standardStart();
+    for (int jump : taken->line) position = analysis::applyJump(position, jump);
+    std::vector<int> mine = taken->line;
+    for (int jump : analysis::possibleJumps(position))
+        if (jump != win[5]) {
+            mine.push_back(jump);
+            break;
+        }
+    ASSERT_EQ(mine.size(), 6u);
+    {
+        Journal second(file);
+        GameRecorder recorder(second, id, *taken);
+        recorder.lineChanged(mine);
+        ASSERT_TRUE(second.flush(10s));
+        EXPECT_EQ(second.idOf(recorder.handle()), id);
+        // The first program plays its game on and three more.
+        first.say("go");
+        EXPECT_EQ(first.line(), "ok");
+        EXPECT_EQ(first.wait(), 0);
+        recorder.closed();
+        ASSERT_TRUE(second.flush(10s));
+        EXPECT_FALSE(second.problem());
+    }
+    const auto games = readBack(file);
+    int firstProgramGames = 0;
+    bool continuedKept = false;
+    bool firstKept = false;
+    for (const auto& [key, game] : games) {
+        if (key == id) {
+            continuedKept = game.line == mine && game.outcome == Outcome::Abandoned;
+            continue;
+        }
+        EXPECT_EQ(game.board, taken->board);
+        EXPECT_EQ(game.line, win);
+        EXPECT_EQ(game.outcome, Outcome::Finished);
+        ++firstProgramGames;
+        firstKept = firstKept || game.started == taken->started;
+    }
+    EXPECT_TRUE(continuedKept);
+    EXPECT_TRUE(firstKept) << "the first program's own game, whole, with its start";
+    EXPECT_EQ(firstProgramGames, 4);
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 

@@ -193,6 +193,92 @@ TEST(JournalFile, AnAbandonedGameContinuedInTheNextRunKeepsItsKeyAndItsJumps) {
     EXPECT_EQ(games[0].second.outcome, Outcome::Finished);
 }
 
+TEST(JournalFile, AGameContinuedFromAListReadBeforeItsBoardsLastWriteStaysOneGame) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    Journal journal(file);
+    const auto board = journal.newGame();
+    GameRecord g = gameOf({win.begin(), win.begin() + 10}, Outcome::Playing);
+    journal.record(board, g);
+    ASSERT_TRUE(journal.flush(10s));
+    const auto listed = readBack(file);  // the list, read while the board was still open
+    ASSERT_EQ(listed.size(), 1u);
+    // The board closes and the game is continued from the list at once, before or after the
+    // board's last write reaches the file.
+    g.outcome = Outcome::Abandoned;
+    g.ended += 1000;
+    journal.record(board, g);
+    const auto& [id, read] = listed.front();
+    const auto again = journal.continueGame(id, read.line, read.ended);
+    g.line = win;
+    g.outcome = Outcome::Finished;
+    g.ended += 1000;
+    journal.record(again, g);
+    ASSERT_TRUE(journal.flush(10s));
+    EXPECT_EQ(journal.idOf(again), id);
+    const auto games = readBack(file);
+    ASSERT_EQ(games.size(), 1u);
+    EXPECT_EQ(games[0].second.line, win);
+    EXPECT_EQ(games[0].second.outcome, Outcome::Finished);
+}
+
+TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlone) {
+    const std::vector<int>& win = winningLine();
+    struct Case {
+        const char* name;
+        const char* change;   // what the other program did to the game's row, %1 its key
+        bool rowRemains = true;
+    };
+    const Case cases[] = {
+        {"took jumps back", "DELETE FROM jumps WHERE game = %1 AND seq >= 3"},
+        {"played the next jump first", "INSERT INTO jumps(game, seq, move) VALUES(%1, 5, 0)"},
+        {"changed the row, not the line", "UPDATE games SET ended = ended + 7, hints = 4 WHERE id = %1"},
+        {"removed the game", "DELETE FROM games WHERE id = %1", false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        brix::testing::TempFolder folder("brix-journal-");
+        const auto file = journalPath(folder.path());
+        Store store(file, Store::Options{});
+        ASSERT_FALSE(store.open());
+        GameRecord g = gameOf({win.begin(), win.begin() + 5}, Outcome::Playing, skinBoard("Mine"));
+        WrittenGame w;
+        ASSERT_FALSE(store.writeGame(w, g));
+        const std::int64_t first = w.id;
+        const auto before = readBack(file);
+        sqlValue(file, QString::fromLatin1(c.change).arg(first));
+        const auto theirs = readBack(file);
+
+        g.line.assign(win.begin(), win.begin() + 8);
+        g.ended += 1000;
+        g.undos = 1;
+        const auto f = store.writeGame(w, g);
+        ASSERT_FALSE(f) << f->detail;
+        EXPECT_NE(w.id, first);
+        // The next change goes on in the new row.
+        g.line = win;
+        g.outcome = Outcome::Finished;
+        ASSERT_FALSE(store.writeGame(w, g));
+        const auto after = readBack(file);
+        ASSERT_EQ(after.size(), c.rowRemains ? 2u : 1u);
+        const auto& mine = after.back();
+        EXPECT_EQ(mine.first, w.id);
+        EXPECT_EQ(mine.second.line, win);
+        EXPECT_EQ(mine.second.started, g.started);
+        EXPECT_EQ(mine.second.board, g.board);
+        EXPECT_EQ(mine.second.undos, 1);
+        EXPECT_EQ(mine.second.outcome, Outcome::Finished);
+        if (c.rowRemains) {
+            ASSERT_EQ(theirs.size(), 1u);
+            EXPECT_EQ(after.front().first, first);
+            EXPECT_EQ(after.front().second.line, theirs.front().second.line);
+            EXPECT_EQ(after.front().second.ended, theirs.front().second.ended);
+        }
+        EXPECT_EQ(integrityCheck(file), "ok");
+    }
+}
+
 TEST(JournalFile, IsWriteAheadLoggedWithForeignKeysAndTheCurrentForm) {
     brix::testing::TempFolder folder("brix-journal-");
     const auto file = journalPath(folder.path());
