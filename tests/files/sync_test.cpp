@@ -85,7 +85,9 @@ TEST(Durability, TheDataReachesTheDiskBeforeTheRenameAndTheRenameBeforeTheWriteR
 }
 
 TEST(Durability, ARecordRewrittenInPlaceReachesTheDiskBeforeTheWriteReturns) {
-    brix::testing::TempFolder folder("brix-sync-");
+    brix::testing::TempFolder folder("brix-sync-", brix::testing::Reach::Everyone);
+    if (::geteuid() == 0 && !folder.everyoneCanReach())
+        GTEST_SKIP() << "no temporary folder lets the ordinary user the test becomes reach the record";
     const fs::path file = fs::canonical(folder.path()) / "bestscore.ini";
     std::ofstream(file) << "Bob Scored %~%5\r\n";
     fs::permissions(file, fs::perms::all);
