@@ -226,7 +226,9 @@ TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
     put("Bob Scored %~%5\r\n");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    // Nobody may write the file either, its owner included: an ordinary user who owns it would
+    // rightly rewrite it in place.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
     // Root writes into read-only folders, so the write is tried as an ordinary user.
     const int wrote = asOrdinaryUser([&] { return writeRecord(file, "Eve Scored %~%1") ? 1 : 0; });
     EXPECT_EQ(wrote, 0);
