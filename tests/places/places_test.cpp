@@ -2,6 +2,7 @@
 // The per-user folder: where the files live, what the first start makes, and the installed skins merged with the user's.
 #include "places/places.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -64,7 +65,7 @@ int inChild(F f, bool fullDisk = false, bool ordinaryUser = false) {
             limit.rlim_cur = 0;
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (ordinaryUser && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        if (ordinaryUser && ::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
         ::_exit(f());
     }
     int status = 0;
