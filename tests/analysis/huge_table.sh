@@ -19,6 +19,11 @@ head -c 1120 "$good" >"$work/head.table"
 truncate -s 64G "$work/head.table" || exit 7
 
 for table in empty head; do
+  # The reason is the fault in the head, not a lack of memory for the rest.
+  case $table in
+    empty) reason='not a table of solved positions' ;;
+    head) reason='cut short or too long' ;;
+  esac
   "$tool" moves "$position" --table "$work/$table.table" >"$work/$table.txt" 2>"$work/$table.err"
   status=$?
   if [ "$status" -ne 0 ]; then
@@ -27,8 +32,8 @@ for table in empty head; do
   if ! cmp -s "$work/solver.txt" "$work/$table.txt"; then
     echo "$table: not the solver's answer"; diff "$work/solver.txt" "$work/$table.txt"; exit 1
   fi
-  if ! grep -q 'the solver answers alone' "$work/$table.err"; then
-    echo "$table: no word that the solver answers alone"; cat "$work/$table.err"; exit 1
+  if ! grep -q "the solver answers alone: .*$reason" "$work/$table.err"; then
+    echo "$table: no word that the solver answers alone, and why"; cat "$work/$table.err"; exit 1
   fi
 done
 exit 0

@@ -179,18 +179,22 @@ TEST(SolvedTable, RefusesAFileWhoseLengthItsHeadDoesNotAccountFor) {
     claimsHuge.replace(24, 8, reinterpret_cast<const char*>(&hugeWords), 8);
     std::string otherFormat = head;
     otherFormat[8] = 2;
+    // The reason names the fault found in the head, not a failure to make room for the rest.
+    constexpr const char* kNotATable = "not a table of solved positions";
+    constexpr const char* kLength = "the table is cut short or too long";
     struct Case {
         const char* what;
         std::string content;
         std::uintmax_t length;
+        const char* reason;
     };
     const Case cases[] = {
-        {"a hole of 64 GiB", "", kHuge},
-        {"the table, then a hole up to 64 GiB", bytes, kHuge},
-        {"a head that claims 64 GiB, then a hole", claimsHuge, kHuge},
-        {"the head alone", head, head.size()},
-        {"a head of another format, then a hole", otherFormat, kHuge},
-        {"not a whole number of words", bytes.substr(0, bytes.size() - 3), bytes.size() - 3},
+        {"a hole of 64 GiB", "", kHuge, kNotATable},
+        {"the table, then a hole up to 64 GiB", bytes, kHuge, kLength},
+        {"a head that claims 64 GiB, then a hole", claimsHuge, kHuge, kLength},
+        {"the head alone", head, head.size(), kNotATable},
+        {"a head of another format, then a hole", otherFormat, kHuge, "a table of another format"},
+        {"not a whole number of words", bytes.substr(0, bytes.size() - 3), bytes.size() - 3, kNotATable},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -200,6 +204,7 @@ TEST(SolvedTable, RefusesAFileWhoseLengthItsHeadDoesNotAccountFor) {
         std::optional<SolvedTable> read;
         EXPECT_NO_THROW(read = SolvedTable::read(file, why));
         EXPECT_FALSE(read.has_value());
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
         EXPECT_NE(why.find(file.string()), std::string::npos) << why;
     }
 }
