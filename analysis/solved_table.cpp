@@ -3,9 +3,10 @@
 #include "analysis/solved_table.h"
 
 #include <algorithm>
+#include <array>
+#include <exception>
 #include <fstream>
 #include <stdexcept>
-#include <system_error>
 
 #include "analysis/dense_levels.h"
 #include "analysis/level_engine.h"
@@ -109,6 +110,41 @@ struct LevelWriter {
         return out;
     }
 };
+
+// What a table's head says of the rest of its file: where its lists end (the word there counts
+// the rare list) and how long the rare list can be at most. Nothing, with the reason in `error`,
+// when the head does not describe a table of this format; checked before anything past the head
+// is read or any room is made for it, so a huge or sparse file costs no memory and no reading.
+struct Layout {
+    std::uint64_t listsEnd = 0;
+    std::uint64_t rareAtMost = 0;
+    std::array<std::unique_ptr<detail::DenseLevel>, kLevels> rankings;
+};
+
+std::optional<Layout> layoutOf(std::span<const std::uint64_t, kListsStart> head, std::string& error) {
+    if (head[0] != kMagic) return error = "not a table of solved positions", std::nullopt;
+    if (head[1] != kFormat) return error = "a table of another format", std::nullopt;
+    const Bits start = head[2];
+    if ((start & ~kBoardMask) != 0) return error = "the table's start is not a position", std::nullopt;
+    const int cls = positionClass(start);
+    Layout layout;
+    layout.listsEnd = kListsStart;
+    for (std::size_t pegs = 0; pegs < kLevels; ++pegs) {
+        const std::uint64_t* level = head.data() + kHeadWords + pegs * kLevelWords;
+        const std::uint64_t ranks = level[0], count = level[1], centre = level[2], lowBits = level[3];
+        if (lowBits > 40 || count > ranks || centre > count) return error = "the table's levels are damaged", std::nullopt;
+        if (count == 0) continue;
+        if (pegs == 0 || lowBits != static_cast<std::uint64_t>(lowBitsFor(ranks, count)))
+            return error = "the table's levels are damaged", std::nullopt;
+        auto ranking = std::make_unique<detail::DenseLevel>(static_cast<int>(pegs), cls, false);
+        if (ranking->ranks() != ranks) return error = "the table ranks positions differently", std::nullopt;
+        layout.rankings[pegs] = std::move(ranking);
+        layout.listsEnd += sizesOf(ranks, count, static_cast<int>(lowBits)).total();
+        // Only a position of 15 pegs or more can have 15 or more left at its best.
+        if (pegs >= static_cast<std::size_t>(kEscape)) layout.rareAtMost += count;
+    }
+    return layout;
+}
 
 }  // namespace
 
@@ -250,12 +286,12 @@ SolvedTable SolvedTable::buildFor(Bits start) {
 
 bool SolvedTable::attach(std::string& error) {
     const std::size_t n = words_.size();
-    if (n < kListsStart + 1 || words_[0] != kMagic) return error = "not a table of solved positions", false;
-    if (words_[1] != kFormat) return error = "a table of another format", false;
+    if (n < kListsStart + 1) return error = "not a table of solved positions", false;
+    std::optional<Layout> layout = layoutOf(std::span<const std::uint64_t, kListsStart>(words_.data(), kListsStart), error);
+    if (!layout) return false;
     if (words_[3] != n) return error = "the table is cut short or too long", false;
     if (checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
     start_ = words_[2];
-    if ((start_ & ~kBoardMask) != 0) return error = "the table's start is not a position", false;
     class_ = positionClass(start_);
     std::size_t at = kListsStart;
     for (std::size_t pegs = 0; pegs < kLevels; ++pegs) {
@@ -265,15 +301,9 @@ bool SolvedTable::attach(std::string& error) {
         l.ranks = head[0];
         l.count = head[1];
         l.centre = head[2];
-        if (head[3] > 40 || l.count > l.ranks || l.centre > l.count) return error = "the table's levels are damaged", false;
         l.lowBits = static_cast<int>(head[3]);
-        if (l.count == 0) {
-            rankings_[pegs].reset();
-            continue;
-        }
-        if (pegs == 0) return error = "the table's levels are damaged", false;
-        rankings_[pegs] = std::make_unique<detail::DenseLevel>(static_cast<int>(pegs), class_, false);
-        if (rankings_[pegs]->ranks() != l.ranks) return error = "the table ranks positions differently", false;
+        rankings_[pegs] = std::move(layout->rankings[pegs]);
+        if (l.count == 0) continue;
         const Sizes s = sizesOf(l.ranks, l.count, l.lowBits);
         if (at + s.total() > n - 1) return error = "the table is cut short", false;
         l.buckets = s.buckets;
@@ -283,23 +313,51 @@ bool SolvedTable::attach(std::string& error) {
         l.values = reinterpret_cast<const unsigned char*>(l.samples + s.sampleWords);
         at += s.total();
     }
-    if (at + 1 > n - 1 || at + 1 + words_[at] != n - 1) return error = "the table's lists do not fill it", false;
+    if (at + 1 > n - 1 || at + 1 + words_[at] != n - 1 || words_[at] > layout->rareAtMost)
+        return error = "the table's lists do not fill it", false;
     rare_ = std::span<const std::uint64_t>(words_.data() + at + 1, static_cast<std::size_t>(words_[at]));
     if (!std::is_sorted(rare_.begin(), rare_.end())) return error = "the table's rare list is damaged", false;
     return true;
 }
 
 std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error) {
+    try {
+        return readWhole(file, error);
+    } catch (const std::exception& e) {
+        // Room for the table that this machine cannot give, above all: the solver answers then.
+        error = "cannot read " + file.string() + ": " + e.what();
+        return std::nullopt;
+    }
+}
+
+std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& file, std::string& error) {
     std::ifstream in(file, std::ios::binary);
     if (!in) return error = "cannot open " + file.string(), std::nullopt;
-    std::error_code ec;
-    const std::uintmax_t bytes = std::filesystem::file_size(file, ec);
-    if (ec || bytes % sizeof(std::uint64_t) != 0 || bytes < (kListsStart + 1) * sizeof(std::uint64_t))
-        return error = "not a table of solved positions: " + file.string(), std::nullopt;
+    constexpr auto kWord = static_cast<std::streamoff>(sizeof(std::uint64_t));
+    auto readWords = [&](std::streamoff word, std::uint64_t* to, std::uint64_t count) {
+        return static_cast<bool>(in.seekg(word * kWord)) &&
+               static_cast<bool>(in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count) * kWord));
+    };
+    // The length of what was opened, not of whatever the name may stand for by now.
+    const std::streamoff bytes = in.seekg(0, std::ios::end).tellg();
+    if (bytes < 0) return error = "cannot read " + file.string(), std::nullopt;
+    const auto n = static_cast<std::uint64_t>(bytes) / sizeof(std::uint64_t);
+    if (bytes % kWord != 0 || n < kListsStart + 2) return error = "not a table of solved positions: " + file.string(), std::nullopt;
+
+    // The head says how long the whole file must be, to the word: any other length is refused
+    // before the rest is read or room is made for it.
+    std::array<std::uint64_t, kListsStart> head{};
+    if (!readWords(0, head.data(), head.size())) return error = "cannot read " + file.string(), std::nullopt;
+    const std::optional<Layout> layout = layoutOf(head, error);
+    if (!layout) return error += ": " + file.string(), std::nullopt;
+    std::uint64_t rare = 0;
+    if (head[3] != n || layout->listsEnd + 2 > n || !readWords(static_cast<std::streamoff>(layout->listsEnd), &rare, 1) ||
+        rare > layout->rareAtMost || layout->listsEnd + 1 + rare + 1 != n)
+        return error = "the table is cut short or too long: " + file.string(), std::nullopt;
+
     SolvedTable table;
-    table.words_.resize(static_cast<std::size_t>(bytes / sizeof(std::uint64_t)));
-    if (!in.read(reinterpret_cast<char*>(table.words_.data()), static_cast<std::streamsize>(bytes)))
-        return error = "cannot read " + file.string(), std::nullopt;
+    table.words_.resize(static_cast<std::size_t>(n));
+    if (!readWords(0, table.words_.data(), n)) return error = "cannot read " + file.string(), std::nullopt;
     if (!table.attach(error)) return error += ": " + file.string(), std::nullopt;
     return table;
 }

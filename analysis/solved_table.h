@@ -51,7 +51,8 @@ public:
     static SolvedTable build() { return buildFor(standardStart()); }
 
     // A table read back from its file, or nothing, with the reason in `error`, when the file is
-    // missing, cut short or damaged.
+    // missing, cut short, too long or damaged, or more than this machine can hold. It never
+    // throws, and it reads past the head only a file whose length the head accounts for.
     static std::optional<SolvedTable> read(const std::filesystem::path& file, std::string& error);
     // Replaces the file with the table whole (see files::writeFile).
     bool write(const std::filesystem::path& file, std::string& error) const;
@@ -90,6 +91,7 @@ private:
         int valueAt(std::uint64_t e) const { return values[e >> 1] >> ((e & 1) * 4) & 15; }
     };
 
+    static std::optional<SolvedTable> readWhole(const std::filesystem::path& file, std::string& error);
     // Points the levels into words_, checking every size against the words there are.
     bool attach(std::string& error);
 

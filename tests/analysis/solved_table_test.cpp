@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The solved table: a small start against a plain search, the generated standard table against the counts and the solver, its file.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
 
 #include <fstream>
 #include <map>
@@ -139,6 +142,96 @@ TEST(SolvedTable, ComesBackFromItsFileAndRefusesADamagedOne) {
     refused(std::string(4096, 'x'), "another file");
     refused("", "empty");
     EXPECT_FALSE(SolvedTable::read(folder.path() / "missing.table", error).has_value());
+}
+
+namespace {
+
+constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
+
+std::string bytesOf(const std::filesystem::path& file) {
+    std::ifstream in(file, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), {}};
+}
+
+// A file that holds `content` and then nothing but a hole up to `length` bytes: a huge file
+// costs no disk.
+void holeyFile(const std::filesystem::path& file, const std::string& content, std::uintmax_t length) {
+    std::ofstream(file, std::ios::binary | std::ios::trunc) << content;
+    std::filesystem::resize_file(file, length);
+}
+
+}  // namespace
+
+// The head tells the whole file's length to the word; a file of any other length is refused
+// from its head alone, with no room made for the rest: 64 GiB cost neither memory nor time.
+TEST(SolvedTable, RefusesAFileWhoseLengthItsHeadDoesNotAccountFor) {
+    const SolvedTable table = SolvedTable::buildFor(diamondStart());
+    const brix::testing::TempFolder folder("brix-solved-");
+    std::string error;
+    ASSERT_TRUE(table.write(folder.path() / "good.table", error)) << error;
+    const std::string bytes = bytesOf(folder.path() / "good.table");
+    constexpr std::size_t kHeadBytes = (4 + 34 * 4) * 8;  // the start, the length, each level's figures
+    ASSERT_GT(bytes.size(), kHeadBytes + 16);
+    const std::string head = bytes.substr(0, kHeadBytes);
+    // The same head, its length word saying 64 GiB: the length agrees, its levels do not.
+    std::string claimsHuge = head;
+    const std::uint64_t hugeWords = kHuge / 8;
+    claimsHuge.replace(24, 8, reinterpret_cast<const char*>(&hugeWords), 8);
+    std::string otherFormat = head;
+    otherFormat[8] = 2;
+    // The reason names the fault found in the head, not a failure to make room for the rest.
+    constexpr const char* kNotATable = "not a table of solved positions";
+    constexpr const char* kLength = "the table is cut short or too long";
+    struct Case {
+        const char* what;
+        std::string content;
+        std::uintmax_t length;
+        const char* reason;
+    };
+    const Case cases[] = {
+        {"a hole of 64 GiB", "", kHuge, kNotATable},
+        {"the table, then a hole up to 64 GiB", bytes, kHuge, kLength},
+        {"a head that claims 64 GiB, then a hole", claimsHuge, kHuge, kLength},
+        {"the head alone", head, head.size(), kNotATable},
+        {"a head of another format, then a hole", otherFormat, kHuge, "a table of another format"},
+        {"not a whole number of words", bytes.substr(0, bytes.size() - 3), bytes.size() - 3, kNotATable},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        const auto file = folder.path() / SolvedTable::kFileName;
+        holeyFile(file, c.content, c.length);
+        std::string why;
+        std::optional<SolvedTable> read;
+        EXPECT_NO_THROW(read = SolvedTable::read(file, why));
+        EXPECT_FALSE(read.has_value());
+        EXPECT_NE(why.find(c.reason), std::string::npos) << why;
+        EXPECT_NE(why.find(file.string()), std::string::npos) << why;
+    }
+}
+
+// Whatever keeps a good table from being read, the room for it included, the answer is "no
+// table" and the reason, never an exception: the caller's solver answers then.
+TEST(SolvedTable, AGoodTableWithNoRoomForItIsNoTableNotACrash) {
+    const pid_t child = ::fork();
+    if (child == 0) {
+        // The address space this process has now, and 16 MiB more: far less than the table's 32 MiB.
+        long pages = 0;
+        std::ifstream("/proc/self/statm") >> pages;
+        const auto have = static_cast<rlim_t>(pages) * static_cast<rlim_t>(::sysconf(_SC_PAGESIZE));
+        const rlimit cap{have + (rlim_t{16} << 20), have + (rlim_t{16} << 20)};
+        if (pages <= 0 || ::setrlimit(RLIMIT_AS, &cap) != 0) ::_exit(3);
+        std::string why;
+        try {
+            const bool read = SolvedTable::read(BRIX_SOLVED_TABLE_FILE, why).has_value();
+            ::_exit(read ? 1 : why.find(BRIX_SOLVED_TABLE_FILE) == std::string::npos ? 2 : 0);
+        } catch (...) {
+            ::_exit(4);
+        }
+    }
+    int status = 0;
+    ASSERT_EQ(::waitpid(child, &status, 0), child);
+    ASSERT_TRUE(WIFEXITED(status)) << "the child ended by signal " << WTERMSIG(status);
+    EXPECT_EQ(WEXITSTATUS(status), 0) << "1: read anyway, 2: no reason given, 3: no cap, 4: it threw";
 }
 
 TEST(SolvedTable, TheStandardTableHoldsThePublishedCounts) {

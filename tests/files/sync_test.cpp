@@ -2,6 +2,7 @@
 // Whether a write reaches the disk before it is reported: the test program stands in for fsync and rename to see their order.
 #include <dlfcn.h>
 #include <fcntl.h>
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -85,7 +86,9 @@ TEST(Durability, TheDataReachesTheDiskBeforeTheRenameAndTheRenameBeforeTheWriteR
 }
 
 TEST(Durability, ARecordRewrittenInPlaceReachesTheDiskBeforeTheWriteReturns) {
-    brix::testing::TempFolder folder("brix-sync-");
+    brix::testing::TempFolder folder("brix-sync-", brix::testing::Reach::Everyone);
+    if (::geteuid() == 0 && !folder.everyoneCanReach())
+        GTEST_SKIP() << "no temporary folder lets the ordinary user the test becomes reach the record";
     const fs::path file = fs::canonical(folder.path()) / "bestscore.ini";
     std::ofstream(file) << "Bob Scored %~%5\r\n";
     fs::permissions(file, fs::perms::all);
@@ -94,7 +97,7 @@ TEST(Durability, ARecordRewrittenInPlaceReachesTheDiskBeforeTheWriteReturns) {
     // Root writes into any folder, so as root the write runs as an ordinary user in a child.
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
         const auto seen = record(file, "Eve Scored %~%1\r\n");
         ::_exit(seen == std::vector<std::string>{"sync bestscore.ini"} ? 0 : 1);
     }

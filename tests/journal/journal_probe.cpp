@@ -1,5 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // A second Brix on the same journal, for the tests: writes games beside them, or jump by jump until it is killed.
+#include <grp.h>
+#include <unistd.h>
+
 #include <QCoreApplication>
 #include <chrono>
 #include <cstdio>
@@ -26,8 +29,17 @@ int answer(const Journal& journal) {
 
 }  // namespace
 
-// journal_probe FILE games N | crash | one | hold
+// journal_probe [--ordinary-user] FILE games N | crash | one | hold
 int main(int argc, char** argv) {
+    // The superuser may write any file, so it becomes "nobody" for a test of what an ordinary
+    // user may do. It does so here, once started, so that nobody needs the right to reach this
+    // program in the build folder, only the journal's folder.
+    if (argc > 1 && std::string(argv[1]) == "--ordinary-user") {
+        if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) return 200;
+        argv[1] = argv[0];
+        ++argv;
+        --argc;
+    }
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
     const std::string mode = argv[2];

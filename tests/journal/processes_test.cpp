@@ -34,9 +34,9 @@ public:
             ::close(fds[1]);
             ::close(in[0]);
             ::close(in[1]);
-            // The superuser writes any file; "nobody" does not.
-            if (asOrdinaryUser && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+            // The superuser writes any file; the probe becomes "nobody", who does not.
             std::vector<char*> argv{const_cast<char*>(BRIX_JOURNAL_PROBE)};
+            if (asOrdinaryUser) argv.push_back(const_cast<char*>("--ordinary-user"));
             for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
             argv.push_back(nullptr);
             ::setenv("QT_QPA_PLATFORM", "offscreen", 1);
@@ -191,7 +191,9 @@ TEST(JournalProcesses, AGameContinuedWhileAnotherProgramPlaysItKeepsBothGamesAnd
 }
 
 TEST(JournalProcesses, AReadOnlyFileIsToldAndLeftAsItWas) {
-    brix::testing::TempFolder folder("brix-journal-");
+    brix::testing::TempFolder folder("brix-journal-", brix::testing::Reach::Everyone);
+    if (::geteuid() == 0 && !folder.everyoneCanReach())
+        GTEST_SKIP() << "no temporary folder lets the ordinary user the test becomes reach the journal";
     const auto file = journalPath(folder.path());
     {
         Journal journal(file);

@@ -2,6 +2,7 @@
 // The per-user folder: where the files live, what the first start makes, and the installed skins merged with the user's.
 #include "places/places.h"
 
+#include <grp.h>
 #include <gtest/gtest.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
@@ -10,11 +11,12 @@
 
 #include <csignal>
 #include <fstream>
-#include <random>
+#include <optional>
 
 #include "files/files.h"
 #include "skins/catalogue.h"
 #include "skins/shared_skins.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace brix;
@@ -26,15 +28,16 @@ namespace {
 class Folder : public ::testing::Test {
 protected:
     void SetUp() override {
-        std::random_device entropy;
-        dir_ = fs::temp_directory_path() / ("brix-places-" + std::to_string(entropy()));
-        fs::create_directories(dir_);
+        // One case looks at the folders as "nobody", who must be able to reach them.
+        folder_.emplace("brix-places-", brix::testing::Reach::Everyone);
+        dir_ = folder_->path();
     }
     void TearDown() override {
         skins::setSharedSkinsFolder(std::nullopt);
-        std::error_code ec;
-        fs::remove_all(dir_, ec);
+        folder_.reset();
     }
+    // Whether a case that becomes "nobody" cannot run here: as root, with no folder nobody reaches.
+    bool nobodyCannotReach() const { return ::geteuid() == 0 && !folder_->everyoneCanReach(); }
     void touch(const fs::path& relative, std::string_view content = "") {
         fs::create_directories((dir_ / relative).parent_path());
         std::ofstream(dir_ / relative, std::ios::binary) << content;
@@ -44,6 +47,7 @@ protected:
         return files::readFileBytes(dir_ / relative).value_or("<missing>");
     }
 
+    std::optional<brix::testing::TempFolder> folder_;
     fs::path dir_;
 };
 
@@ -61,7 +65,7 @@ int inChild(F f, bool fullDisk = false, bool ordinaryUser = false) {
             limit.rlim_cur = 0;
             ::setrlimit(RLIMIT_FSIZE, &limit);
         }
-        if (ordinaryUser && ::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        if (ordinaryUser && ::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
         ::_exit(f());
     }
     int status = 0;
@@ -282,6 +286,7 @@ TEST_F(Folder, AnInstalledProgramWithoutAUsablePerUserFolderUsesAFolderForThisRu
 
 TEST_F(Folder, APerUserFolderThatCannotBeWrittenIsNotUsed) {
     if (::getuid() != 0 && ::geteuid() != 0) GTEST_SKIP() << "needs root to become another user";
+    if (nobodyCannotReach()) GTEST_SKIP() << "no temporary folder lets the ordinary user the case becomes reach the folders";
     const fs::path exe = dir_ / "usr" / "games", installed = dir_ / "usr" / "share" / "brix", temp = dir_ / "tmp";
     fs::create_directories(exe);
     fs::create_directories(installed / "Skins");

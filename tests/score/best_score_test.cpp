@@ -7,6 +7,7 @@
 #include <random>
 #include <string>
 #include <fcntl.h>
+#include <grp.h>
 #include <sys/file.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
@@ -19,6 +20,7 @@
 #include "rules/game_end.h"
 
 #include "score/best_score.h"
+#include "tests/support/temp_folder.h"
 
 namespace fs = std::filesystem;
 using namespace brix::score;
@@ -28,11 +30,16 @@ namespace {
 class ScoreFile : public ::testing::Test {
 protected:
     void SetUp() override {
+        // Some cases try the file as "nobody", who must be able to reach the folder.
+        const auto shared = brix::testing::sharedScratchRoot();
+        everyoneCanReach = shared.has_value();
         std::random_device rd;
-        folder = fs::temp_directory_path() / ("brix-score-" + std::to_string(rd()));
+        folder = shared.value_or(fs::temp_directory_path()) / ("brix-score-" + std::to_string(rd()));
         fs::create_directories(folder);
         file = bestScorePath(folder);
     }
+    // Whether a case that becomes "nobody" cannot run here: as root, with no folder nobody reaches.
+    bool nobodyCannotReach() const { return ::geteuid() == 0 && !everyoneCanReach; }
     void TearDown() override {
         std::error_code ec;
         fs::permissions(folder, fs::perms::owner_all, ec);
@@ -47,6 +54,7 @@ protected:
     }
     fs::path folder;
     fs::path file;
+    bool everyoneCanReach = false;
 };
 
 // Runs f in a child process that has given up root, and returns its result (0..255).
@@ -54,7 +62,7 @@ template <typename F>
 int asOrdinaryUser(F f) {
     const pid_t child = ::fork();
     if (child == 0) {
-        if (::getuid() == 0 && (::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
+        if (::getuid() == 0 && (::setgroups(0, nullptr) != 0 || ::setgid(65534) != 0 || ::setuid(65534) != 0)) ::_exit(200);
         ::_exit(f());
     }
     int status = 0;
@@ -215,10 +223,13 @@ TEST_F(ScoreFile, WritingReplacesEveryLineWithTheRecordAndCrLf) {
 }
 
 TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
+    if (nobodyCannotReach()) GTEST_SKIP() << "no temporary folder lets the ordinary user the case becomes reach the file";
     put("Bob Scored %~%5\r\n");
     fs::permissions(folder, fs::perms::owner_read | fs::perms::owner_exec | fs::perms::others_read |
                                 fs::perms::others_exec);
-    fs::permissions(file, fs::perms::owner_read | fs::perms::owner_write | fs::perms::others_read);
+    // Nobody may write the file either, its owner included: an ordinary user who owns it would
+    // rightly rewrite it in place.
+    fs::permissions(file, fs::perms::owner_read | fs::perms::others_read);
     // Root writes into read-only folders, so the write is tried as an ordinary user.
     const int wrote = asOrdinaryUser([&] { return writeRecord(file, "Eve Scored %~%1") ? 1 : 0; });
     EXPECT_EQ(wrote, 0);
@@ -226,6 +237,7 @@ TEST_F(ScoreFile, AFailedWriteKeepsTheOldRecord) {
 }
 
 TEST_F(ScoreFile, AWritableRecordInAReadOnlyFolderIsRewrittenInPlace) {
+    if (nobodyCannotReach()) GTEST_SKIP() << "no temporary folder lets the ordinary user the case becomes reach the file";
     // The program folder takes no new files from this player, but the record is shared for
     // writing: both the reset and a game end's record must still be kept.
     put("Bob Scored %~%5\r\nsecond line\r\n");
@@ -250,6 +262,7 @@ TEST_F(ScoreFile, AWritableRecordInAReadOnlyFolderIsRewrittenInPlace) {
 }
 
 TEST_F(ScoreFile, AReadOnlyRecordIsNotReplacedEvenInAWritableFolder) {
+    if (nobodyCannotReach()) GTEST_SKIP() << "no temporary folder lets the ordinary user the case becomes reach the file";
     // The folder lets anyone make and rename files, so only the file's own mode protects it.
     put("Bob Scored %~%5\r\n");
     fs::permissions(folder, fs::perms::all);

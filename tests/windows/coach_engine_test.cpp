@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The coach's engine goes away cleanly: no thread of it runs on once it is gone, even mid-build.
+// The coach's engine goes away cleanly: no thread of it runs on once it is gone, even mid-build; a table it cannot read leaves the answers to the solver.
 #include <QCoreApplication>
+#include <QFile>
+#include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QtTest>
 #include <filesystem>
 
@@ -15,6 +18,11 @@ int threadsOfThisProcess() {
     int n = 0;
     for ([[maybe_unused]] const auto& entry : std::filesystem::directory_iterator("/proc/self/task")) ++n;
     return n;
+}
+
+// Whether the figures an engine sent last are all there are.
+bool complete(const QSignalSpy& figures) {
+    return !figures.isEmpty() && figures.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
 }
 
 }  // namespace
@@ -49,6 +57,43 @@ private slots:
             QCOMPARE(threadsOfThisProcess(), before + 2);
         }
         QCOMPARE(threadsOfThisProcess(), before);
+    }
+
+    // A solved table far larger than memory (64 GiB of nothing, which costs no disk) cannot be
+    // read: the engine goes on with the solver and builds the centre table instead, and its
+    // figures are those it gives with the good table.
+    void aTableThatCannotBeReadLeavesTheAnswersToTheSolver() {
+        QTemporaryDir folder;
+        QVERIFY(folder.isValid());
+        QFile huge(folder.filePath("brix-solved.table"));
+        QVERIFY(huge.open(QIODevice::WriteOnly));
+        QVERIFY(huge.resize(qint64{64} << 30));
+        huge.close();
+        CoachEngine bad(huge.fileName().toStdString());
+        CoachEngine good(BRIX_SOLVED_TABLE_FILE);
+        QSignalSpy badFigures(&bad, &CoachEngine::figuresReady), goodFigures(&good, &CoachEngine::figuresReady);
+        QSignalSpy badHints(&bad, &CoachEngine::hintReady);
+        const analysis::Bits p = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
+        bad.askFigures(p);
+        bad.askHint(p);
+        good.askFigures(p);
+        QTRY_VERIFY_WITH_TIMEOUT(complete(badFigures) && complete(goodFigures), 60000);
+        const auto f = badFigures.last().at(1).value<analysis::CoachFigures>();
+        const auto g = goodFigures.last().at(1).value<analysis::CoachFigures>();
+        QCOMPARE(f.pegs, g.pegs);
+        QCOMPARE(f.jumpsNow, g.jumpsNow);
+        QCOMPARE(f.centre, g.centre);
+        QCOMPARE(f.onePeg, g.onePeg);
+        QCOMPARE(f.bestFinish, g.bestFinish);
+        QCOMPARE(f.jumpsKeepingOne, g.jumpsKeepingOne);
+        QTRY_COMPARE_WITH_TIMEOUT(badHints.size(), 1, 60000);
+        const auto hint = badHints.first().at(1).value<std::optional<analysis::CoachHint>>();
+        QVERIFY(hint);
+        QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Centre);
+        QVERIFY(good.solvedTableReady());
+        QVERIFY(!bad.solvedTableReady());
+        // The fallback: the centre table is built beside the solver.
+        QTRY_VERIFY_WITH_TIMEOUT(bad.tableReady(), 600000);
     }
 };
 

@@ -4,6 +4,7 @@
 
 #include <QMetaObject>
 #include <atomic>
+#include <exception>
 #include <string>
 
 namespace brix {
@@ -94,16 +95,26 @@ void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps,
 
 void CoachEngine::readTable(analysis::Coach& coach) {
     std::string error;
-    if (!tableFile_.empty())
-        if (auto table = analysis::SolvedTable::read(tableFile_, error)) {
-            coach.setSolvedTable(std::make_shared<const analysis::SolvedTable>(std::move(*table)));
-            shared_->memory = coach.memoryBytes();
-            QMetaObject::invokeMethod(this, [this] {
-                solvedTableReady_ = true;
-                emit solvedTableRead();
-            }, Qt::QueuedConnection);
-            return;
+    std::shared_ptr<const analysis::SolvedTable> solved;
+    if (!tableFile_.empty()) {
+        // A table that cannot be read, whatever the reason (even the room for it), leaves the
+        // answers to the solver: nothing thrown on this thread may end the program.
+        try {
+            if (auto table = analysis::SolvedTable::read(tableFile_, error))
+                solved = std::make_shared<const analysis::SolvedTable>(std::move(*table));
+        } catch (const std::exception&) {
+            solved.reset();
         }
+    }
+    if (solved) {
+        coach.setSolvedTable(std::move(solved));
+        shared_->memory = coach.memoryBytes();
+        QMetaObject::invokeMethod(this, [this] {
+            solvedTableReady_ = true;
+            emit solvedTableRead();
+        }, Qt::QueuedConnection);
+        return;
+    }
     QMetaObject::invokeMethod(this, [this] { buildTable(); }, Qt::QueuedConnection);
 }
 
