@@ -15,7 +15,8 @@ std::string csvHeader();
 // as RFC 4180 has it: the jumps field is the numbered list, one jump per line.
 std::string csvRow(std::int64_t id, const GameRecord& game);
 
-// "2026-12-13T06:30:00Z": a time in milliseconds since 1970, to the second, in UTC.
+// "2026-12-13T17:05:00+01:00": a time in milliseconds since 1970, to the second, in the local
+// zone (the one the Statistics window shows) with its offset from UTC.
 std::string isoTime(std::int64_t ms);
 
 }  // namespace brix::journal

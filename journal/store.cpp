@@ -6,6 +6,7 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
+#include <cctype>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -14,6 +15,27 @@ namespace brix::journal {
 namespace {
 
 QString pathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The file as an SQLite URI that opens it read-only, every byte of its path but the plain
+// ones percent-encoded, so that '?', '#', '%' or a name that is not UTF-8 stays part of the path.
+QString readOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ec) absolute = file;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : absolute.string()) {
+        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    return QString::fromLatin1(uri.data(), static_cast<qsizetype>(uri.size()));
+}
 
 QString nextConnectionName() {
     static std::atomic<unsigned> counter{0};
@@ -59,22 +81,105 @@ QVariant lastPegValue(const GameRecord& game) {
 }
 
 
-// The columns of a game's own row, as gameFromRow reads them.
-const QString kGameColumns =
-    QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown");
+// A skin's name is its folder's name, byte for byte: kept as text when it is UTF-8 (as every
+// name was kept before), and as its bytes when it is not, which text would change.
+QVariant skinNameValue(const std::string& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes) return text;
+    return bytes;
+}
 
-// A game's own row, its columns from `first` on in the order of kGameColumns; the line comes apart.
-GameRecord gameFromRow(const QSqlQuery& q, int first) {
+// The checks a game's own row passes to be read: every stored value inside the range the
+// program writes. A file changed by hand (or by a program that sets its checks aside) may
+// hold anything, and such a game is passed over rather than read as some other game.
+QString rowIsReadable(int version) {
+    QString sql = QStringLiteral(
+        "coalesce(kind IN ('clean', 'skin')"
+        " AND (kind = 'clean' OR typeof(skin) IN ('text', 'blob'))"
+        " AND typeof(started) = 'integer' AND started >= 0"
+        " AND typeof(ended) = 'integer' AND ended >= 0"
+        " AND outcome IN ('playing', 'abandoned', 'finished')"
+        " AND typeof(record) = 'integer' AND record IN (0, 1)"
+        " AND typeof(solution_shown) = 'integer' AND solution_shown IN (0, 1)"
+        " AND typeof(undos) = 'integer' AND undos BETWEEN 0 AND 2147483647"
+        " AND typeof(hints) = 'integer' AND hints BETWEEN 0 AND 2147483647"
+        " AND typeof(pegs_left) = 'integer' AND pegs_left BETWEEN 1 AND 32");
+    if (version >= 2) sql += QStringLiteral(" AND (last_peg IS NULL OR (typeof(last_peg) = 'text' AND last_peg GLOB '[A-G][1-7]'))");
+    return sql + QStringLiteral(", 0)");
+}
+
+// A game's jumps as one text, a character a jump ('0' + its move), in order; NULL when a
+// stored jump is no move or the jumps' places are not 0, 1, 2... One value a game keeps
+// Qt SQL's cost per value off every jump. The inner ORDER BY holds: SQLite does not fold an
+// ordered subquery into an aggregate.
+const QString kLineText = QStringLiteral(
+    "(SELECT CASE WHEN count(*) = 0 THEN ''"
+    " WHEN sum(typeof(seq) <> 'integer') = 0 AND min(seq) = 0 AND max(seq) = count(*) - 1 AND min(ok) = 1"
+    " THEN group_concat(c, '') END"
+    " FROM (SELECT seq, coalesce(typeof(move) = 'integer' AND move BETWEEN 0 AND 75, 0) AS ok,"
+    " char(48 + CASE WHEN typeof(move) = 'integer' AND move BETWEEN 0 AND 75 THEN move ELSE 0 END) AS c"
+    " FROM jumps WHERE jumps.game = games.id ORDER BY seq))");
+
+// The line a kLineText value names, when it is one the board can play from the start.
+std::optional<std::vector<int>> lineFromText(const QVariant& value) {
+    if (value.isNull()) return std::nullopt;
+    const QString text = value.toString();
+    std::vector<int> line;
+    line.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const int move = c.unicode() - 48;
+        if (move < 0 || move >= kMoveCount) return std::nullopt;
+        line.push_back(move);
+    }
+    if (!lineIsPlayable(line)) return std::nullopt;
+    return line;
+}
+
+// The stored figures agree with the line they follow from: the list (which reads the figures)
+// and a game read whole (which reads the line) then show the same game.
+bool figuresAgree(const std::vector<int>& line, int pegsLeft, const std::optional<std::optional<Hole>>& lastPeg) {
+    GameRecord g;
+    g.line = line;
+    if (g.pegsLeft() != pegsLeft) return false;
+    return !lastPeg || *lastPeg == g.lastPeg();
+}
+
+// The columns of a game read whole, as gameFromRow reads them.
+QString gameColumns(int version) {
+    return QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left, %1, %2, %3")
+        .arg(version >= 2 ? QStringLiteral("last_peg") : QStringLiteral("NULL"), rowIsReadable(version), kLineText);
+}
+
+// A game's row, its columns from `first` on in the order of gameColumns; none when a value is
+// out of its range or the stored figures do not follow from the jumps.
+std::optional<GameRecord> gameFromRow(const QSqlQuery& q, int first, int version) {
+    if (q.value(first + 11).toInt() != 1) return std::nullopt;
+    const auto line = lineFromText(q.value(first + 12));
+    if (!line) return std::nullopt;
+    std::optional<std::optional<Hole>> lastPeg;
+    if (version >= 2) {
+        const QVariant stored = q.value(first + 10);
+        lastPeg.emplace();
+        if (!stored.isNull()) {
+            *lastPeg = holeFromName(stored.toString().toStdString());
+            if (!*lastPeg) return std::nullopt;
+        }
+    }
+    if (!figuresAgree(*line, q.value(first + 9).toInt(), lastPeg)) return std::nullopt;
     GameRecord g;
     g.board.skin = q.value(first).toString() == QLatin1String("skin");
-    if (g.board.skin) g.board.skinName = q.value(first + 1).toString().toStdString();
+    if (g.board.skin) g.board.skinName = q.value(first + 1).toByteArray().toStdString();
     g.started = q.value(first + 2).toLongLong();
     g.ended = q.value(first + 3).toLongLong();
-    g.outcome = outcomeFromKey(q.value(first + 4).toString().toStdString()).value_or(Outcome::Abandoned);
+    const auto outcome = outcomeFromKey(q.value(first + 4).toString().toStdString());
+    if (!outcome) return std::nullopt;
+    g.outcome = *outcome;
     g.record = q.value(first + 5).toInt() != 0;
     g.undos = q.value(first + 6).toInt();
     g.hints = q.value(first + 7).toInt();
     g.solutionShown = q.value(first + 8).toInt() != 0;
+    g.line = *line;
     return g;
 }
 
@@ -186,11 +291,35 @@ std::optional<Failure> Store::open() {
         return Failure{Fault::CannotOpen, "there is no such file"};
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) return Failure{Fault::Other, "Qt's SQLite driver (QSQLITE) is not installed"};
-    db_.setDatabaseName(pathText(file_));
     QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeout.count());
-    if (options_.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db_.setConnectOptions(connectOptions);
-    if (!db_.open()) return failureOf(db_.lastError(), file_);
+    if (!options_.readOnly) {
+        db_.setDatabaseName(pathText(file_));
+        db_.setConnectOptions(connectOptions);
+        if (!db_.open()) return failureOf(db_.lastError(), file_);
+    } else {
+        // A reader leaves the folder as it found it and reads where it cannot write. With no
+        // log beside the file no program has it open, and the file is read as it stands
+        // (immutable: no lock, no -shm, no -wal made); with a log, its games are read through
+        // it, unless the folder cannot be written, where SQLite cannot share it.
+        connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        db_.setConnectOptions(connectOptions);
+        std::filesystem::path log = file_;
+        log += "-wal";
+        const bool logged = std::filesystem::exists(log, ec);
+        db_.setDatabaseName(readOnlyUri(file_, !logged));
+        bool opened = db_.open();
+        if (opened && logged) {
+            // Opening is lazy: the first read is where a log that cannot be shared fails.
+            QSqlQuery probe(db_);
+            opened = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
+            if (!opened) db_.close();
+        }
+        if (!opened && logged) {
+            db_.setDatabaseName(readOnlyUri(file_, true));
+            opened = db_.open();
+        }
+        if (!opened) return failureOf(db_.lastError(), file_);
+    }
     if (auto f = untilUnlocked([this] { return settle(); })) return f;
     open_ = true;
     return std::nullopt;
@@ -215,6 +344,20 @@ std::optional<Failure> Store::settle() {
     if (version_ > kSchemaVersion)
         return Failure{Fault::NewerVersion, "its form is version " + std::to_string(version_) + ", this Brix knows " +
                                                 std::to_string(kSchemaVersion)};
+    if (options_.readOnly && version_ == 0) {
+        // No Brix leaves tables without the version: the program makes them and marks the
+        // version in one transaction. SQLite reads a file shorter than its first page as an
+        // empty database; one too short even for a database's header is no journal either.
+        std::error_code ec;
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return failed(q);
+        const bool tables = q.value(0).toLongLong() > 0;
+        q.finish();
+        if (tables)
+            return Failure{Fault::Damaged, "it holds tables but no version mark, so it is no journal Brix wrote"};
+        const auto size = std::filesystem::file_size(file_, ec);
+        if (!ec && size > 0 && size < 100)
+            return Failure{Fault::Damaged, "it is not a database: " + std::to_string(size) + " bytes are too few to hold one"};
+    }
     if (auto f = exec(QStringLiteral("PRAGMA foreign_keys=ON"))) return f;
     if (!options_.readOnly) {
         // Write-ahead logging: readers never wait for the writer, and a commit is one append to
@@ -250,19 +393,26 @@ std::optional<Failure> Store::migrate() {
     if (version < 2) {
         for (const char* sql : kVersion2)
             if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
-        // The games that ended with one peg learn its hole from their jumps.
-        std::vector<std::int64_t> ids;
-        if (!q.exec(QStringLiteral("SELECT id FROM games WHERE pegs_left = 1"))) return rollback(*failed(q));
-        while (q.next()) ids.push_back(q.value(0).toLongLong());
-        q.finish();
-        std::map<std::int64_t, std::vector<int>> lines;
-        if (auto f = readLines(ids, lines)) return rollback(*f);
+        // The games that ended with one peg learn its hole from their jumps. A game whose jumps
+        // cannot be read keeps no hole (and is passed over when read), but stays in the file.
+        QSqlQuery lines(db_);
+        lines.setForwardOnly(true);
+        if (!lines.exec(QStringLiteral("SELECT id, %1 FROM games WHERE pegs_left = 1").arg(kLineText)))
+            return rollback(*failed(lines));
+        std::vector<std::pair<std::int64_t, QVariant>> holes;
+        while (lines.next()) {
+            const auto line = lineFromText(lines.value(1));
+            if (!line) continue;
+            GameRecord g;
+            g.line = *line;
+            if (g.pegsLeft() == 1) holes.emplace_back(lines.value(0).toLongLong(), lastPegValue(g));
+        }
+        if (lines.lastError().isValid()) return rollback(*failed(lines));
+        lines.finish();
         QSqlQuery update(db_);
         update.prepare(QStringLiteral("UPDATE games SET last_peg = ? WHERE id = ?"));
-        for (const auto& [id, line] : lines) {
-            GameRecord g;
-            g.line = line;
-            update.bindValue(0, lastPegValue(g));
+        for (const auto& [id, hole] : holes) {
+            update.bindValue(0, hole);
             update.bindValue(1, static_cast<qlonglong>(id));
             if (!update.exec()) return rollback(*failed(update));
         }
@@ -296,7 +446,7 @@ std::optional<Failure> Store::writeGameOnce(std::int64_t& id, const GameRecord& 
             "INSERT INTO games(kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left,"
             " last_peg) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
         q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
-        q.addBindValue(QString::fromStdString(game.board.skinName));
+        q.addBindValue(skinNameValue(game.board.skinName));
         q.addBindValue(static_cast<qlonglong>(game.started));
     } else {
         q.prepare(QStringLiteral(
@@ -372,61 +522,75 @@ std::optional<Failure> Store::readLines(const std::vector<std::int64_t>& ids,
 }
 
 std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
-    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     out.clear();
+    skipped_ = 0;
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;  // a file no Brix has written to yet
     // This read is what opening Statistics waits for, and Qt SQL's cost grows with every value
-    // of every row, so each row is three numbers and a name that is there for a skin only:
+    // of every row, so each row is four numbers and a name that is there for a skin only:
     // the small figures and the hole of a one-peg finish (its column letter and row digit)
-    // are packed into one number. The rows come in the table's own order (a plain scan),
-    // which is the order of start but for games two programs began at once; a sort puts those right.
+    // are packed into one number, -1 for a row with a value out of its range, and the jumps
+    // come as one text. The rows come in the table's own order (a plain scan), which is the
+    // order of start but for games two programs began at once; a sort puts those right.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM games")) || !q.next()) return failed(q);
     out.reserve(static_cast<std::size_t>(std::max<qlonglong>(0, q.value(0).toLongLong())));
     q.finish();
     const QString lastPeg =
-        version_ >= 2 ? QStringLiteral("(CASE WHEN pegs_left = 1 AND last_peg GLOB '[A-G][1-7]'"
-                                       " THEN (unicode(last_peg) - 64) * 8 + unicode(substr(last_peg, 2)) - 48 ELSE 0 END)")
+        version_ >= 2 ? QStringLiteral("(CASE WHEN last_peg IS NULL THEN 0"
+                                       " ELSE (unicode(last_peg) - 64) * 8 + unicode(substr(last_peg, 2)) - 48 END)")
                       : QStringLiteral("0");
     if (!q.exec(QStringLiteral(
                     "SELECT id, started,"
-                    " pegs_left + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
-                    " + 256 * (record != 0) + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %1,"
-                    " CASE WHEN kind = 'skin' THEN skin END FROM games")
-                    .arg(lastPeg)))
+                    " CASE WHEN %1 THEN pegs_left"
+                    " + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
+                    " + 256 * record + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %2 ELSE -1 END,"
+                    " CASE WHEN kind = 'skin' THEN skin END, %3 FROM games")
+                    .arg(rowIsReadable(version_), lastPeg, kLineText)))
         return failed(q);
     static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
                   static_cast<int>(Outcome::Finished) == 2);
-    std::vector<std::int64_t> unknownHoles;
     // Most games in a row are on the same board: its name is made once, not once a game.
-    QString lastSkin;
+    QByteArray lastSkin;
     BoardKind lastSkinBoard;
     while (q.next()) {
+        const qlonglong packed = q.value(2).toLongLong();
+        const auto line = packed < 0 ? std::nullopt : lineFromText(q.value(4));
+        std::optional<std::optional<Hole>> hole;
+        if (line && version_ >= 2) {
+            const int at = static_cast<int>((packed >> 10) & 63);
+            hole.emplace();
+            if (at != 0) {
+                const char name[2] = {static_cast<char>('A' + at / 8 - 1), static_cast<char>('0' + at % 8)};
+                *hole = holeFromName(std::string_view(name, 2));
+            }
+        }
+        const int pegsLeft = static_cast<int>(packed & 63);
+        if (!line || (hole && (packed >> 10) != 0 && !*hole) || !figuresAgree(*line, pegsLeft, hole)) {
+            ++skipped_;
+            continue;
+        }
         GameSummary& s = out.emplace_back();
         s.id = q.value(0).toLongLong();
         s.started = q.value(1).toLongLong();
-        const qlonglong packed = q.value(2).toLongLong();
         const QVariant skin = q.value(3);
         if (!skin.isNull()) {
-            const QString name = skin.toString();
+            const QByteArray name = skin.toByteArray();
             if (!lastSkinBoard.skin || name != lastSkin) {
                 lastSkin = name;
                 lastSkinBoard = skinBoard(name.toStdString());
             }
             s.board = lastSkinBoard;
         }
-        s.pegsLeft = static_cast<int>(packed & 63);
+        s.pegsLeft = pegsLeft;
         s.outcome = static_cast<Outcome>((packed >> 6) & 3);
         s.record = (packed & 256) != 0;
         s.helped = (packed & 512) != 0;
-        if (s.pegsLeft == 1) {
-            const int at = static_cast<int>((packed >> 10) & 63);
-            if (at != 0) {
-                const char name[2] = {static_cast<char>('A' + at / 8 - 1), static_cast<char>('0' + at % 8)};
-                s.lastPeg = holeFromName(std::string_view(name, 2));
-            }
-            if (version_ < 2) unknownHoles.push_back(s.id);
+        if (pegsLeft == 1) {
+            GameRecord g;
+            g.line = *line;
+            s.lastPeg = g.lastPeg();
         }
     }
     if (q.lastError().isValid()) return failed(q);
@@ -434,41 +598,21 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
         return a.started != b.started ? a.started < b.started : a.id < b.id;
     };
     if (!std::is_sorted(out.begin(), out.end(), earlier)) std::stable_sort(out.begin(), out.end(), earlier);
-    if (!unknownHoles.empty()) {
-        // A first-version file read without changing it: the hole comes from the jumps.
-        std::map<std::int64_t, std::vector<int>> lines;
-        if (auto f = readLines(unknownHoles, lines)) return f;
-        for (GameSummary& s : out) {
-            if (auto it = lines.find(s.id); it != lines.end()) {
-                GameRecord g;
-                g.line = it->second;
-                s.lastPeg = g.lastPeg();
-            }
-        }
-    }
     return std::nullopt;
 }
 
 std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, GameRecord>>& out) {
-    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     out.clear();
+    skipped_ = 0;
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(kGameColumns))) return failed(q);
-    std::map<std::int64_t, std::size_t> at;
+    if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(gameColumns(version_))))
+        return failed(q);
     while (q.next()) {
-        const std::int64_t id = q.value(0).toLongLong();
-        at[id] = out.size();
-        out.emplace_back(id, gameFromRow(q, 1));
-    }
-    if (q.lastError().isValid()) return failed(q);
-    q.finish();
-    // All jumps in one pass, in key order, rather than one query per game.
-    if (!q.exec(QStringLiteral("SELECT game, move FROM jumps ORDER BY game, seq"))) return failed(q);
-    while (q.next()) {
-        auto it = at.find(q.value(0).toLongLong());
-        if (it != at.end()) out[it->second].second.line.push_back(q.value(1).toInt());
+        if (auto game = gameFromRow(q, 1, version_)) out.emplace_back(q.value(0).toLongLong(), std::move(*game));
+        else ++skipped_;
     }
     if (q.lastError().isValid()) return failed(q);
     return std::nullopt;
@@ -476,19 +620,16 @@ std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, G
 
 std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord>& out) {
     out.reset();
+    skipped_ = 0;
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(kGameColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(gameColumns(version_)));
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) return failed(q);
     if (!q.next()) return std::nullopt;
-    GameRecord g = gameFromRow(q, 0);
-    q.finish();
-    std::map<std::int64_t, std::vector<int>> lines;
-    if (auto f = readLines({id}, lines)) return f;
-    g.line = lines[id];
-    out = std::move(g);
+    out = gameFromRow(q, 0, version_);
+    if (!out) skipped_ = 1;
     return std::nullopt;
 }
 
