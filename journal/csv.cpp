@@ -45,8 +45,9 @@ std::string csvHeader() {
     return "game,started,ended,board,outcome,record,pegs_left,last_peg,undos,hints,solution_shown,jumps\r\n";
 }
 
-std::string csvRow(std::int64_t id, const GameRecord& game) {
-    const auto last = game.lastPeg();
+std::string csvRow(std::int64_t id, const GameRecord& game, const GameSummary* figures) {
+    const auto last = figures ? figures->lastPeg : game.lastPeg();
+    const int pegsLeft = figures ? figures->pegsLeft : game.pegsLeft();
     std::string row;
     row += std::to_string(id) + ',';
     row += isoTime(game.started) + ',';
@@ -54,7 +55,7 @@ std::string csvRow(std::int64_t id, const GameRecord& game) {
     row += textField(boardLabel(game.board)) + ',';
     row += std::string(outcomeWord(game.outcome, game.record)) + ',';
     row += std::string(game.record ? "yes" : "no") + ',';
-    row += std::to_string(game.pegsLeft()) + ',';
+    row += std::to_string(pegsLeft) + ',';
     row += (last ? std::string(holeName(*last)) : std::string()) + ',';
     row += std::to_string(game.undos) + ',';
     row += std::to_string(game.hints) + ',';

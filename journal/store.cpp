@@ -3,6 +3,7 @@
 #include "journal/store.h"
 
 #include <QSqlError>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -90,38 +91,40 @@ QVariant skinNameValue(const std::string& name) {
     return bytes;
 }
 
+// The hole names a one-peg finish may store, as an SQL list.
+QString holeNameList() {
+    QStringList names;
+    for (Hole h = 0; h < kHoleCount; ++h)
+        names << QStringLiteral("'%1'").arg(QString::fromLatin1(holeName(h).data(), static_cast<qsizetype>(holeName(h).size())));
+    return names.join(QLatin1Char(','));
+}
+
 // The checks a game's own row passes to be read: every stored value inside the range the
 // program writes. A file changed by hand (or by a program that sets its checks aside) may
-// hold anything, and such a game is passed over rather than read as some other game.
+// hold anything, and such a game is passed over rather than read as some other game. Plain
+// comparisons only, as they cost least over many games: text and blobs sort after every
+// number, so a range leaves them out.
 QString rowIsReadable(int version) {
     QString sql = QStringLiteral(
         "coalesce(kind IN ('clean', 'skin')"
-        " AND (kind = 'clean' OR typeof(skin) IN ('text', 'blob'))"
-        " AND typeof(started) = 'integer' AND started >= 0"
-        " AND typeof(ended) = 'integer' AND ended >= 0"
+        " AND started BETWEEN 0 AND 9223372036854775807 AND ended BETWEEN 0 AND 9223372036854775807"
         " AND outcome IN ('playing', 'abandoned', 'finished')"
-        " AND typeof(record) = 'integer' AND record IN (0, 1)"
-        " AND typeof(solution_shown) = 'integer' AND solution_shown IN (0, 1)"
-        " AND typeof(undos) = 'integer' AND undos BETWEEN 0 AND 2147483647"
-        " AND typeof(hints) = 'integer' AND hints BETWEEN 0 AND 2147483647"
-        " AND typeof(pegs_left) = 'integer' AND pegs_left BETWEEN 1 AND 32");
-    if (version >= 2) sql += QStringLiteral(" AND (last_peg IS NULL OR (typeof(last_peg) = 'text' AND last_peg GLOB '[A-G][1-7]'))");
+        " AND record IN (0, 1) AND solution_shown IN (0, 1)"
+        " AND undos BETWEEN 0 AND 2147483647 AND hints BETWEEN 0 AND 2147483647"
+        " AND pegs_left BETWEEN 1 AND 32");
+    if (version >= 2) sql += QStringLiteral(" AND (last_peg IS NULL OR (pegs_left = 1 AND last_peg IN (%1)))").arg(holeNameList());
     return sql + QStringLiteral(", 0)");
 }
 
 // A game's jumps as one text, a character a jump ('0' + its move), in order; NULL when a
-// stored jump is no move or the jumps' places are not 0, 1, 2... One value a game keeps
-// Qt SQL's cost per value off every jump. The inner ORDER BY holds: SQLite does not fold an
-// ordered subquery into an aggregate.
+// stored jump is no move. One value a game keeps Qt SQL's cost per value off every jump.
+// The inner ORDER BY holds: SQLite does not fold an ordered subquery into an aggregate.
 const QString kLineText = QStringLiteral(
-    "(SELECT CASE WHEN count(*) = 0 THEN ''"
-    " WHEN sum(typeof(seq) <> 'integer') = 0 AND min(seq) = 0 AND max(seq) = count(*) - 1 AND min(ok) = 1"
-    " THEN group_concat(c, '') END"
-    " FROM (SELECT seq, coalesce(typeof(move) = 'integer' AND move BETWEEN 0 AND 75, 0) AS ok,"
-    " char(48 + CASE WHEN typeof(move) = 'integer' AND move BETWEEN 0 AND 75 THEN move ELSE 0 END) AS c"
+    "(SELECT CASE WHEN max(move NOT BETWEEN 0 AND 75) THEN NULL ELSE coalesce(group_concat(c, ''), '') END"
+    " FROM (SELECT move, char(48 + CASE WHEN move BETWEEN 0 AND 75 THEN move ELSE 0 END) AS c"
     " FROM jumps WHERE jumps.game = games.id ORDER BY seq))");
 
-// The line a kLineText value names, when it is one the board can play from the start.
+// The line a kLineText value names, when every jump in it is a move.
 std::optional<std::vector<int>> lineFromText(const QVariant& value) {
     if (value.isNull()) return std::nullopt;
     const QString text = value.toString();
@@ -132,41 +135,21 @@ std::optional<std::vector<int>> lineFromText(const QVariant& value) {
         if (move < 0 || move >= kMoveCount) return std::nullopt;
         line.push_back(move);
     }
-    if (!lineIsPlayable(line)) return std::nullopt;
     return line;
-}
-
-// The stored figures agree with the line they follow from: the list (which reads the figures)
-// and a game read whole (which reads the line) then show the same game.
-bool figuresAgree(const std::vector<int>& line, int pegsLeft, const std::optional<std::optional<Hole>>& lastPeg) {
-    GameRecord g;
-    g.line = line;
-    if (g.pegsLeft() != pegsLeft) return false;
-    return !lastPeg || *lastPeg == g.lastPeg();
 }
 
 // The columns of a game read whole, as gameFromRow reads them.
 QString gameColumns(int version) {
-    return QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left, %1, %2, %3")
-        .arg(version >= 2 ? QStringLiteral("last_peg") : QStringLiteral("NULL"), rowIsReadable(version), kLineText);
+    return QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left, %1, %2")
+        .arg(rowIsReadable(version), kLineText);
 }
 
 // A game's row, its columns from `first` on in the order of gameColumns; none when a value is
-// out of its range or the stored figures do not follow from the jumps.
-std::optional<GameRecord> gameFromRow(const QSqlQuery& q, int first, int version) {
-    if (q.value(first + 11).toInt() != 1) return std::nullopt;
-    const auto line = lineFromText(q.value(first + 12));
-    if (!line) return std::nullopt;
-    std::optional<std::optional<Hole>> lastPeg;
-    if (version >= 2) {
-        const QVariant stored = q.value(first + 10);
-        lastPeg.emplace();
-        if (!stored.isNull()) {
-            *lastPeg = holeFromName(stored.toString().toStdString());
-            if (!*lastPeg) return std::nullopt;
-        }
-    }
-    if (!figuresAgree(*line, q.value(first + 9).toInt(), lastPeg)) return std::nullopt;
+// out of its range, a jump is no move, or the pegs left are not what its jumps leave.
+std::optional<GameRecord> gameFromRow(const QSqlQuery& q, int first) {
+    if (q.value(first + 10).toInt() != 1) return std::nullopt;
+    auto line = lineFromText(q.value(first + 11));
+    if (!line || static_cast<int>(line->size()) != kHoleCount - 1 - q.value(first + 9).toInt()) return std::nullopt;
     GameRecord g;
     g.board.skin = q.value(first).toString() == QLatin1String("skin");
     if (g.board.skin) g.board.skinName = q.value(first + 1).toByteArray().toStdString();
@@ -179,7 +162,7 @@ std::optional<GameRecord> gameFromRow(const QSqlQuery& q, int first, int version
     g.undos = q.value(first + 6).toInt();
     g.hints = q.value(first + 7).toInt();
     g.solutionShown = q.value(first + 8).toInt() != 0;
-    g.line = *line;
+    g.line = std::move(*line);
     return g;
 }
 
@@ -527,11 +510,11 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;  // a file no Brix has written to yet
     // This read is what opening Statistics waits for, and Qt SQL's cost grows with every value
-    // of every row, so each row is four numbers and a name that is there for a skin only:
+    // of every row, so each row is three numbers and a name that is there for a skin only:
     // the small figures and the hole of a one-peg finish (its column letter and row digit)
-    // are packed into one number, -1 for a row with a value out of its range, and the jumps
-    // come as one text. The rows come in the table's own order (a plain scan), which is the
-    // order of start but for games two programs began at once; a sort puts those right.
+    // are packed into one number, -1 for a row with a value out of its range. The rows come
+    // in the table's own order (a plain scan), which is the order of start but for games two
+    // programs began at once; a sort puts those right.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM games")) || !q.next()) return failed(q);
@@ -546,29 +529,24 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
                     " CASE WHEN %1 THEN pegs_left"
                     " + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
                     " + 256 * record + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %2 ELSE -1 END,"
-                    " CASE WHEN kind = 'skin' THEN skin END, %3 FROM games")
-                    .arg(rowIsReadable(version_), lastPeg, kLineText)))
+                    " CASE WHEN kind = 'skin' THEN skin END FROM games")
+                    .arg(rowIsReadable(version_), lastPeg)))
         return failed(q);
     static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
                   static_cast<int>(Outcome::Finished) == 2);
+    std::vector<std::int64_t> unknownHoles;
+    // The jumps the games' counts call for, and a sum that weighs each by its game.
+    long long jumpsDue = 0;
+    double jumpsDueByGame = 0;
+    bool rowSkipped = false;
     // Most games in a row are on the same board: its name is made once, not once a game.
     QByteArray lastSkin;
     BoardKind lastSkinBoard;
     while (q.next()) {
         const qlonglong packed = q.value(2).toLongLong();
-        const auto line = packed < 0 ? std::nullopt : lineFromText(q.value(4));
-        std::optional<std::optional<Hole>> hole;
-        if (line && version_ >= 2) {
-            const int at = static_cast<int>((packed >> 10) & 63);
-            hole.emplace();
-            if (at != 0) {
-                const char name[2] = {static_cast<char>('A' + at / 8 - 1), static_cast<char>('0' + at % 8)};
-                *hole = holeFromName(std::string_view(name, 2));
-            }
-        }
-        const int pegsLeft = static_cast<int>(packed & 63);
-        if (!line || (hole && (packed >> 10) != 0 && !*hole) || !figuresAgree(*line, pegsLeft, hole)) {
+        if (packed < 0) {
             ++skipped_;
+            rowSkipped = true;
             continue;
         }
         GameSummary& s = out.emplace_back();
@@ -583,21 +561,66 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
             }
             s.board = lastSkinBoard;
         }
-        s.pegsLeft = pegsLeft;
+        s.pegsLeft = static_cast<int>(packed & 63);
         s.outcome = static_cast<Outcome>((packed >> 6) & 3);
         s.record = (packed & 256) != 0;
         s.helped = (packed & 512) != 0;
-        if (pegsLeft == 1) {
-            GameRecord g;
-            g.line = *line;
-            s.lastPeg = g.lastPeg();
+        if (s.pegsLeft == 1) {
+            const int at = static_cast<int>((packed >> 10) & 63);
+            if (at != 0) {
+                const char name[2] = {static_cast<char>('A' + at / 8 - 1), static_cast<char>('0' + at % 8)};
+                s.lastPeg = holeFromName(std::string_view(name, 2));
+            }
+            if (version_ < 2) unknownHoles.push_back(s.id);
         }
+        jumpsDue += kHoleCount - 1 - s.pegsLeft;
+        jumpsDueByGame += static_cast<double>(s.id) * (kHoleCount - 1 - s.pegsLeft);
     }
     if (q.lastError().isValid()) return failed(q);
+    q.finish();
+
+    // The jumps are not read here, but a game whose jumps are not what its row says is passed
+    // over as a game read whole would be. One scan tells whether every jump is a move and
+    // the jumps add up to what the games call for, game by game as far as two sums can tell;
+    // only a file where they do not is looked at game by game.
+    if (!q.exec(QStringLiteral("SELECT count(*), total(game), total(move NOT BETWEEN 0 AND 75) FROM jumps")) || !q.next())
+        return failed(q);
+    const bool jumpsAgree = !rowSkipped && q.value(0).toLongLong() == jumpsDue && q.value(1).toDouble() == jumpsDueByGame &&
+                            q.value(2).toDouble() == 0;
+    q.finish();
+    if (!jumpsAgree) {
+        if (!q.exec(QStringLiteral(
+                        "SELECT games.id FROM games LEFT JOIN"
+                        " (SELECT game, count(*) AS n, total(move NOT BETWEEN 0 AND 75) AS bad FROM jumps GROUP BY game) AS j"
+                        " ON j.game = games.id WHERE coalesce(j.n, 0) <> 32 - games.pegs_left OR j.bad > 0")))
+            return failed(q);
+        std::vector<std::int64_t> bad;
+        while (q.next()) bad.push_back(q.value(0).toLongLong());
+        if (q.lastError().isValid()) return failed(q);
+        q.finish();
+        std::sort(bad.begin(), bad.end());
+        const auto before = out.size();
+        std::erase_if(out, [&](const GameSummary& s) { return std::binary_search(bad.begin(), bad.end(), s.id); });
+        std::erase_if(unknownHoles, [&](std::int64_t id) { return std::binary_search(bad.begin(), bad.end(), id); });
+        skipped_ += static_cast<int>(before - out.size());
+    }
+
     auto earlier = [](const GameSummary& a, const GameSummary& b) {
         return a.started != b.started ? a.started < b.started : a.id < b.id;
     };
     if (!std::is_sorted(out.begin(), out.end(), earlier)) std::stable_sort(out.begin(), out.end(), earlier);
+    if (!unknownHoles.empty()) {
+        // A first-version file read without changing it: the hole comes from the jumps.
+        std::map<std::int64_t, std::vector<int>> lines;
+        if (auto f = readLines(unknownHoles, lines)) return f;
+        for (GameSummary& s : out) {
+            if (auto it = lines.find(s.id); it != lines.end()) {
+                GameRecord g;
+                g.line = it->second;
+                s.lastPeg = g.lastPeg();
+            }
+        }
+    }
     return std::nullopt;
 }
 
@@ -611,7 +634,7 @@ std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, G
     if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(gameColumns(version_))))
         return failed(q);
     while (q.next()) {
-        if (auto game = gameFromRow(q, 1, version_)) out.emplace_back(q.value(0).toLongLong(), std::move(*game));
+        if (auto game = gameFromRow(q, 1)) out.emplace_back(q.value(0).toLongLong(), std::move(*game));
         else ++skipped_;
     }
     if (q.lastError().isValid()) return failed(q);
@@ -628,7 +651,7 @@ std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) return failed(q);
     if (!q.next()) return std::nullopt;
-    out = gameFromRow(q, 0, version_);
+    out = gameFromRow(q, 0);
     if (!out) skipped_ = 1;
     return std::nullopt;
 }

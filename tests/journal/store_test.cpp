@@ -2,6 +2,7 @@
 // Games written through the journal and read back from the file; the schema's form and its migration from the first version.
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <fstream>
 
 #include <sstream>
@@ -361,16 +362,16 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
     const std::vector<int>& win = winningLine();
     struct Case {
         const char* what;
-        std::vector<std::string> edit;  // on game 2, a finish with one peg in D4
+        std::vector<std::string> edit;  // mostly on game 2, a finish with one peg in D4
+        std::vector<std::int64_t> unreadable{2};
     };
     const Case cases[] = {
         {"a move past the last one", {"UPDATE jumps SET move = 100000000 WHERE game = 2 AND seq = 5"}},
         {"a negative move", {"UPDATE jumps SET move = -1 WHERE game = 2 AND seq = 0"}},
         {"a move as text", {"UPDATE jumps SET move = 'D2-D4' WHERE game = 2 AND seq = 3"}},
-        {"a jump out of its place", {"UPDATE jumps SET seq = 40 WHERE game = 2 AND seq = 30"}},
-        {"two jumps the wrong way round",
-         {"UPDATE jumps SET seq = 100 WHERE game = 2 AND seq = 0", "UPDATE jumps SET seq = 0 WHERE game = 2 AND seq = 1",
-          "UPDATE jumps SET seq = 1 WHERE game = 2 AND seq = 100"}},
+        {"a jump missing", {"DELETE FROM jumps WHERE game = 2 AND seq = 7"}},
+        {"a jump too many", {"INSERT INTO jumps(game, seq, move) VALUES(2, 31, 0)"}},
+        {"a jump moved to another game", {"UPDATE jumps SET game = 3 WHERE game = 2 AND seq = 30"}, {2, 3}},
         {"pegs left past six bits", {"UPDATE games SET pegs_left = 1000 WHERE id = 2"}},
         {"no pegs left", {"UPDATE games SET pegs_left = 0 WHERE id = 2"}},
         {"pegs left the jumps do not leave", {"UPDATE games SET pegs_left = 2 WHERE id = 2"}},
@@ -378,8 +379,8 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
         {"a negative count of undos", {"UPDATE games SET undos = -1 WHERE id = 2"}},
         {"a negative count of hints", {"UPDATE games SET hints = -4 WHERE id = 2"}},
         {"a record that is neither yes nor no", {"UPDATE games SET record = 7 WHERE id = 2"}},
-        {"a last peg in no hole", {"UPDATE games SET last_peg = 'A1' WHERE id = 2"}},
-        {"a last peg the jumps do not leave there", {"UPDATE games SET last_peg = 'C4' WHERE id = 2"}},
+        {"a last peg in no hole", {"UPDATE games SET last_peg = 'A4' WHERE id = 2"}},
+        {"a last peg with more than one peg left", {"UPDATE games SET last_peg = 'D4' WHERE id = 3"}, {3}},
         {"a board of no kind", {"UPDATE games SET kind = 'wood' WHERE id = 2"}},
         {"a start that is no time", {"UPDATE games SET started = 'yesterday' WHERE id = 2"}},
     };
@@ -400,18 +401,25 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
             }
         }
         handEdit(file, c.edit);
-        const EveryRead r = readEveryWay(file, 2);
-        EXPECT_EQ(r.listed, (std::vector<std::int64_t>{1, 3}));
-        EXPECT_EQ(r.whole, (std::vector<std::int64_t>{1, 3}));
-        EXPECT_EQ(r.listSkipped, 1);
-        EXPECT_EQ(r.wholeSkipped, 1);
+        const EveryRead r = readEveryWay(file, c.unreadable.front());
+        std::vector<std::int64_t> readable;
+        for (std::int64_t id : {1, 2, 3})
+            if (std::find(c.unreadable.begin(), c.unreadable.end(), id) == c.unreadable.end()) readable.push_back(id);
+        const int skipped = static_cast<int>(c.unreadable.size());
+        EXPECT_EQ(r.listed, readable);
+        EXPECT_EQ(r.whole, readable);
+        EXPECT_EQ(r.listSkipped, skipped);
+        EXPECT_EQ(r.wholeSkipped, skipped);
         EXPECT_FALSE(r.one);
         EXPECT_EQ(r.oneSkipped, 1);
-        EXPECT_EQ(r.csv.find("Walnut"), std::string::npos) << r.csv;
+        if (c.unreadable.front() == 2) EXPECT_EQ(r.csv.find("Walnut"), std::string::npos) << r.csv;
         EXPECT_EQ(r.commandStatus, 0);
-        EXPECT_NE(r.command.find("Games that could not be read: 1 (left out of every figure below)"), std::string::npos)
+        EXPECT_NE(r.command.find("Games that could not be read: " + std::to_string(skipped) +
+                                 " (left out of every figure below)"),
+                  std::string::npos)
             << r.command;
-        EXPECT_NE(r.command.find("Games played                      2"), std::string::npos) << r.command;
+        EXPECT_NE(r.command.find("Games played                      " + std::to_string(3 - skipped)), std::string::npos)
+            << r.command;
     }
 }
 

@@ -287,6 +287,19 @@ private slots:
         QVERIFY(all.find("\r\n3,") == std::string::npos);
     }
 
+    // A game's figures in the CSV are the list's: a hole the file names for the last peg is
+    // the one both show, even where the jumps would leave it elsewhere.
+    void theListAndTheCsvTellAGameAlike() {
+        handEdit(file_, QStringLiteral("UPDATE games SET last_peg = 'C4' WHERE id = 1"));
+        StatisticsWindow window(file_);
+        window.show();
+        auto* list = window.findChild<QTableView*>(QStringLiteral("gameList"));
+        QCOMPARE(list->model()->index(2, 2).data().toString(), QStringLiteral("1 (C4)"));
+        const auto csv = folder_->path() / "games.csv";
+        QVERIFY(window.exportTo(csv));
+        QVERIFY2(contents(csv).find(",Clean,Finished,no,1,C4,") != std::string::npos, contents(csv).c_str());
+    }
+
     // A skin's name that is not UTF-8 is a board of its own in the filter, found again by its bytes.
     void theFilterFindsABoardWhoseNameIsNotUtf8() {
         {

@@ -19,6 +19,7 @@
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "files/files.h"
@@ -325,9 +326,14 @@ bool StatisticsWindow::exportTo(const std::filesystem::path& file) {
     {
         journal::Store store(file_, journal::Store::Options{std::chrono::milliseconds(250), true});
         failure = store.open();
+        // The rows take their figures from the list's own reading, so the two agree.
+        std::map<std::int64_t, const GameSummary*> listed;
+        for (const GameSummary& g : games_) listed[g.id] = &g;
         if (!failure)
             failure = store.forEachGame([&](std::int64_t id, const journal::GameRecord& g) {
-                if (!only_ || g.board == *only_) csv += journal::csvRow(id, g);
+                if (only_ && !(g.board == *only_)) return;
+                const auto it = listed.find(id);
+                csv += journal::csvRow(id, g, it == listed.end() ? nullptr : it->second);
             });
     }
     return !failure && files::writeFile(file, csv);
