@@ -7,7 +7,6 @@
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
-#include <cctype>
 #include <chrono>
 #include <system_error>
 #include <thread>
@@ -26,7 +25,8 @@ QString readOnlyUri(const std::filesystem::path& file, bool immutable) {
     static const char kHex[] = "0123456789ABCDEF";
     std::string uri = "file:";
     for (unsigned char c : absolute.string()) {
-        if (std::isalnum(c) || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
             uri += static_cast<char>(c);
         } else {
             uri += '%';
