@@ -535,7 +535,7 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
                   static_cast<int>(Outcome::Finished) == 2);
     std::vector<std::int64_t> unknownHoles;
-    // The jumps the games' counts call for, and a sum that weighs each by its game.
+    // The jumps the games' counts call for, and their sum weighted by their games' keys.
     long long jumpsDue = 0;
     double jumpsDueByGame = 0;
     bool rowSkipped = false;
@@ -580,13 +580,16 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     q.finish();
 
     // The jumps are not read here, but a game whose jumps are not what its row says is passed
-    // over as a game read whole would be. One scan tells whether every jump is a move and
-    // the jumps add up to what the games call for, game by game as far as two sums can tell;
-    // only a file where they do not is looked at game by game.
-    if (!q.exec(QStringLiteral("SELECT count(*), total(game), total(move NOT BETWEEN 0 AND 75) FROM jumps")) || !q.next())
+    // over as a game read whole would be. SQLite's own count of the jumps and one scan tell
+    // whether every jump is a move and the jumps add up to what the games call for, also
+    // weighted by their games (a jump moved from one game to another shows); only a file
+    // where they do not is looked at game by game.
+    if (!q.exec(QStringLiteral("SELECT (SELECT count(*) FROM jumps), count(*), total(game) FROM jumps"
+                               " WHERE move BETWEEN 0 AND 75")) ||
+        !q.next())
         return failed(q);
-    const bool jumpsAgree = !rowSkipped && q.value(0).toLongLong() == jumpsDue && q.value(1).toDouble() == jumpsDueByGame &&
-                            q.value(2).toDouble() == 0;
+    const bool jumpsAgree = !rowSkipped && q.value(0).toLongLong() == jumpsDue && q.value(1).toLongLong() == jumpsDue &&
+                            q.value(2).toDouble() == jumpsDueByGame;
     q.finish();
     if (!jumpsAgree) {
         if (!q.exec(QStringLiteral(
