@@ -291,13 +291,22 @@ std::optional<Failure> Store::open() {
         const bool logged = std::filesystem::exists(log, ec);
         db_.setDatabaseName(readOnlyUri(file_, !logged));
         bool opened = db_.open();
+        bool shareable = true;
         if (opened && logged) {
-            // Opening is lazy: the first read is where a log that cannot be shared fails.
-            QSqlQuery probe(db_);
-            opened = probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"));
-            if (!opened) db_.close();
+            // Opening is lazy: the first read is where a log that cannot be shared fails. A
+            // lock is no such failure: read as it stands, the file would lack the log's games.
+            std::optional<Failure> unread;
+            {
+                QSqlQuery probe(db_);
+                if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) unread = failed(probe);
+            }
+            if (unread && unread->fault == Fault::Locked) return unread;
+            if (unread) {
+                shareable = false;
+                db_.close();
+            }
         }
-        if (!opened && logged) {
+        if (!shareable) {
             db_.setDatabaseName(readOnlyUri(file_, true));
             opened = db_.open();
         }
