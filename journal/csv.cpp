@@ -31,27 +31,31 @@ std::string textField(const std::string& text) {
 std::string isoTime(std::int64_t ms) {
     if (ms <= 0) return {};
     const std::time_t seconds = static_cast<std::time_t>(ms / 1000);
-    std::tm utc{};
-    if (!gmtime_r(&seconds, &utc)) return {};
-    char buffer[32];
-    std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%SZ", &utc);
-    return buffer;
+    std::tm local{};
+    if (!localtime_r(&seconds, &local)) return {};
+    char buffer[40];
+    if (std::strftime(buffer, sizeof buffer, "%Y-%m-%dT%H:%M:%S%z", &local) == 0) return {};
+    // strftime writes the offset as +0100; ISO 8601's extended form, as the date and time are, has +01:00.
+    std::string text = buffer;
+    if (text.size() >= 5 && (text[text.size() - 5] == '+' || text[text.size() - 5] == '-')) text.insert(text.size() - 2, ":");
+    return text;
 }
 
 std::string csvHeader() {
     return "game,started,ended,board,outcome,record,pegs_left,last_peg,undos,hints,solution_shown,jumps\r\n";
 }
 
-std::string csvRow(std::int64_t id, const GameRecord& game) {
-    const auto last = game.lastPeg();
+std::string csvRow(std::int64_t id, const GameRecord& game, const GameSummary* figures) {
+    const auto last = figures ? figures->lastPeg : game.lastPeg();
+    const int pegsLeft = figures ? figures->pegsLeft : game.pegsLeft();
     std::string row;
     row += std::to_string(id) + ',';
     row += isoTime(game.started) + ',';
     row += (game.outcome == Outcome::Playing ? std::string() : isoTime(game.ended)) + ',';
     row += textField(boardLabel(game.board)) + ',';
-    row += std::string(outcomeKey(game.outcome)) + ',';
+    row += std::string(outcomeWord(game.outcome, game.record)) + ',';
     row += std::string(game.record ? "yes" : "no") + ',';
-    row += std::to_string(game.pegsLeft()) + ',';
+    row += std::to_string(pegsLeft) + ',';
     row += (last ? std::string(holeName(*last)) : std::string()) + ',';
     row += std::to_string(game.undos) + ',';
     row += std::to_string(game.hints) + ',';

@@ -23,6 +23,11 @@ std::optional<Outcome> outcomeFromKey(std::string_view key) {
     return std::nullopt;
 }
 
+std::string_view outcomeWord(Outcome o, bool record) {
+    if (o != Outcome::Finished) return "Unfinished";
+    return record ? "Record" : "Finished";
+}
+
 std::string boardLabel(const BoardKind& board) { return board.skin ? board.skinName : std::string("Clean"); }
 
 int GameRecord::pegsLeft() const { return kHoleCount - 1 - static_cast<int>(line.size()); }
@@ -30,7 +35,10 @@ int GameRecord::pegsLeft() const { return kHoleCount - 1 - static_cast<int>(line
 std::optional<Hole> GameRecord::lastPeg() const {
     if (pegsLeft() != 1) return std::nullopt;
     analysis::Bits p = analysis::standardStart();
-    for (int id : line) p = analysis::applyJump(p, id);
+    for (int id : line) {
+        if (id < 0 || id >= kMoveCount) return std::nullopt;
+        p = analysis::applyJump(p, id);
+    }
     for (Hole h = 0; h < kHoleCount; ++h)
         if (p == analysis::holeBit(h)) return h;
     return std::nullopt;

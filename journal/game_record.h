@@ -18,6 +18,9 @@ enum class Outcome : std::uint8_t { Playing, Abandoned, Finished };
 
 std::string_view outcomeKey(Outcome o);  // "playing", "abandoned", "finished", as stored
 std::optional<Outcome> outcomeFromKey(std::string_view key);
+// The word the list of games and its CSV show: "Unfinished", "Finished", or "Record" for a
+// finish that set a new best score.
+std::string_view outcomeWord(Outcome o, bool record);
 
 // The clean board, or a skin board with the skin's name.
 struct BoardKind {

@@ -53,7 +53,12 @@ std::string problemText(const Problem& p) {
         case Fault::NewerVersion:
             what = "Brix cannot keep its journal of games: the file was written by a newer Brix.";
             break;
-        case Fault::Other: what = "Brix cannot keep its journal of games: " + p.detail; break;
+        case Fault::Other:
+            // The detail is in the words of whatever reported it (SQLite's, mostly), for whoever
+            // looks into it; the sentence before it is the player's.
+            what = "Brix cannot keep its journal of games: the file could not be read or written as expected.";
+            if (!p.detail.empty()) what += "\n\nWhat was reported: " + p.detail;
+            break;
     }
     std::string text = what + "\n\nThe file: " + p.file.string() + "\n\n";
     if (p.fault == Fault::Damaged && p.keptAs) return text + "The games from now on are kept in the new journal.";

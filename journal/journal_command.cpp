@@ -25,6 +25,7 @@ int runJournalCommand(const std::vector<std::string>& args, std::ostream& out, s
     if (!QCoreApplication::instance()) app = std::make_unique<QCoreApplication>(argc, argv);
 
     std::vector<GameSummary> games;
+    int unreadable = 0;
     {
         Store store(args[0], Store::Options{std::chrono::milliseconds(2000), true});
         std::optional<Failure> f = store.open();
@@ -33,8 +34,13 @@ int runJournalCommand(const std::vector<std::string>& args, std::ostream& out, s
             err << "brix-analyze: cannot read the journal " << args[0] << ": " << f->detail << "\n";
             return 1;
         }
+        unreadable = store.skipped();
     }
-    out << "Journal: " << args[0] << "\n\n" << statisticsText(computeStatistics(games));
+    out << "Journal: " << args[0] << "\n";
+    // Figures over part of the file say so before anything else.
+    if (unreadable > 0)
+        out << "Games that could not be read: " << unreadable << " (left out of every figure below)\n";
+    out << "\n" << statisticsText(computeStatistics(games));
     return 0;
 }
 

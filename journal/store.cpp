@@ -3,6 +3,7 @@
 #include "journal/store.h"
 
 #include <QSqlError>
+#include <QStringList>
 #include <QVariant>
 #include <algorithm>
 #include <atomic>
@@ -15,6 +16,28 @@ namespace brix::journal {
 namespace {
 
 QString pathText(const std::filesystem::path& p) { return QString::fromStdString(p.string()); }
+
+// The file as an SQLite URI that opens it read-only, every byte of its path but the plain
+// ones percent-encoded, so that '?', '#', '%' or a name that is not UTF-8 stays part of the path.
+QString readOnlyUri(const std::filesystem::path& file, bool immutable) {
+    std::error_code ec;
+    std::filesystem::path absolute = std::filesystem::absolute(file, ec);
+    if (ec) absolute = file;
+    static const char kHex[] = "0123456789ABCDEF";
+    std::string uri = "file:";
+    for (unsigned char c : absolute.string()) {
+        const bool plain = (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9');
+        if (plain || c == '/' || c == '-' || c == '.' || c == '_' || c == '~') {
+            uri += static_cast<char>(c);
+        } else {
+            uri += '%';
+            uri += kHex[c >> 4];
+            uri += kHex[c & 15];
+        }
+    }
+    uri += immutable ? "?mode=ro&immutable=1" : "?mode=ro";
+    return QString::fromLatin1(uri.data(), static_cast<qsizetype>(uri.size()));
+}
 
 QString nextConnectionName() {
     static std::atomic<unsigned> counter{0};
@@ -60,22 +83,87 @@ QVariant lastPegValue(const GameRecord& game) {
 }
 
 
-// The columns of a game's own row, as gameFromRow reads them.
-const QString kGameColumns =
-    QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown");
+// A skin's name is its folder's name, byte for byte: kept as text when it is UTF-8 (as every
+// name was kept before), and as its bytes when it is not, which text would change.
+QVariant skinNameValue(const std::string& name) {
+    const QByteArray bytes = QByteArray::fromStdString(name);
+    const QString text = QString::fromUtf8(bytes);
+    if (text.toUtf8() == bytes) return text;
+    return bytes;
+}
 
-// A game's own row, its columns from `first` on in the order of kGameColumns; the line comes apart.
-GameRecord gameFromRow(const QSqlQuery& q, int first) {
+// The hole names a one-peg finish may store, as an SQL list.
+QString holeNameList() {
+    QStringList names;
+    for (Hole h = 0; h < kHoleCount; ++h)
+        names << QStringLiteral("'%1'").arg(QString::fromLatin1(holeName(h).data(), static_cast<qsizetype>(holeName(h).size())));
+    return names.join(QLatin1Char(','));
+}
+
+// The checks a game's own row passes to be read: every stored value inside the range the
+// program writes. A file changed by hand (or by a program that sets its checks aside) may
+// hold anything, and such a game is passed over rather than read as some other game. Plain
+// comparisons only, as they cost least over many games: text and blobs sort after every
+// number, so a range leaves them out.
+QString rowIsReadable(int version) {
+    QString sql = QStringLiteral(
+        "coalesce(kind IN ('clean', 'skin')"
+        " AND started BETWEEN 0 AND 9223372036854775807 AND ended BETWEEN 0 AND 9223372036854775807"
+        " AND outcome IN ('playing', 'abandoned', 'finished')"
+        " AND record IN (0, 1) AND solution_shown IN (0, 1)"
+        " AND undos BETWEEN 0 AND 2147483647 AND hints BETWEEN 0 AND 2147483647"
+        " AND pegs_left BETWEEN 1 AND 32");
+    if (version >= 2) sql += QStringLiteral(" AND (last_peg IS NULL OR (pegs_left = 1 AND last_peg IN (%1)))").arg(holeNameList());
+    return sql + QStringLiteral(", 0)");
+}
+
+// A game's jumps as one text, a character a jump ('0' + its move), in order; NULL when a
+// stored jump is no move. One value a game keeps Qt SQL's cost per value off every jump.
+// The inner ORDER BY holds: SQLite does not fold an ordered subquery into an aggregate.
+const QString kLineText = QStringLiteral(
+    "(SELECT CASE WHEN max(move NOT BETWEEN 0 AND 75) THEN NULL ELSE coalesce(group_concat(c, ''), '') END"
+    " FROM (SELECT move, char(48 + CASE WHEN move BETWEEN 0 AND 75 THEN move ELSE 0 END) AS c"
+    " FROM jumps WHERE jumps.game = games.id ORDER BY seq))");
+
+// The line a kLineText value names, when every jump in it is a move.
+std::optional<std::vector<int>> lineFromText(const QVariant& value) {
+    if (value.isNull()) return std::nullopt;
+    const QString text = value.toString();
+    std::vector<int> line;
+    line.reserve(static_cast<std::size_t>(text.size()));
+    for (QChar c : text) {
+        const int move = c.unicode() - 48;
+        if (move < 0 || move >= kMoveCount) return std::nullopt;
+        line.push_back(move);
+    }
+    return line;
+}
+
+// The columns of a game read whole, as gameFromRow reads them.
+QString gameColumns(int version) {
+    return QStringLiteral("kind, skin, started, ended, outcome, record, undos, hints, solution_shown, pegs_left, %1, %2")
+        .arg(rowIsReadable(version), kLineText);
+}
+
+// A game's row, its columns from `first` on in the order of gameColumns; none when a value is
+// out of its range, a jump is no move, or the pegs left are not what its jumps leave.
+std::optional<GameRecord> gameFromRow(const QSqlQuery& q, int first) {
+    if (q.value(first + 10).toInt() != 1) return std::nullopt;
+    auto line = lineFromText(q.value(first + 11));
+    if (!line || static_cast<int>(line->size()) != kHoleCount - 1 - q.value(first + 9).toInt()) return std::nullopt;
     GameRecord g;
     g.board.skin = q.value(first).toString() == QLatin1String("skin");
-    if (g.board.skin) g.board.skinName = q.value(first + 1).toString().toStdString();
+    if (g.board.skin) g.board.skinName = q.value(first + 1).toByteArray().toStdString();
     g.started = q.value(first + 2).toLongLong();
     g.ended = q.value(first + 3).toLongLong();
-    g.outcome = outcomeFromKey(q.value(first + 4).toString().toStdString()).value_or(Outcome::Abandoned);
+    const auto outcome = outcomeFromKey(q.value(first + 4).toString().toStdString());
+    if (!outcome) return std::nullopt;
+    g.outcome = *outcome;
     g.record = q.value(first + 5).toInt() != 0;
     g.undos = q.value(first + 6).toInt();
     g.hints = q.value(first + 7).toInt();
     g.solutionShown = q.value(first + 8).toInt() != 0;
+    g.line = std::move(*line);
     return g;
 }
 
@@ -187,11 +275,44 @@ std::optional<Failure> Store::open() {
         return Failure{Fault::CannotOpen, "there is no such file"};
     db_ = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), connection_);
     if (!db_.isValid()) return Failure{Fault::Other, "Qt's SQLite driver (QSQLITE) is not installed"};
-    db_.setDatabaseName(pathText(file_));
     QString connectOptions = QStringLiteral("QSQLITE_BUSY_TIMEOUT=%1").arg(options_.busyTimeout.count());
-    if (options_.readOnly) connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY");
-    db_.setConnectOptions(connectOptions);
-    if (!db_.open()) return failureOf(db_.lastError(), file_);
+    if (!options_.readOnly) {
+        db_.setDatabaseName(pathText(file_));
+        db_.setConnectOptions(connectOptions);
+        if (!db_.open()) return failureOf(db_.lastError(), file_);
+    } else {
+        // A reader leaves the folder as it found it and reads where it cannot write. With no
+        // log beside the file no program has it open, and the file is read as it stands
+        // (immutable: no lock, no -shm, no -wal made); with a log, its games are read through
+        // it, unless the folder cannot be written, where SQLite cannot share it.
+        connectOptions += QStringLiteral(";QSQLITE_OPEN_READONLY;QSQLITE_OPEN_URI");
+        db_.setConnectOptions(connectOptions);
+        std::filesystem::path log = file_;
+        log += "-wal";
+        const bool logged = std::filesystem::exists(log, ec);
+        db_.setDatabaseName(readOnlyUri(file_, !logged));
+        bool opened = db_.open();
+        bool shareable = true;
+        if (opened && logged) {
+            // Opening is lazy: the first read is where a log that cannot be shared fails. A
+            // lock is no such failure: read as it stands, the file would lack the log's games.
+            std::optional<Failure> unread;
+            {
+                QSqlQuery probe(db_);
+                if (!probe.exec(QStringLiteral("SELECT count(*) FROM sqlite_master"))) unread = failed(probe);
+            }
+            if (unread && unread->fault == Fault::Locked) return unread;
+            if (unread) {
+                shareable = false;
+                db_.close();
+            }
+        }
+        if (!shareable) {
+            db_.setDatabaseName(readOnlyUri(file_, true));
+            opened = db_.open();
+        }
+        if (!opened) return failureOf(db_.lastError(), file_);
+    }
     if (auto f = untilUnlocked([this] { return settle(); })) return f;
     open_ = true;
     return std::nullopt;
@@ -216,6 +337,20 @@ std::optional<Failure> Store::settle() {
     if (version_ > kSchemaVersion)
         return Failure{Fault::NewerVersion, "its form is version " + std::to_string(version_) + ", this Brix knows " +
                                                 std::to_string(kSchemaVersion)};
+    if (options_.readOnly && version_ == 0) {
+        // No Brix leaves tables without the version: the program makes them and marks the
+        // version in one transaction. SQLite reads a file shorter than its first page as an
+        // empty database; one too short even for a database's header is no journal either.
+        std::error_code ec;
+        if (!q.exec(QStringLiteral("SELECT count(*) FROM sqlite_master")) || !q.next()) return failed(q);
+        const bool tables = q.value(0).toLongLong() > 0;
+        q.finish();
+        if (tables)
+            return Failure{Fault::Damaged, "it holds tables but no version mark, so it is no journal Brix wrote"};
+        const auto size = std::filesystem::file_size(file_, ec);
+        if (!ec && size > 0 && size < 100)
+            return Failure{Fault::Damaged, "it is not a database: " + std::to_string(size) + " bytes are too few to hold one"};
+    }
     if (auto f = exec(QStringLiteral("PRAGMA foreign_keys=ON"))) return f;
     if (!options_.readOnly) {
         // Write-ahead logging: readers never wait for the writer, and a commit is one append to
@@ -251,19 +386,26 @@ std::optional<Failure> Store::migrate() {
     if (version < 2) {
         for (const char* sql : kVersion2)
             if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
-        // The games that ended with one peg learn its hole from their jumps.
-        std::vector<std::int64_t> ids;
-        if (!q.exec(QStringLiteral("SELECT id FROM games WHERE pegs_left = 1"))) return rollback(*failed(q));
-        while (q.next()) ids.push_back(q.value(0).toLongLong());
-        q.finish();
-        std::map<std::int64_t, std::vector<int>> lines;
-        if (auto f = readLines(ids, lines)) return rollback(*f);
+        // The games that ended with one peg learn its hole from their jumps. A game whose jumps
+        // cannot be read keeps no hole (and is passed over when read), but stays in the file.
+        QSqlQuery lines(db_);
+        lines.setForwardOnly(true);
+        if (!lines.exec(QStringLiteral("SELECT id, %1 FROM games WHERE pegs_left = 1").arg(kLineText)))
+            return rollback(*failed(lines));
+        std::vector<std::pair<std::int64_t, QVariant>> holes;
+        while (lines.next()) {
+            const auto line = lineFromText(lines.value(1));
+            if (!line) continue;
+            GameRecord g;
+            g.line = *line;
+            if (g.pegsLeft() == 1) holes.emplace_back(lines.value(0).toLongLong(), lastPegValue(g));
+        }
+        if (lines.lastError().isValid()) return rollback(*failed(lines));
+        lines.finish();
         QSqlQuery update(db_);
         update.prepare(QStringLiteral("UPDATE games SET last_peg = ? WHERE id = ?"));
-        for (const auto& [id, line] : lines) {
-            GameRecord g;
-            g.line = line;
-            update.bindValue(0, lastPegValue(g));
+        for (const auto& [id, hole] : holes) {
+            update.bindValue(0, hole);
             update.bindValue(1, static_cast<qlonglong>(id));
             if (!update.exec()) return rollback(*failed(update));
         }
@@ -311,7 +453,7 @@ std::optional<Failure> Store::insertGame(std::int64_t& id, const GameRecord& gam
         " last_peg) VALUES(?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"));
     q.addBindValue(static_cast<qlonglong>(id));
     q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
-    q.addBindValue(QString::fromStdString(game.board.skinName));
+    q.addBindValue(skinNameValue(game.board.skinName));
     q.addBindValue(static_cast<qlonglong>(game.started));
     q.addBindValue(static_cast<qlonglong>(game.ended));
     q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
@@ -417,26 +559,15 @@ std::optional<Failure> Store::checkpoint() {
 }
 
 std::optional<GameRecord> Store::readGameToCarry(std::int64_t id) {
+    // The same checks as every other read: a game with a value out of its range, a jump that is
+    // no move or pegs left its jumps do not leave is not carried over.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT %1, pegs_left FROM games WHERE id = ?").arg(kGameColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(gameColumns(version_)));
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec() || !q.next()) return std::nullopt;
-    GameRecord g = gameFromRow(q, 0);
-    const qlonglong pegsLeft = q.value(9).toLongLong();
-    q.finish();
-    QSqlQuery jumps(db_);
-    jumps.setForwardOnly(true);
-    jumps.prepare(QStringLiteral("SELECT seq, move FROM jumps WHERE game = ? ORDER BY seq"));
-    jumps.addBindValue(static_cast<qlonglong>(id));
-    if (!jumps.exec()) return std::nullopt;
-    while (jumps.next()) {
-        const qlonglong move = jumps.value(1).toLongLong();
-        if (jumps.value(0).toLongLong() != static_cast<qlonglong>(g.line.size()) || move < 0 || move >= kMoveCount)
-            return std::nullopt;
-        g.line.push_back(static_cast<int>(move));
-    }
-    if (jumps.lastError().isValid() || pegsLeft != g.pegsLeft()) return std::nullopt;
+    std::optional<GameRecord> g = gameFromRow(q, 0);
+    if (q.lastError().isValid()) return std::nullopt;
     return g;
 }
 
@@ -570,44 +701,56 @@ std::optional<Failure> Store::readLines(const std::vector<std::int64_t>& ids,
 }
 
 std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
-    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     out.clear();
+    skipped_ = 0;
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;  // a file no Brix has written to yet
     // This read is what opening Statistics waits for, and Qt SQL's cost grows with every value
     // of every row, so each row is three numbers and a name that is there for a skin only:
     // the small figures and the hole of a one-peg finish (its column letter and row digit)
-    // are packed into one number. The rows come in the table's own order (a plain scan),
-    // which is the order of start but for games two programs began at once; a sort puts those right.
+    // are packed into one number, -1 for a row with a value out of its range. The rows come
+    // in the table's own order (a plain scan), which is the order of start but for games two
+    // programs began at once; a sort puts those right.
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM games")) || !q.next()) return failed(q);
     out.reserve(static_cast<std::size_t>(std::max<qlonglong>(0, q.value(0).toLongLong())));
     q.finish();
     const QString lastPeg =
-        version_ >= 2 ? QStringLiteral("(CASE WHEN pegs_left = 1 AND last_peg GLOB '[A-G][1-7]'"
-                                       " THEN (unicode(last_peg) - 64) * 8 + unicode(substr(last_peg, 2)) - 48 ELSE 0 END)")
+        version_ >= 2 ? QStringLiteral("(CASE WHEN last_peg IS NULL THEN 0"
+                                       " ELSE (unicode(last_peg) - 64) * 8 + unicode(substr(last_peg, 2)) - 48 END)")
                       : QStringLiteral("0");
     if (!q.exec(QStringLiteral(
                     "SELECT id, started,"
-                    " pegs_left + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
-                    " + 256 * (record != 0) + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %1,"
+                    " CASE WHEN %1 THEN pegs_left"
+                    " + 64 * (CASE outcome WHEN 'finished' THEN 2 WHEN 'abandoned' THEN 1 ELSE 0 END)"
+                    " + 256 * record + 512 * (hints > 0 OR solution_shown != 0) + 1024 * %2 ELSE -1 END,"
                     " CASE WHEN kind = 'skin' THEN skin END FROM games")
-                    .arg(lastPeg)))
+                    .arg(rowIsReadable(version_), lastPeg)))
         return failed(q);
     static_assert(static_cast<int>(Outcome::Playing) == 0 && static_cast<int>(Outcome::Abandoned) == 1 &&
                   static_cast<int>(Outcome::Finished) == 2);
     std::vector<std::int64_t> unknownHoles;
+    // The jumps the games' counts call for, and their sum weighted by their games' keys.
+    long long jumpsDue = 0;
+    double jumpsDueByGame = 0;
+    bool rowSkipped = false;
     // Most games in a row are on the same board: its name is made once, not once a game.
-    QString lastSkin;
+    QByteArray lastSkin;
     BoardKind lastSkinBoard;
     while (q.next()) {
+        const qlonglong packed = q.value(2).toLongLong();
+        if (packed < 0) {
+            ++skipped_;
+            rowSkipped = true;
+            continue;
+        }
         GameSummary& s = out.emplace_back();
         s.id = q.value(0).toLongLong();
         s.started = q.value(1).toLongLong();
-        const qlonglong packed = q.value(2).toLongLong();
         const QVariant skin = q.value(3);
         if (!skin.isNull()) {
-            const QString name = skin.toString();
+            const QByteArray name = skin.toByteArray();
             if (!lastSkinBoard.skin || name != lastSkin) {
                 lastSkin = name;
                 lastSkinBoard = skinBoard(name.toStdString());
@@ -626,8 +769,41 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
             }
             if (version_ < 2) unknownHoles.push_back(s.id);
         }
+        jumpsDue += kHoleCount - 1 - s.pegsLeft;
+        jumpsDueByGame += static_cast<double>(s.id) * (kHoleCount - 1 - s.pegsLeft);
     }
     if (q.lastError().isValid()) return failed(q);
+    q.finish();
+
+    // The jumps are not read here, but a game whose jumps are not what its row says is passed
+    // over as a game read whole would be. SQLite's own count of the jumps and one scan tell
+    // whether every jump is a move and the jumps add up to what the games call for, also
+    // weighted by their games (a jump moved from one game to another shows); only a file
+    // where they do not is looked at game by game.
+    if (!q.exec(QStringLiteral("SELECT (SELECT count(*) FROM jumps), count(*), total(game) FROM jumps"
+                               " WHERE move BETWEEN 0 AND 75")) ||
+        !q.next())
+        return failed(q);
+    const bool jumpsAgree = !rowSkipped && q.value(0).toLongLong() == jumpsDue && q.value(1).toLongLong() == jumpsDue &&
+                            q.value(2).toDouble() == jumpsDueByGame;
+    q.finish();
+    if (!jumpsAgree) {
+        if (!q.exec(QStringLiteral(
+                        "SELECT games.id FROM games LEFT JOIN"
+                        " (SELECT game, count(*) AS n, total(move NOT BETWEEN 0 AND 75) AS bad FROM jumps GROUP BY game) AS j"
+                        " ON j.game = games.id WHERE coalesce(j.n, 0) <> 32 - games.pegs_left OR j.bad > 0")))
+            return failed(q);
+        std::vector<std::int64_t> bad;
+        while (q.next()) bad.push_back(q.value(0).toLongLong());
+        if (q.lastError().isValid()) return failed(q);
+        q.finish();
+        std::sort(bad.begin(), bad.end());
+        const auto before = out.size();
+        std::erase_if(out, [&](const GameSummary& s) { return std::binary_search(bad.begin(), bad.end(), s.id); });
+        std::erase_if(unknownHoles, [&](std::int64_t id) { return std::binary_search(bad.begin(), bad.end(), id); });
+        skipped_ += static_cast<int>(before - out.size());
+    }
+
     auto earlier = [](const GameSummary& a, const GameSummary& b) {
         return a.started != b.started ? a.started < b.started : a.id < b.id;
     };
@@ -648,25 +824,17 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
 }
 
 std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, GameRecord>>& out) {
-    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     out.clear();
+    skipped_ = 0;
+    if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(kGameColumns))) return failed(q);
-    std::map<std::int64_t, std::size_t> at;
+    if (!q.exec(QStringLiteral("SELECT id, %1 FROM games ORDER BY started, id").arg(gameColumns(version_))))
+        return failed(q);
     while (q.next()) {
-        const std::int64_t id = q.value(0).toLongLong();
-        at[id] = out.size();
-        out.emplace_back(id, gameFromRow(q, 1));
-    }
-    if (q.lastError().isValid()) return failed(q);
-    q.finish();
-    // All jumps in one pass, in key order, rather than one query per game.
-    if (!q.exec(QStringLiteral("SELECT game, move FROM jumps ORDER BY game, seq"))) return failed(q);
-    while (q.next()) {
-        auto it = at.find(q.value(0).toLongLong());
-        if (it != at.end()) out[it->second].second.line.push_back(q.value(1).toInt());
+        if (auto game = gameFromRow(q, 1)) out.emplace_back(q.value(0).toLongLong(), std::move(*game));
+        else ++skipped_;
     }
     if (q.lastError().isValid()) return failed(q);
     return std::nullopt;
@@ -674,19 +842,16 @@ std::optional<Failure> Store::readAllGames(std::vector<std::pair<std::int64_t, G
 
 std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord>& out) {
     out.reset();
+    skipped_ = 0;
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     if (version_ == 0) return std::nullopt;
     QSqlQuery q(db_);
-    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(kGameColumns));
+    q.prepare(QStringLiteral("SELECT %1 FROM games WHERE id = ?").arg(gameColumns(version_)));
     q.addBindValue(static_cast<qlonglong>(id));
     if (!q.exec()) return failed(q);
     if (!q.next()) return std::nullopt;
-    GameRecord g = gameFromRow(q, 0);
-    q.finish();
-    std::map<std::int64_t, std::vector<int>> lines;
-    if (auto f = readLines({id}, lines)) return f;
-    g.line = lines[id];
-    out = std::move(g);
+    out = gameFromRow(q, 0);
+    if (!out) skipped_ = 1;
     return std::nullopt;
 }
 

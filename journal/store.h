@@ -106,13 +106,19 @@ public:
     // behind; the copy goes on with the next.
     std::optional<Failure> carryOver(Store& damaged, CarriedOver& counts);
 
+    // The reads below pass over a game the file holds in a form no Brix writes (a value out of
+    // its range, a jump that is no move or not possible, figures that do not follow from the
+    // jumps): it is never read as some other game. skipped() is how many the last read passed
+    // over, so that figures from the rest are not shown as if they were the whole journal.
+    //
     // Every game, oldest first (by start).
     std::optional<Failure> readSummaries(std::vector<GameSummary>& out);
-    // One game whole, or none when there is no such game.
+    // One game whole, or none when there is no such game or it cannot be read.
     std::optional<Failure> readGame(std::int64_t id, std::optional<GameRecord>& out);
     // Every game whole, oldest first; `each` is called once per game.
     template <class F>
     std::optional<Failure> forEachGame(F each);
+    int skipped() const { return skipped_; }
     std::optional<Failure> readSolved(std::vector<SolvedProblem>& out);
 
     // The last failure's SQLite error, as text.
@@ -147,6 +153,7 @@ private:
     QSqlDatabase db_;
     bool open_ = false;
     int version_ = 0;
+    int skipped_ = 0;
 };
 
 template <class F>

@@ -439,5 +439,23 @@ TEST(JournalFaults, AFullDiskLosesNothingWrittenAndTheGamesWaitForRoom) {
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 
+// SQLite's own words reach the player only after a sentence of ours that says what they mean
+// for the journal; the faults Brix knows keep their own words with no detail at all.
+TEST(JournalFaults, AnUnforeseenFailureIsToldInOurWordsBeforeSQLitesOwn) {
+    const std::filesystem::path file = "/home/ann/.local/share/brix/journal.sqlite";
+    const std::string detail = "UNIQUE constraint failed: jumps.game, jumps.seq";
+    const std::string text = problemText(Problem{Fault::Other, file, detail, std::nullopt});
+    EXPECT_EQ(text.rfind("Brix cannot keep its journal of games: the file could not be read or written as expected.\n\n"
+                         "What was reported: " + detail + "\n\nThe file: " + file.string(),
+                         0),
+              0u)
+        << text;
+    for (Fault f : {Fault::Folder, Fault::CannotOpen, Fault::ReadOnly, Fault::Damaged, Fault::DiskFull, Fault::Locked,
+                    Fault::NewerVersion}) {
+        SCOPED_TRACE(std::string(faultKey(f)));
+        EXPECT_EQ(problemText(Problem{f, file, detail, std::nullopt}).find(detail), std::string::npos);
+    }
+}
+
 }  // namespace
 }  // namespace brix::journal::testing

@@ -2,8 +2,13 @@
 // Games written through the journal and read back from the file; the schema's form and its migration from the first version.
 #include <QSqlDatabase>
 #include <QSqlQuery>
+#include <algorithm>
 #include <fstream>
 
+#include <sstream>
+
+#include "journal/csv.h"
+#include "journal/journal_command.h"
 #include "journal_test_support.h"
 #include "tests/support/temp_folder.h"
 
@@ -390,6 +395,204 @@ TEST(JournalMigration, AFirstVersionFileIsReadAsItIsAndBroughtUpToDateByTheProgr
     EXPECT_EQ(games[1].second.line, (std::vector<int>{win[0], win[1], win[2]}));
     EXPECT_EQ(games[1].second.undos, 1);
     EXPECT_EQ(integrityCheck(file), "ok");
+}
+
+// Changes the file as a hand with an SQLite shell could, its checks set aside.
+void handEdit(const std::filesystem::path& file, const std::vector<std::string>& statements) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand"));
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        ASSERT_TRUE(db.open());
+        QSqlQuery q(db);
+        ASSERT_TRUE(q.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON")));
+        for (const std::string& sql : statements) ASSERT_TRUE(q.exec(QString::fromStdString(sql))) << sql;
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hand"));
+}
+
+// What each way of reading the journal makes of it: the list's summaries, every game whole,
+// one game by its key, and brix-analyze's text.
+struct EveryRead {
+    std::vector<std::int64_t> listed, whole;
+    int listSkipped = 0, wholeSkipped = 0, oneSkipped = 0;
+    std::optional<GameRecord> one;
+    std::string csv, command;
+    int commandStatus = -1;
+};
+
+EveryRead readEveryWay(const std::filesystem::path& file, std::int64_t oneId) {
+    EveryRead r;
+    Store store(file, Store::Options{2000ms, true});
+    EXPECT_FALSE(store.open());
+    std::vector<GameSummary> summaries;
+    EXPECT_FALSE(store.readSummaries(summaries));
+    r.listSkipped = store.skipped();
+    for (const GameSummary& g : summaries) r.listed.push_back(g.id);
+    EXPECT_FALSE(store.forEachGame([&](std::int64_t id, const GameRecord& g) {
+        r.whole.push_back(id);
+        r.csv += csvRow(id, g);
+    }));
+    r.wholeSkipped = store.skipped();
+    EXPECT_FALSE(store.readGame(oneId, r.one));
+    r.oneSkipped = store.skipped();
+    std::ostringstream out, err;
+    r.commandStatus = runJournalCommand({file.string()}, out, err);
+    r.command = out.str() + err.str();
+    return r;
+}
+
+// A file changed by hand may hold any value in any column. A game with one out of the range
+// the program writes (or whose stored figures do not follow from its jumps) is passed over
+// and counted by every read, never read as some other game, and the games beside it stay whole.
+TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEveryRead) {
+    const std::vector<int>& win = winningLine();
+    struct Case {
+        const char* what;
+        std::vector<std::string> edit;  // mostly on game 2, a finish with one peg in D4
+        std::vector<std::int64_t> unreadable{2};
+    };
+    const Case cases[] = {
+        {"a move past the last one", {"UPDATE jumps SET move = 100000000 WHERE game = 2 AND seq = 5"}},
+        {"a negative move", {"UPDATE jumps SET move = -1 WHERE game = 2 AND seq = 0"}},
+        {"a move as text", {"UPDATE jumps SET move = 'D2-D4' WHERE game = 2 AND seq = 3"}},
+        {"a jump missing", {"DELETE FROM jumps WHERE game = 2 AND seq = 7"}},
+        {"a jump too many", {"INSERT INTO jumps(game, seq, move) VALUES(2, 31, 0)"}},
+        {"a jump moved to another game", {"UPDATE jumps SET game = 3 WHERE game = 2 AND seq = 30"}, {2, 3}},
+        {"pegs left past six bits", {"UPDATE games SET pegs_left = 1000 WHERE id = 2"}},
+        {"no pegs left", {"UPDATE games SET pegs_left = 0 WHERE id = 2"}},
+        {"pegs left the jumps do not leave", {"UPDATE games SET pegs_left = 2 WHERE id = 2"}},
+        {"an outcome no Brix writes", {"UPDATE games SET outcome = 'won' WHERE id = 2"}},
+        {"a negative count of undos", {"UPDATE games SET undos = -1 WHERE id = 2"}},
+        {"a negative count of hints", {"UPDATE games SET hints = -4 WHERE id = 2"}},
+        {"a record that is neither yes nor no", {"UPDATE games SET record = 7 WHERE id = 2"}},
+        {"a last peg in no hole", {"UPDATE games SET last_peg = 'A4' WHERE id = 2"}},
+        {"a last peg with more than one peg left", {"UPDATE games SET last_peg = 'D4' WHERE id = 3"}, {3}},
+        {"a board of no kind", {"UPDATE games SET kind = 'wood' WHERE id = 2"}},
+        {"a start that is no time", {"UPDATE games SET started = 'yesterday' WHERE id = 2"}},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        brix::testing::TempFolder folder("brix-journal-");
+        const auto file = journalPath(folder.path());
+        {
+            Store store(file, Store::Options{});
+            ASSERT_FALSE(store.open());
+            const GameRecord games[] = {gameOf({win.begin(), win.begin() + 10}, Outcome::Abandoned),
+                                        gameOf(win, Outcome::Finished, skinBoard("Walnut")),
+                                        gameOf({win.begin(), win.end() - 1}, Outcome::Finished)};
+            for (const GameRecord& g : games) {
+                std::int64_t id = 0;
+                std::vector<int> written;
+                ASSERT_FALSE(store.writeGame(id, g, written));
+            }
+        }
+        handEdit(file, c.edit);
+        const EveryRead r = readEveryWay(file, c.unreadable.front());
+        std::vector<std::int64_t> readable;
+        for (std::int64_t id : {1, 2, 3})
+            if (std::find(c.unreadable.begin(), c.unreadable.end(), id) == c.unreadable.end()) readable.push_back(id);
+        const int skipped = static_cast<int>(c.unreadable.size());
+        EXPECT_EQ(r.listed, readable);
+        EXPECT_EQ(r.whole, readable);
+        EXPECT_EQ(r.listSkipped, skipped);
+        EXPECT_EQ(r.wholeSkipped, skipped);
+        EXPECT_FALSE(r.one);
+        EXPECT_EQ(r.oneSkipped, 1);
+        if (c.unreadable.front() == 2) EXPECT_EQ(r.csv.find("Walnut"), std::string::npos) << r.csv;
+        EXPECT_EQ(r.commandStatus, 0);
+        EXPECT_NE(r.command.find("Games that could not be read: " + std::to_string(skipped) +
+                                 " (left out of every figure below)"),
+                  std::string::npos)
+            << r.command;
+        EXPECT_NE(r.command.find("Games played                      " + std::to_string(3 - skipped)), std::string::npos)
+            << r.command;
+    }
+}
+
+// The same file untouched: nothing is passed over and brix-analyze says nothing of it.
+TEST(JournalUnreadable, ASoundFileHasNothingPassedOver) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    {
+        Journal journal(file);
+        journal.record(journal.newGame(), gameOf(winningLine(), Outcome::Finished, skinBoard("Walnut")));
+        journal.record(journal.newGame(), gameOf({}, Outcome::Abandoned));
+        journal.record(journal.newGame(), gameOf({winningLine()[0]}, Outcome::Abandoned));
+        ASSERT_TRUE(journal.flush(10s));
+    }
+    const EveryRead r = readEveryWay(file, 1);
+    EXPECT_EQ(r.listed, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(r.whole, (std::vector<std::int64_t>{1, 2}));
+    EXPECT_EQ(r.listSkipped + r.wholeSkipped + r.oneSkipped, 0);
+    ASSERT_TRUE(r.one);
+    EXPECT_EQ(r.one->line, winningLine());
+    EXPECT_EQ(r.command.find("could not be read"), std::string::npos) << r.command;
+}
+
+// A first-version file with a jump that is no move: brix-analyze reads the rest, and the
+// program's upgrade at its first game completes, keeping the game it cannot read as it was.
+TEST(JournalUnreadable, AFirstVersionFileWithAJumpThatIsNoMoveIsReadAndUpgraded) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    writeFirstVersion(file, win);
+    handEdit(file, {"UPDATE jumps SET move = 100000000 WHERE game = 1 AND seq = 30"});
+
+    EveryRead r = readEveryWay(file, 1);
+    EXPECT_EQ(r.listed, (std::vector<std::int64_t>{2}));
+    EXPECT_EQ(r.listSkipped, 1);
+    EXPECT_EQ(r.commandStatus, 0);
+    EXPECT_NE(r.command.find("Games that could not be read: 1"), std::string::npos) << r.command;
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "1");
+
+    {
+        Journal journal(file);
+        journal.record(journal.newGame(), gameOf({win[0]}, Outcome::Abandoned));
+        ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
+    }
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM games WHERE id = 1 AND last_peg IS NULL")), "1");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT move FROM jumps WHERE game = 1 AND seq = 30")), "100000000");
+    r = readEveryWay(file, 1);
+    EXPECT_EQ(r.listed, (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(r.whole, (std::vector<std::int64_t>{2, 3}));
+    EXPECT_EQ(r.wholeSkipped, 1);
+}
+
+// A skin's name is its folder's name, byte for byte: a name that is not UTF-8 comes back as
+// it went in from every read, and a UTF-8 one is still kept as text.
+TEST(JournalFile, ASkinNameIsKeptByteForByteWhetherOrNotItIsUtf8) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    struct Case {
+        std::string name;
+        const char* stored;
+    };
+    const Case cases[] = {{"Walnut", "text"}, {"Nu\xc3\x9f \xe2\x98\xba", "text"}, {"W\xffod", "blob"},
+                          {"Latin-1 \xe9t\xe9", "blob"}, {"cut \xe2\x98", "blob"}};
+    {
+        Journal journal(file);
+        for (const Case& c : cases) journal.record(journal.newGame(), gameOf({winningLine()[0]}, Outcome::Abandoned, skinBoard(c.name)));
+        ASSERT_TRUE(journal.flush(10s));
+    }
+    Store store(file, Store::Options{2000ms, true});
+    ASSERT_FALSE(store.open());
+    std::vector<GameSummary> summaries;
+    ASSERT_FALSE(store.readSummaries(summaries));
+    const auto games = readBack(file);
+    ASSERT_EQ(summaries.size(), std::size(cases));
+    ASSERT_EQ(games.size(), std::size(cases));
+    for (std::size_t i = 0; i < std::size(cases); ++i) {
+        SCOPED_TRACE(i);
+        EXPECT_EQ(summaries[i].board, skinBoard(cases[i].name));
+        EXPECT_EQ(games[i].second.board, skinBoard(cases[i].name));
+        std::optional<GameRecord> one;
+        ASSERT_FALSE(store.readGame(games[i].first, one));
+        ASSERT_TRUE(one);
+        EXPECT_EQ(one->board, skinBoard(cases[i].name));
+        EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT typeof(skin) FROM games WHERE id = %1").arg(games[i].first)),
+                  cases[i].stored);
+    }
 }
 
 }  // namespace

@@ -311,6 +311,36 @@ private slots:
         QVERIFY(games[1].record);
     }
 
+    // A skin folder's name is whatever bytes the file system holds, UTF-8 or not: the game
+    // played on it is listed, continued on that skin and kept as the same game.
+    void aGameOnASkinWhoseNameIsNotUtf8IsContinuedOnThatSkin() {
+        const std::string name = "W\xffod";
+        ProgramFolder folder;
+        writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
+        std::filesystem::rename(folder.path() / "Skins" / "Wood", folder.path() / "Skins" / name);
+        writeGame(folder, journal::skinBoard(name), moveIds({{"B2", "D4"}}), journal::Outcome::Abandoned);
+        keepJournal(folder);
+        folder.startMenu();
+        StatisticsWindow& w = folder.forms().showStatistics();
+        QCOMPARE(w.listedGames().size(), std::size_t{1});
+        QCOMPARE(w.listedGames()[0].board, journal::skinBoard(name));
+        BoxAnswerer boxes;
+        w.openRow(0);
+        frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+        QVERIFY(board);
+        QTRY_VERIFY(board->isVisible());
+        QCOMPARE(boxes.seen().size(), 0);
+        QCOMPARE(board->game().history().done(), moveIds({{"B2", "D4"}}));
+        const Move& next = kMoves[static_cast<std::size_t>(moveIds(kOpening)[1])];
+        board->pressHole(next.from);
+        board->pressHole(next.to);
+        board->close();
+        const std::vector<journal::GameRecord> games = keptGames(folder);
+        QCOMPARE(games.size(), std::size_t{1});
+        QCOMPARE(games[0].board, journal::skinBoard(name));
+        QCOMPARE(games[0].line, moveIds({{"B2", "D4"}, {"E4", "C4"}}));
+    }
+
     void aGameOnASkinThatCannotBeLoadedSaysWhyAndOpensNoBoard() {
         ProgramFolder folder;
         writeGame(folder, journal::skinBoard("Gone"), moveIds({{"B2", "D4"}}), journal::Outcome::Abandoned);

@@ -1,11 +1,18 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The Statistics window over a real journal: figures, charts, the list and its filter, choosing a game, export, a bad file.
 #include <QComboBox>
+#include <QFileDialog>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QStandardPaths>
+#include <QTimer>
 #include <QLabel>
 #include <QPushButton>
+#include <QRegularExpression>
 #include <QSignalSpy>
 #include <QTableView>
 #include <QtTest>
+#include <ctime>
 #include <fstream>
 #include <iterator>
 
@@ -50,12 +57,40 @@ QString text(const QWidget& window, const char* name) {
     return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
 }
 
+// Changes the journal as a hand with an SQLite shell could, its checks set aside.
+void handEdit(const std::filesystem::path& file, const QString& sql) {
+    {
+        QSqlDatabase db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("hand"));
+        db.setDatabaseName(QString::fromStdString(file.string()));
+        QVERIFY(db.open());
+        QSqlQuery q(db);
+        QVERIFY(q.exec(QStringLiteral("PRAGMA ignore_check_constraints=ON")));
+        QVERIFY2(q.exec(sql), qPrintable(sql));
+    }
+    QSqlDatabase::removeDatabase(QStringLiteral("hand"));
+}
+
+// The journal's message boxes on the screen now.
+QList<QMessageBox*> journalBoxes() {
+    QList<QMessageBox*> found;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* box = qobject_cast<QMessageBox*>(w); box && box->objectName() == QLatin1String("journalProblem"))
+            found << box;
+    return found;
+}
+
 }  // namespace
 
 class StatisticsWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
+    void initTestCase() {
+        // A zone away from UTC, so that a time written in the wrong zone shows.
+        qputenv("TZ", "CET-1");
+        tzset();
+    }
+
     void init() {
         folder_ = std::make_unique<brix::testing::TempFolder>("brix-statistics-");
         file_ = journalPath(folder_->path());
@@ -161,10 +196,19 @@ private slots:
         QVERIFY(window.exportTo(csv));
         const std::string all = contents(csv);
         QVERIFY(all.rfind("game,started,ended,board,outcome", 0) == 0);
-        QVERIFY(all.find(",Walnut,finished,no,3,,0,1,no,") != std::string::npos);
-        QVERIFY(all.find(",Clean,finished,no,1,D4,0,0,no,\"" + analysis::gameText(winningLine()) + "\"\r\n") !=
+        QVERIFY(all.find(",Walnut,Finished,no,3,,0,1,no,") != std::string::npos);
+        QVERIFY(all.find(",Clean,Finished,no,1,D4,0,0,no,\"" + analysis::gameText(winningLine()) + "\"\r\n") !=
                 std::string::npos);
-        QVERIFY(all.find(",Clean,abandoned,no,27,,0,0,no,") != std::string::npos);
+        QVERIFY(all.find(",Clean,Unfinished,no,27,,0,0,no,") != std::string::npos);
+        // Each row's start is the list's date, in the same zone, with the zone's offset.
+        auto* list = window.findChild<QTableView*>(QStringLiteral("gameList"));
+        for (int row = 0; row < list->model()->rowCount(); ++row) {
+            QString started = list->model()->index(row, 0).data().toString();
+            started.replace(QLatin1Char(' '), QLatin1Char('T'));
+            const QRegularExpression field(QLatin1Char(',') + QRegularExpression::escape(started) +
+                                           QStringLiteral(":\\d\\d\\+01:00,"));
+            QVERIFY2(QString::fromStdString(all).contains(field), qPrintable(started));
+        }
         auto* filter = window.findChild<QComboBox*>(QStringLiteral("boardFilter"));
         const int clean = filter->findText(QStringLiteral("Clean"));
         filter->setCurrentIndex(clean);
@@ -219,6 +263,121 @@ private slots:
             QVERIFY(boxes().isEmpty() || !boxes().front()->isVisible());
         }
         QVERIFY(std::filesystem::is_directory(blocked));
+    }
+
+    // The window and its CSV take the same fields: a game stored with a figure out of its
+    // range is in neither, and the window says how many such games it left out.
+    void gamesThatCannotBeReadAreLeftOutAndCounted() {
+        handEdit(file_, QStringLiteral("UPDATE games SET pegs_left = 1000 WHERE id = 3"));
+        StatisticsWindow window(file_);
+        window.show();
+        auto* note = window.findChild<QLabel*>(QStringLiteral("note"));
+        QVERIFY(note->isVisible());
+        QVERIFY2(note->text().startsWith(QStringLiteral("Games in the journal that could not be read: 1.")),
+                 qPrintable(note->text()));
+        QVERIFY(note->text().contains(QString::fromStdString(file_.string())));
+        QCOMPARE(text(window, "played"), QStringLiteral("2"));
+        QCOMPARE(window.listedGames().size(), 2u);
+        for (const GameSummary& g : window.listedGames()) QVERIFY(g.id != 3);
+        const auto csv = folder_->path() / "games.csv";
+        QVERIFY(window.exportTo(csv));
+        const std::string all = contents(csv);
+        QVERIFY(all.find("\r\n1,") != std::string::npos);
+        QVERIFY(all.find("\r\n2,") != std::string::npos);
+        QVERIFY(all.find("\r\n3,") == std::string::npos);
+    }
+
+    // A game's figures in the CSV are the list's: a hole the file names for the last peg is
+    // the one both show, even where the jumps would leave it elsewhere.
+    void theListAndTheCsvTellAGameAlike() {
+        handEdit(file_, QStringLiteral("UPDATE games SET last_peg = 'C4' WHERE id = 1"));
+        StatisticsWindow window(file_);
+        window.show();
+        auto* list = window.findChild<QTableView*>(QStringLiteral("gameList"));
+        QCOMPARE(list->model()->index(2, 2).data().toString(), QStringLiteral("1 (C4)"));
+        const auto csv = folder_->path() / "games.csv";
+        QVERIFY(window.exportTo(csv));
+        QVERIFY2(contents(csv).find(",Clean,Finished,no,1,C4,") != std::string::npos, contents(csv).c_str());
+    }
+
+    // A skin's name that is not UTF-8 is a board of its own in the filter, found again by its bytes.
+    void theFilterFindsABoardWhoseNameIsNotUtf8() {
+        {
+            Journal journal(file_);
+            journal.record(journal.newGame(), gameOf(1'700'000'300'000, skinBoard("W\xffod"), 4, Outcome::Abandoned));
+            journal.record(journal.newGame(), gameOf(1'700'000'400'000, skinBoard("W\xfeod"), 6, Outcome::Abandoned));
+            QVERIFY(journal.flush(std::chrono::seconds(10)));
+        }
+        StatisticsWindow window(file_);
+        window.show();
+        window.filterBoard(skinBoard("W\xffod"));
+        QCOMPARE(window.listedGames().size(), 1u);
+        QCOMPARE(window.listedGames()[0].board, skinBoard("W\xffod"));
+        auto* filter = window.findChild<QComboBox*>(QStringLiteral("boardFilter"));
+        for (int i = 1; i < filter->count(); ++i) {
+            filter->setCurrentIndex(i);
+            emit filter->activated(i);
+            QCOMPARE(window.listedGames().size(), filter->itemText(i) == QStringLiteral("Clean") ? 2u : 1u);
+        }
+    }
+
+    // Export asks where to write in the player's documents, not wherever the program runs from.
+    void exportOffersTheDocumentsFolder() {
+        const QByteArray home = qgetenv("HOME"), config = qgetenv("XDG_CONFIG_HOME");
+        const auto restore = qScopeGuard([&] {
+            qputenv("HOME", home);
+            if (config.isNull()) qunsetenv("XDG_CONFIG_HOME");
+            else qputenv("XDG_CONFIG_HOME", config);
+        });
+        const std::filesystem::path documents = folder_->path() / "home" / "Documents";
+        std::filesystem::create_directories(documents);
+        qputenv("HOME", QFile::encodeName(QString::fromStdString((folder_->path() / "home").string())));
+        qunsetenv("XDG_CONFIG_HOME");
+        QCOMPARE(QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+                 QString::fromStdString(documents.string()));
+
+        StatisticsWindow window(file_);
+        window.show();
+        QString offeredFolder, offeredName;
+        QTimer answer;
+        QObject::connect(&answer, &QTimer::timeout, [&] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            if (!dialog) return;
+            offeredFolder = dialog->directory().absolutePath();
+            const QStringList files = dialog->selectedFiles();
+            offeredName = files.isEmpty() ? QString() : QFileInfo(files.front()).fileName();
+            dialog->reject();
+        });
+        answer.start(20);
+        QTest::mouseClick(window.findChild<QPushButton*>(QStringLiteral("exportGames")), Qt::LeftButton);
+        answer.stop();
+        QCOMPARE(offeredFolder, QString::fromStdString(documents.string()));
+        QCOMPARE(offeredName, QStringLiteral("brix-games.csv"));
+    }
+
+    // The box comes up in front of every window and takes the keyboard, whichever window was
+    // active when the writer reported.
+    void theJournalBoxComesUpInFrontAndActive() {
+        QWidget board;
+        board.setWindowTitle(QStringLiteral("a board"));
+        board.show();
+        board.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&board));
+        QWidget other;
+        other.show();
+        other.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&other));
+        board.raise();
+        QMessageBox* box = showJournalProblem(Problem{Fault::Locked, file_, "database is locked", std::nullopt});
+        QVERIFY(box->isVisible());
+        QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
+        QVERIFY(!box->parentWidget());
+        QTRY_COMPARE(QApplication::activeWindow(), static_cast<QWidget*>(box));
+        // Hiding the window that was active takes nothing with it.
+        other.hide();
+        QVERIFY(box->isVisible());
+        QTest::mouseClick(box->button(QMessageBox::Ok), Qt::LeftButton);
+        QTRY_VERIFY(journalBoxes().isEmpty());
     }
 
     void noJournalYetIsNoGamesYet() {

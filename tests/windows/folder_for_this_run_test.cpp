@@ -68,6 +68,9 @@ private slots:
             QVERIFY2(told.text.contains(QFile::decodeName(refused.c_str())), qPrintable(told.text));
             QVERIFY2(told.text.contains(QFile::decodeName(folder.c_str())), qPrintable(told.text));
             QVERIFY2(told.text.contains(QStringLiteral("will not be kept")), qPrintable(told.text));
+            QVERIFY2(told.text.contains(QStringLiteral("journal of this run's games, which Statistics shows, will not be "
+                                                       "kept either")),
+                     qPrintable(told.text));
 
             skins::setSharedSkinsFolder(files.places().sharedSkins);
             Forms forms(folder);
@@ -109,6 +112,8 @@ private slots:
         tellAboutAFolderForThisRun(chosen);
         QCOMPARE(boxes.seen().size(), 1);
         QVERIFY2(boxes.seen().first().text.contains(QStringLiteral("no score is kept")), qPrintable(boxes.seen().first().text));
+        QVERIFY2(boxes.seen().first().text.contains(QStringLiteral("No journal of games is kept either.")),
+                 qPrintable(boxes.seen().first().text));
         QVERIFY2(boxes.seen().first().text.contains(QStringLiteral("neither XDG_DATA_HOME nor HOME")),
                  qPrintable(boxes.seen().first().text));
         QCOMPARE(entriesOf(exe), QStringList());

@@ -149,11 +149,14 @@ void tellAboutAFolderForThisRun(const places::Places& places, QWidget* parent) {
         std::filesystem::is_directory(places.folder, ec)
             ? QStringLiteral("Brix cannot keep its files in a folder of your own: %1.\n\nFor this run they are kept "
                              "in %2, which is removed when Brix ends: a best score set now will not be kept.")
-                  .arg(why, shown(places.folder))
+                      .arg(why, shown(places.folder)) +
+                  QLatin1Char(' ') +
+                  QCoreApplication::translate("brix", "The journal of this run's games, which Statistics shows, will not be kept either.")
             : QStringLiteral("Brix cannot keep its files in a folder of your own: %1, and no folder for this run "
                              "could be made either.\n\nEvery game plays as ever, but no score is kept and no skin is "
                              "offered.")
-                  .arg(why);
+                      .arg(why) +
+                  QLatin1Char(' ') + QCoreApplication::translate("brix", "No journal of games is kept either.");
     tell(parent, QMessageBox::Information, kAppTitle, text);
 }
 

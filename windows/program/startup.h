@@ -32,7 +32,7 @@ void nameDesktopEntry();
 places::Places placesForThisRun();
 
 // When the files are kept in a folder for this run alone, says so once, in a box: where and
-// why, and that the best score set now will not be kept.
+// why, and that neither the best score set now nor the journal of games will be kept.
 void tellAboutAFolderForThisRun(const places::Places& places, QWidget* parent = nullptr);
 
 // Removes a folder for this run alone when it goes; any other folder is left as it is.

@@ -8,14 +8,19 @@
 namespace brix {
 
 QMessageBox* showJournalProblem(const journal::Problem& problem) {
+    // A window of its own, kept above the others: the writer reports whenever a write fails,
+    // and whatever window happened to be active then may be behind the board, or hidden
+    // later with the box as its child.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brix Journal"),
-                                QString::fromStdString(journal::problemText(problem)), QMessageBox::Ok,
-                                QApplication::activeWindow());
+                                QString::fromStdString(journal::problemText(problem)), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("journalProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
+    box->setWindowFlag(Qt::WindowStaysOnTopHint);
     box->setTextInteractionFlags(Qt::TextSelectableByMouse);
     box->show();
+    box->raise();
+    box->activateWindow();
     return box;
 }
 

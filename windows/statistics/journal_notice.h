@@ -8,8 +8,8 @@
 
 namespace brix {
 
-// The box for a journal problem: a warning titled "Brix Journal" with OK only, over the
-// window in front. It does not block: the game goes on behind it. Object name "journalProblem".
+// The box for a journal problem: a warning titled "Brix Journal" with OK only, in front of
+// every window and active. It does not block: the game goes on behind it. Object name "journalProblem".
 QMessageBox* showJournalProblem(const journal::Problem& problem);
 
 // A problem handler for the journal: the writer thread reports, and the box comes up on the

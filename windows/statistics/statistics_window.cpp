@@ -5,6 +5,8 @@
 #include <QAbstractTableModel>
 #include <QComboBox>
 #include <QDateTime>
+#include <QDir>
+#include <QFileInfo>
 #include <QFileDialog>
 #include <QGridLayout>
 #include <QHBoxLayout>
@@ -13,9 +15,11 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <map>
 #include <set>
 
 #include "files/files.h"
@@ -69,8 +73,7 @@ public:
     }
 
     static QString outcomeText(const GameSummary& g) {
-        if (!g.finished()) return QStringLiteral("Unfinished");
-        return g.record ? QStringLiteral("Record") : QStringLiteral("Finished");
+        return QString::fromLatin1(journal::outcomeWord(g.outcome, g.record).data());
     }
 
 private:
@@ -88,8 +91,10 @@ QLabel* figure(QGridLayout* grid, int row, int column, const QString& name) {
     return label;
 }
 
-QString boardKey(const journal::BoardKind& b) {
-    return b.skin ? QStringLiteral("skin:") + QString::fromStdString(b.skinName) : QStringLiteral("clean");
+// A board as the filter's item data: the skin's folder name as its bytes, which a name that
+// is not UTF-8 would lose as text.
+QByteArray boardKey(const journal::BoardKind& b) {
+    return b.skin ? QByteArrayLiteral("skin:") + QByteArray::fromStdString(b.skinName) : QByteArrayLiteral("clean");
 }
 
 }  // namespace
@@ -170,9 +175,9 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     layout->addLayout(buttons);
 
     connect(boardFilter_, &QComboBox::activated, this, [this](int index) {
-        const QString key = boardFilter_->itemData(index).toString();
+        const QByteArray key = boardFilter_->itemData(index).toByteArray();
         if (key.isEmpty()) filterBoard(std::nullopt);
-        else if (key == QLatin1String("clean")) filterBoard(journal::cleanBoard());
+        else if (key == "clean") filterBoard(journal::cleanBoard());
         else filterBoard(journal::skinBoard(key.mid(5).toStdString()));
     });
     connect(list_, &QTableView::activated, this, [this](const QModelIndex& index) { openRow(index.row()); });
@@ -205,16 +210,24 @@ void StatisticsWindow::keyPressEvent(QKeyEvent* event) {
 void StatisticsWindow::reload() {
     games_.clear();
     std::optional<journal::Failure> failure;
+    int unreadable = 0;
     std::error_code ec;
     if (std::filesystem::exists(file_, ec) || std::filesystem::is_directory(file_, ec)) {
         // A short wait only: a file another program holds locked is said so, not waited for.
         journal::Store store(file_, journal::Store::Options{std::chrono::milliseconds(250), true});
         failure = store.open();
         if (!failure) failure = store.readSummaries(games_);
+        unreadable = store.skipped();
     }
     if (failure) {
         note_->setText(QStringLiteral("The journal cannot be read: %1\nThe file: %2")
                            .arg(QString::fromStdString(failure->detail), QString::fromStdString(file_.string())));
+        note_->show();
+    } else if (unreadable > 0) {
+        // Figures over part of the journal never pass for the whole of it.
+        note_->setText(tr("Games in the journal that could not be read: %1. The figures, the charts and the list "
+                          "leave them out.\nThe file: %2")
+                           .arg(QLocale().toString(unreadable), QString::fromStdString(file_.string())));
         note_->show();
     } else if (games_.empty()) {
         note_->setText(QStringLiteral("No games yet: every game played from now on is kept here."));
@@ -227,7 +240,7 @@ void StatisticsWindow::reload() {
     std::set<std::pair<bool, std::string>> boards;
     for (const GameSummary& g : games_) boards.insert({g.board.skin, g.board.skinName});
     boardFilter_->clear();
-    boardFilter_->addItem(QStringLiteral("All boards"), QString());
+    boardFilter_->addItem(QStringLiteral("All boards"), QByteArray());
     for (const auto& [skin, name] : boards) {
         const journal::BoardKind b{skin, name};
         boardFilter_->addItem(QString::fromStdString(journal::boardLabel(b)), boardKey(b));
@@ -313,17 +326,25 @@ bool StatisticsWindow::exportTo(const std::filesystem::path& file) {
     {
         journal::Store store(file_, journal::Store::Options{std::chrono::milliseconds(250), true});
         failure = store.open();
+        // The rows take their figures from the list's own reading, so the two agree.
+        std::map<std::int64_t, const GameSummary*> listed;
+        for (const GameSummary& g : games_) listed[g.id] = &g;
         if (!failure)
             failure = store.forEachGame([&](std::int64_t id, const journal::GameRecord& g) {
-                if (!only_ || g.board == *only_) csv += journal::csvRow(id, g);
+                if (only_ && !(g.board == *only_)) return;
+                const auto it = listed.find(id);
+                csv += journal::csvRow(id, g, it == listed.end() ? nullptr : it->second);
             });
     }
     return !failure && files::writeFile(file, csv);
 }
 
 void StatisticsWindow::chooseExportFile() {
+    // The player's documents, not wherever the program happens to run from.
+    QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
+    if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
     const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export Games"),
-                                                        QStringLiteral("brix-games.csv"),
+                                                        QDir(folder).filePath(QStringLiteral("brix-games.csv")),
                                                         QStringLiteral("CSV files (*.csv);;All files (*)"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
