@@ -167,7 +167,8 @@ void writeJournal(ProgramFolder& folder) {
     if (!j.flush(std::chrono::seconds(30))) qFatal("the journal was not written");
 }
 
-// No two labels of the line chart's axis touch, and each is inside the chart.
+// The labels of the line chart's axis stand clear of each other, a quarter of a line apart at
+// least, and each is inside the chart.
 void checkAxisLabels(const RecentChart& chart) {
     const std::vector<RecentChart::AxisLabel> labels = chart.axisLabels();
     QVERIFY(!labels.empty());
@@ -177,7 +178,8 @@ void checkAxisLabels(const RecentChart& chart) {
     for (std::size_t i = 0; i < labels.size(); ++i) {
         QVERIFY2(chart.rect().contains(labels[i].place), qPrintable(shown.join(QStringLiteral(", "))));
         if (i > 0)
-            QVERIFY2(!labels[i].place.intersects(labels[i - 1].place) && labels[i].pegs > labels[i - 1].pegs,
+            QVERIFY2(labels[i].place.top() - labels[i - 1].place.bottom() > chart.fontMetrics().height() / 4 &&
+                         labels[i].pegs > labels[i - 1].pegs,
                      qPrintable(QStringLiteral("chart %1x%2: ").arg(chart.width()).arg(chart.height()) +
                                 shown.join(QStringLiteral(", "))));
     }

@@ -65,14 +65,22 @@ public:
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override {
-        if (event->type() == QEvent::Show && !event->spontaneous()) {
-            auto& window = *static_cast<QWidget*>(watched);
+        if (event->type() != QEvent::Show) return false;
+        auto& window = *static_cast<QWidget*>(watched);
+        if (!event->spontaneous()) {
             fitOnScreen(window);
             const QWidget* anchor = besideWhat_ ? besideWhat_() : nullptr;
             if (anchor && anchor->isVisible()) {
                 placeBeside(window, *anchor, kGap, true);
                 fitOnScreen(window);
             }
+            mapping_ = true;
+        } else if (mapping_) {
+            // Mapped, the window knows the frame the window manager gave it, which may be larger
+            // than the one guessed before: once more, so that it is wholly on the screen with it.
+            // Later moves are the player's.
+            mapping_ = false;
+            fitOnScreen(window);
         }
         return false;
     }
@@ -80,6 +88,7 @@ protected:
 private:
     static constexpr int kGap = 8;
     std::function<QWidget*()> besideWhat_;
+    bool mapping_ = false;
 };
 
 }  // namespace

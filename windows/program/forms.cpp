@@ -206,6 +206,9 @@ ProblemsWindow& Forms::problems() {
         problems_ = new ProblemsWindow;
         QObject::connect(problems_, &ProblemsWindow::problemChosen, problems_,
                          [this](const analysis::Problem& problem, bool onSkinBoard) { startProblem(problem, onSkinBoard); });
+        // Wherever it is first made (a problem solved makes it, unseen), it opens beside the
+        // board in play, cut down to the screen where it must be, and wholly on it.
+        keepFittedOnScreen(*problems_, [this] { return boardInPlay(); });
         help_.watch(*problems_);
         giveContextMenu(*problems_, QStringLiteral("problemsWindowMenu"),
                         [this](QMenu& m) { addProgramEntries(m, *problems_); });
@@ -216,14 +219,9 @@ ProblemsWindow& Forms::problems() {
 ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
 
 void Forms::showProblems() {
-    const bool made = !problems_.isNull();
     ProblemsWindow& w = problems();
-    // It opens beside the board in play; the first time from the menu, over the menu. Either
-    // way it is cut down to the screen where it must be, and wholly on it, as Statistics is.
-    if (!made) {
-        if (menu_ && !boardInPlay()) w.move(menu_->geometry().center() - w.rect().center());
-        keepFittedOnScreen(w, [this] { return boardInPlay(); });
-    }
+    // Opened from the menu, it comes up over the menu.
+    if (!w.isVisible() && menu_ && !boardInPlay()) w.move(menu_->geometry().center() - w.rect().center());
     // What the boards have handed over is on file before the window reads it, as for Statistics.
     if (journal::Journal* j = journal()) {
         j->flush(std::chrono::seconds(1));
