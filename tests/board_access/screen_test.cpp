@@ -361,6 +361,29 @@ private slots:
                                          QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
     }
 
+    // Narrowed beside the skin board on the scaled screen, the coach takes its width again
+    // beside the clean board, where it has room for it.
+    void aNarrowedCoachTakesItsWidthAgainBesideTheNextBoard() {
+        if (QGuiApplication::primaryScreen()->name() != QLatin1String("scaled")) QSKIP("only on the scaled screen");
+        ProgramFolder folder;
+        prepareBothBoards(folder);
+        BoardWindow& skin = openBoard(folder, BoardKind::Skin);
+        pressKey(skin, Qt::Key_C);
+        CoachWindow* coach = folder.forms().coachIfMade();
+        QVERIFY(coach);
+        QVERIFY(QTest::qWaitForWindowExposed(coach));
+        QVERIFY2(coach->width() < 250, qPrintable(QString::number(coach->width())));
+        skin.close();
+        QTRY_VERIFY(folder.forms().menuIfOpen() && folder.forms().menuIfOpen()->isVisible());
+        folder.forms().menuIfOpen()->Command1->click();
+        BoardWindow* clean = folder.forms().board1IfOpen();
+        QVERIFY(clean);
+        QVERIFY(QTest::qWaitForWindowExposed(coach));
+        QVERIFY2(coach->width() >= 250, qPrintable(QString::number(coach->width())));
+        checkFits(*coach);
+        checkBeside(*coach, *clean);
+    }
+
     // The verdict on the player's own problem may take several lines: the part below it moves
     // down, and nothing comes over the list.
     void theProblemsWindowMakesRoomForALongVerdict() {
