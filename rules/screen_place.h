@@ -22,10 +22,20 @@ struct FrameMargins {
 // and close box stay reachable. The size never changes.
 Rect placeInside(const Rect& client, const FrameMargins& frame, const Rect& area);
 
+// The client area's place and size for a window that may shrink: no larger than the area
+// leaves room for with the frame (nor smaller than `minWidth` x `minHeight`), then placed by
+// placeInside. A window that fits keeps its size and place.
+Rect fitInside(const Rect& client, const FrameMargins& frame, const Rect& area, int minWidth, int minHeight);
+
 // The client area's place for a window that goes beside another one, whose whole window
 // (frame included) is `anchor`: `gap` pixels to its right, tops level, where the whole window
-// lies inside `area` there; else as far to its left where it lies inside there; else the side
-// whose place placeInside moves the least (the right on a tie), moved by it. The size never changes.
-Rect placeBeside(const Rect& anchor, const Rect& client, const FrameMargins& frame, const Rect& area, int gap);
+// lies inside `area` there; else as far to its left where it lies inside there. Where neither
+// side has the width for it, a window that may be as narrow as `minWidth` takes the width the
+// roomier side has (the right on a tie), tops level or moved up or down the least; where even
+// that is too narrow for it without the gap, it goes right against the anchor. Else the
+// side whose place placeInside moves the least (the right on a tie), moved by it. Only the
+// narrowing ever changes the size; a `minWidth` of 0 (or the window's width) forbids it.
+Rect placeBeside(const Rect& anchor, const Rect& client, const FrameMargins& frame, const Rect& area, int gap,
+                 int minWidth = 0);
 
 }  // namespace brix::layout

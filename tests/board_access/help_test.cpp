@@ -18,6 +18,8 @@
 #include "windows/help/about.h"
 #include "windows/coach/coach_window.h"
 #include "windows/help/help_window.h"
+#include "windows/problems/problems_window.h"
+#include "windows/statistics/statistics_window.h"
 #include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
@@ -25,7 +27,7 @@ using namespace brix::test;
 
 namespace {
 
-enum class Where { Menu, Clean, Skin, Coach };
+enum class Where { Menu, Clean, Skin, Coach, Statistics, Problems, Help };
 
 // The window as the player opens it, shown and active.
 QWidget& openWindow(ProgramFolder& folder, Where where) {
@@ -39,6 +41,20 @@ QWidget& openWindow(ProgramFolder& folder, Where where) {
             openBoard(folder, BoardKind::Clean);
             folder.forms().toggleCoach();
             window = &folder.forms().coach();
+            break;
+        case Where::Statistics:
+            folder.startMenu();
+            window = &folder.forms().showStatistics();
+            break;
+        case Where::Problems:
+            folder.startMenu();
+            folder.forms().showProblems();
+            window = folder.forms().problemsIfMade();
+            break;
+        case Where::Help:
+            folder.startMenu();
+            folder.forms().help().showHelp();
+            window = folder.forms().help().helpWindow();
             break;
     }
     if (!QTest::qWaitForWindowExposed(window)) qFatal("the window did not come up");
@@ -70,7 +86,23 @@ QPoint plainSpot(QWidget& window, Where where) {
 }
 
 QString menuNameOf(Where where) {
-    return where == Where::Menu ? QStringLiteral("menuWindowMenu") : QStringLiteral("boardMenu");
+    switch (where) {
+        case Where::Menu: return QStringLiteral("menuWindowMenu");
+        case Where::Coach: return QStringLiteral("coachMenu");
+        case Where::Statistics: return QStringLiteral("statisticsMenu");
+        case Where::Problems: return QStringLiteral("problemsWindowMenu");
+        case Where::Help: return QStringLiteral("helpWindowMenu");
+        case Where::Clean:
+        case Where::Skin: break;
+    }
+    return QStringLiteral("boardMenu");
+}
+
+// The middle of a control of the window, in the window's own coordinates.
+QPoint middleOf(QWidget& window, const char* control) {
+    auto* c = window.findChild<QWidget*>(QLatin1String(control));
+    if (!c) qFatal("no control %s", control);
+    return c->mapTo(&window, c->rect().center());
 }
 
 QStringList actionNames(const QMenu& menu) {
@@ -180,6 +212,55 @@ private slots:
         QCOMPARE(about.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
         QCOMPARE(boxes.seen()[1].title, QStringLiteral("About Qt"));
         QVERIFY(boxes.seen()[1].text.contains(QStringLiteral("Qt")));
+    }
+
+    // The windows beside the game have a right-click menu too, over their lists, charts and
+    // text, ending with the same program entries; an entry opens its window.
+    void theOtherWindowsMenusEndWithTheProgramEntries_data() {
+        QTest::addColumn<Where>("where");
+        QTest::addColumn<QString>("control");  // right-clicked over its middle
+        QTest::newRow("coach") << Where::Coach << QStringLiteral("gameList");
+        QTest::newRow("coach's figures") << Where::Coach << QStringLiteral("pegsLeft");
+        QTest::newRow("statistics") << Where::Statistics << QStringLiteral("finishesChart");
+        QTest::newRow("statistics' list") << Where::Statistics << QStringLiteral("gameList");
+        QTest::newRow("problems") << Where::Problems << QStringLiteral("problemList");
+        QTest::newRow("help") << Where::Help << QStringLiteral("helpText");
+    }
+    void theOtherWindowsMenusEndWithTheProgramEntries() {
+        QFETCH(Where, where);
+        QFETCH(QString, control);
+        ProgramFolder folder;
+        QWidget& window = openWindow(folder, where);
+        QMenu* menu = rightClick(window, middleOf(window, qPrintable(control)), menuNameOf(where));
+        QVERIFY(menu);
+        const QStringList names = actionNames(*menu);
+        const QStringList programEntries{QStringLiteral("actionStatistics"), QStringLiteral("actionProblems"),
+                                         QStringLiteral("actionHelp"), QStringLiteral("actionAbout")};
+        QVERIFY2(names.mid(names.size() - 4) == programEntries, qPrintable(names.join(' ')));
+        // The help's text keeps its own entries, Copy first; the other windows have none of their own.
+        if (where == Where::Help) QVERIFY2(names.size() > 4 && menu->actions().first()->text().contains(QStringLiteral("Copy")),
+                                           qPrintable(names.join(' ')));
+        else QCOMPARE(names.size(), 4);
+        // The keys work on the boards only, so they are not shown here.
+        QCOMPARE(menu->findChild<QAction*>(QStringLiteral("actionStatistics"))->text(), QStringLiteral("Statistics"));
+
+        const bool toProblems = where == Where::Statistics;
+        menu->findChild<QAction*>(toProblems ? QStringLiteral("actionProblems") : QStringLiteral("actionStatistics"))->trigger();
+        menu->close();
+        QWidget* opened = toProblems ? static_cast<QWidget*>(folder.forms().problemsIfMade())
+                                     : static_cast<QWidget*>(folder.forms().statisticsIfOpen());
+        QVERIFY(opened);
+        QTRY_VERIFY(opened->isVisible());
+    }
+
+    void theHelpClosesWithEscape() {
+        ProgramFolder folder;
+        QWidget& help = openWindow(folder, Where::Help);
+        QPointer<QWidget> gone(&help);
+        auto* text = help.findChild<QTextBrowser*>(QStringLiteral("helpText"));
+        text->setFocus();
+        QTest::keyClick(text, Qt::Key_Escape);
+        QTRY_VERIFY(!gone);
     }
 
     // The menu window's menu comes up wherever the player right-clicks it, over its buttons,

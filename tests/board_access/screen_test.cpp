@@ -1,19 +1,30 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The windows on the screen this run was given: placed wholly on it (at their designed places when they fit), and on a scaled screen drawn sharp.
 #include <QApplication>
+#include <QGroupBox>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPainter>
+#include <QPlainTextEdit>
+#include <QPushButton>
 #include <QScreen>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QSet>
 #include <QTextBrowser>
 #include <QTest>
 
+#include "analysis/solver.h"
 #include "board_access_support.h"
+#include "journal/journal.h"
 #include "rules/screen_place.h"
 #include "windows/coach/coach_window.h"
 #include "windows/controls/TransPicBox.h"
 #include "windows/controls/pictures.h"
 #include "windows/help/help_window.h"
+#include "windows/problems/problems_window.h"
+#include "windows/statistics/charts.h"
+#include "windows/statistics/statistics_window.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -26,6 +37,13 @@ QMargins frameMargins(const QWidget& window) {
     const QRect client = window.geometry(), frame = window.frameGeometry();
     return {client.left() - frame.left(), client.top() - frame.top(), frame.right() - client.right(),
             frame.bottom() - client.bottom()};
+}
+
+// The places in the tables below are worked out by hand for three of the screens; the other
+// screens are checked by what must hold on every screen.
+bool placesWorkedOutForThisScreen() {
+    const QString screen = QGuiApplication::primaryScreen()->name();
+    return screen == QLatin1String("desktop") || screen == QLatin1String("small") || screen == QLatin1String("scaled");
 }
 
 // The row's value for the screen this run was given, which the screen's name tells.
@@ -45,11 +63,132 @@ struct CoachPlace {
     Edge edge = Edge::Left;
     int at = 0;
     int top = 0;
+    bool narrowed = false;  // made narrower to go beside the board, its lines wrapped
 };
+
+QString describe(const QWidget& w) {
+    QString text;
+    if (auto* b = qobject_cast<const QAbstractButton*>(&w)) text = b->text();
+    else if (auto* l = qobject_cast<const QLabel*>(&w)) text = l->text().left(40);
+    else if (auto* g = qobject_cast<const QGroupBox*>(&w)) text = g->title();
+    const QRect r = w.geometry();
+    return QStringLiteral("%1 %2 \"%3\" at %4,%5 %6x%7")
+        .arg(QString::fromLatin1(w.metaObject()->className()), w.objectName(), text)
+        .arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+}
+
+// What a layout owes the controls it places in `parent`: each visible control lies inside it,
+// none overlaps another, and each has at least the size it asks for (a wrapped text the height
+// it needs at its width). A group box is a control that holds controls of its own; a scroll
+// area's page may be larger than the area where its scroll bar reaches the rest.
+void collectLayoutFaults(const QWidget& parent, QStringList& faults) {
+    QList<const QWidget*> controls;
+    for (const QObject* o : parent.children()) {
+        const auto* w = qobject_cast<const QWidget*>(o);
+        if (w && !w->isWindow() && w->isVisible()) controls << w;
+    }
+    for (qsizetype i = 0; i < controls.size(); ++i) {
+        const QWidget& c = *controls[i];
+        if (!parent.rect().contains(c.geometry())) faults << QStringLiteral("outside its %1: %2").arg(describe(parent), describe(c));
+        QSize least = c.minimumSizeHint().expandedTo(c.minimumSize());
+        if (c.hasHeightForWidth()) least.setHeight(std::max(least.height(), c.heightForWidth(c.width())));
+        if (c.width() < least.width() || c.height() < least.height())
+            faults << QStringLiteral("squeezed below %1x%2: %3").arg(least.width()).arg(least.height()).arg(describe(c));
+        for (qsizetype j = i + 1; j < controls.size(); ++j)
+            if (c.geometry().intersects(controls[j]->geometry()))
+                faults << QStringLiteral("overlap: %1 and %2").arg(describe(c), describe(*controls[j]));
+        if (const auto* scroll = qobject_cast<const QScrollArea*>(&c)) {
+            const QWidget* page = scroll->widget();
+            const QWidget* view = scroll->viewport();
+            if (page->height() > view->height() &&
+                (!scroll->verticalScrollBar()->isVisible() ||
+                 scroll->verticalScrollBar()->maximum() < page->height() - view->height()))
+                faults << QStringLiteral("the foot of the page cannot be reached: %1").arg(describe(c));
+            if (page->width() > view->width() &&
+                (!scroll->horizontalScrollBar()->isVisible() ||
+                 scroll->horizontalScrollBar()->maximum() < page->width() - view->width()))
+                faults << QStringLiteral("the right of the page cannot be reached: %1").arg(describe(c));
+            collectLayoutFaults(*page, faults);
+        } else if (qobject_cast<const QGroupBox*>(&c)) {
+            collectLayoutFaults(c, faults);
+        }
+    }
+}
+
+QString layoutFaults(const QWidget& window) {
+    QStringList faults;
+    collectLayoutFaults(window, faults);
+    return faults.join(QLatin1Char('\n'));
+}
+
+QString rectText(const QRect& r) { return QStringLiteral("%1,%2 %3x%4").arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height()); }
+
+// The window lies wholly on the screen's free area, and its layout gives each control its room.
+void checkFits(const QWidget& window) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect frame = window.frameGeometry();
+    QVERIFY2(area.contains(frame),
+             qPrintable(QStringLiteral("%1's frame %2 is not inside the screen's %3")
+                            .arg(window.windowTitle(), rectText(frame), rectText(area))));
+    const QString faults = layoutFaults(window);
+    QVERIFY2(faults.isEmpty(), qPrintable(window.windowTitle() + QStringLiteral(": ") + faults));
+}
+
+// Opened from a board, the window is beside it, not over it, wherever one side has room for it.
+void checkBeside(const QWidget& window, const QWidget& board) {
+    const QRect area = window.screen()->availableGeometry();
+    const QRect b = board.frameGeometry();
+    const int frameWidth = window.frameGeometry().width() - window.width();
+    const int least = window.minimumSizeHint().expandedTo(window.minimumSize()).width() + frameWidth;
+    const bool room = b.left() - area.left() >= least || area.right() - b.right() >= least;
+    if (room)
+        QVERIFY2(!window.frameGeometry().intersects(b),
+                 qPrintable(QStringLiteral("%1 at %2 covers the board at %3")
+                                .arg(window.windowTitle(), rectText(window.frameGeometry()), rectText(b))));
+}
+
+enum class Opened { Coach, Statistics, Problems, Help };
+
+// A journal whose last finished games left 1 to 6 pegs, which the line chart's axis has to label.
+void writeJournal(ProgramFolder& folder) {
+    const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+    journal::Journal j(journal::journalPath(folder.path()));
+    std::int64_t started = 1'700'000'000'000;
+    for (int pegs : {6, 1, 2, 5, 3, 1, 4, 2}) {
+        journal::GameRecord g;
+        g.started = started;
+        g.ended = started + 1000;
+        started += 100'000;
+        g.board = journal::cleanBoard();
+        g.line.assign(line.begin(), line.begin() + static_cast<long>(line.size()) + 1 - pegs);
+        g.outcome = journal::Outcome::Finished;
+        j.record(j.newGame(), g);
+    }
+    if (!j.flush(std::chrono::seconds(30))) qFatal("the journal was not written");
+}
+
+// The labels of the line chart's axis stand clear of each other, a quarter of a line apart at
+// least, and each is inside the chart.
+void checkAxisLabels(const RecentChart& chart) {
+    const std::vector<RecentChart::AxisLabel> labels = chart.axisLabels();
+    QVERIFY(!labels.empty());
+    QCOMPARE(labels.front().pegs, 1);
+    QStringList shown;
+    for (const auto& l : labels) shown << QStringLiteral("%1 at %2").arg(l.pegs).arg(rectText(l.place));
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        QVERIFY2(chart.rect().contains(labels[i].place), qPrintable(shown.join(QStringLiteral(", "))));
+        if (i > 0)
+            QVERIFY2(labels[i].place.top() - labels[i - 1].place.bottom() > chart.fontMetrics().height() / 4 &&
+                         labels[i].pegs > labels[i - 1].pegs,
+                     qPrintable(QStringLiteral("chart %1x%2: ").arg(chart.width()).arg(chart.height()) +
+                                shown.join(QStringLiteral(", "))));
+    }
+}
 
 }  // namespace
 
 Q_DECLARE_METATYPE(Which)
+Q_DECLARE_METATYPE(Opened)
 Q_DECLARE_METATYPE(CoachPlace)
 
 class ScreenTest : public QObject {
@@ -80,6 +219,7 @@ private slots:
                                     << QRect(376, 176, 424, 424) << QRect(216, 88, 424, 424);
     }
     void eachWindowOpensWhollyOnTheScreenMovedTheLeastNeeded() {
+        if (!placesWorkedOutForThisScreen()) QSKIP("the places are worked out for the desktop, small and scaled screens");
         QFETCH(Which, which);
         QFETCH(QRect, designed);
         ProgramFolder folder;
@@ -108,7 +248,8 @@ private slots:
     // board's right its left edge, on the board's left its right edge. On the small and the
     // scaled screen the clean board has room on neither side: on its left the coach comes up 35
     // pixels (on its right it would have to move some 270). On the scaled screen the skin board
-    // leaves some 57 pixels too few on its left and 270 on its right: it goes to the left edge.
+    // leaves some 57 pixels too few on its left and 270 on its right: narrowed, its lines
+    // wrapped, it goes against the board's left edge, between it and the screen's.
     void theCoachOpensBesideTheBoardWhollyOnTheScreen_data() {
         QTest::addColumn<BoardKind>("kind");
         QTest::addColumn<CoachPlace>("onDesktop");
@@ -117,9 +258,10 @@ private slots:
         QTest::newRow("clean board") << BoardKind::Clean << CoachPlace{Edge::Left, 942, 523}
                                      << CoachPlace{Edge::Right, 443, 216} << CoachPlace{Edge::Right, 283, 128};
         QTest::newRow("skin board") << BoardKind::Skin << CoachPlace{Edge::Left, 882, 252}
-                                    << CoachPlace{Edge::Right, 368, 176} << CoachPlace{Edge::Left, 0, 88};
+                                    << CoachPlace{Edge::Right, 368, 176} << CoachPlace{Edge::Right, 216, 88, true};
     }
     void theCoachOpensBesideTheBoardWhollyOnTheScreen() {
+        if (!placesWorkedOutForThisScreen()) QSKIP("the places are worked out for the desktop, small and scaled screens");
         QFETCH(BoardKind, kind);
         ProgramFolder folder;
         prepareBothBoards(folder);
@@ -136,7 +278,9 @@ private slots:
                                                                      "screen's %5x%6")
                                                           .arg(frame.x()).arg(frame.y()).arg(frame.width())
                                                           .arg(frame.height()).arg(area.width()).arg(area.height())));
-            QCOMPARE(coach->height(), 380);
+            if (expected.narrowed) QVERIFY2(coach->height() >= 380 && coach->width() < 250,
+                                            qPrintable(QStringLiteral("%1x%2").arg(coach->width()).arg(coach->height())));
+            else QCOMPARE(coach->height(), 380);
             QCOMPARE(frame.top(), expected.top);
             QCOMPARE(expected.edge == Edge::Left ? frame.left() : frame.right() + 1, expected.at);
         };
@@ -154,6 +298,119 @@ private slots:
         onBoard();
         QVERIFY(QTest::qWaitForWindowExposed(coach));
         checkPlace();
+    }
+
+    // The windows the player opens beside the game, on every screen: wholly on its free area,
+    // cut down to it where they must be, each control with its room, and beside the board they
+    // were opened from wherever a side has room for them.
+    void eachWindowFitsTheScreenWithRoomForEachControl_data() {
+        QTest::addColumn<Opened>("opened");
+        QTest::addColumn<bool>("fromBoard");
+        QTest::addColumn<BoardKind>("kind");
+        QTest::newRow("coach, clean board") << Opened::Coach << true << BoardKind::Clean;
+        QTest::newRow("coach, skin board") << Opened::Coach << true << BoardKind::Skin;
+        QTest::newRow("statistics, menu") << Opened::Statistics << false << BoardKind::Clean;
+        QTest::newRow("statistics, clean board") << Opened::Statistics << true << BoardKind::Clean;
+        QTest::newRow("statistics, skin board") << Opened::Statistics << true << BoardKind::Skin;
+        QTest::newRow("problems, menu") << Opened::Problems << false << BoardKind::Clean;
+        QTest::newRow("problems, skin board") << Opened::Problems << true << BoardKind::Skin;
+        QTest::newRow("help, menu") << Opened::Help << false << BoardKind::Clean;
+    }
+    void eachWindowFitsTheScreenWithRoomForEachControl() {
+        QFETCH(Opened, opened);
+        QFETCH(bool, fromBoard);
+        QFETCH(BoardKind, kind);
+        ProgramFolder folder;
+        prepareBothBoards(folder);
+        if (opened == Opened::Statistics) writeJournal(folder);
+        BoardWindow* board = fromBoard ? &openBoard(folder, kind) : nullptr;
+        if (!board) QVERIFY(QTest::qWaitForWindowExposed(&folder.startMenu()));
+        QWidget* window = nullptr;
+        switch (opened) {
+            case Opened::Coach:
+                pressKey(*board, Qt::Key_C);
+                window = folder.forms().coachIfMade();
+                break;
+            case Opened::Statistics:
+                if (board) pressKey(*board, Qt::Key_S);
+                else folder.forms().showStatistics();
+                window = folder.forms().statisticsIfOpen();
+                break;
+            case Opened::Problems:
+                if (board) pressKey(*board, Qt::Key_P);
+                else folder.forms().showProblems();
+                window = folder.forms().problemsIfMade();
+                break;
+            case Opened::Help:
+                folder.forms().help().showHelp();
+                window = folder.forms().help().helpWindow();
+                break;
+        }
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        if (opened == Opened::Coach)  // its figures in, with the widest lines they have
+            QTRY_VERIFY_WITH_TIMEOUT(
+                !window->findChild<QLabel*>(QStringLiteral("keeping"))->text().contains(QStringLiteral("…")), 60000);
+        checkFits(*window);
+        if (board) checkBeside(*window, *board);
+        if (opened == Opened::Statistics) checkAxisLabels(*window->findChild<RecentChart*>());
+        const QString shots = qEnvironmentVariable("BRIX_SCREEN_SHOTS");
+        if (!shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-%3.png")
+                                    .arg(shots, QGuiApplication::primaryScreen()->name(),
+                                         QString::fromLatin1(QTest::currentDataTag()).replace(QLatin1Char(' '), QLatin1Char('_'))));
+    }
+
+    // Narrowed beside the skin board on the scaled screen, the coach takes its width again
+    // beside the clean board, where it has room for it.
+    void aNarrowedCoachTakesItsWidthAgainBesideTheNextBoard() {
+        if (QGuiApplication::primaryScreen()->name() != QLatin1String("scaled")) QSKIP("only on the scaled screen");
+        ProgramFolder folder;
+        prepareBothBoards(folder);
+        BoardWindow& skin = openBoard(folder, BoardKind::Skin);
+        pressKey(skin, Qt::Key_C);
+        CoachWindow* coach = folder.forms().coachIfMade();
+        QVERIFY(coach);
+        QVERIFY(QTest::qWaitForWindowExposed(coach));
+        QVERIFY2(coach->width() < 250, qPrintable(QString::number(coach->width())));
+        skin.close();
+        QTRY_VERIFY(folder.forms().menuIfOpen() && folder.forms().menuIfOpen()->isVisible());
+        folder.forms().menuIfOpen()->Command1->click();
+        BoardWindow* clean = folder.forms().board1IfOpen();
+        QVERIFY(clean);
+        QVERIFY(QTest::qWaitForWindowExposed(coach));
+        QVERIFY2(coach->width() >= 250, qPrintable(QString::number(coach->width())));
+        checkFits(*coach);
+        checkBeside(*coach, *clean);
+    }
+
+    // The verdict on the player's own problem may take several lines: the part below it moves
+    // down, and nothing comes over the list.
+    void theProblemsWindowMakesRoomForALongVerdict() {
+        ProgramFolder folder;
+        folder.startMenu();
+        folder.forms().showProblems();
+        ProblemsWindow* window = folder.forms().problemsIfMade();
+        QVERIFY(window);
+        QVERIFY(QTest::qWaitForWindowExposed(window));
+        // A goal of another class than the start's is refused at once, at length.
+        window->findChild<QLineEdit*>(QStringLiteral("typedGoal"))->setText(QStringLiteral("C4"));
+        QTest::mouseClick(window->findChild<QPushButton*>(QStringLiteral("checkTyped")), Qt::LeftButton);
+        auto* verdict = window->findChild<QLabel*>(QStringLiteral("typedVerdict"));
+        QVERIFY(verdict->text().startsWith(QStringLiteral("Refused")));
+        QTRY_VERIFY(verdict->height() >= 2 * verdict->fontMetrics().lineSpacing());
+        QTRY_VERIFY2(layoutFaults(*window).isEmpty(), qPrintable(layoutFaults(*window)));
+        checkFits(*window);
+        // The buttons under the verdict can be reached.
+        auto* page = window->findChild<QScrollArea*>();
+        QVERIFY(page);
+        page->ensureWidgetVisible(window->findChild<QPushButton*>(QStringLiteral("playTypedSkin")));
+        const QPushButton* last = window->findChild<QPushButton*>(QStringLiteral("playTypedSkin"));
+        const QRect shown(last->mapTo(page->viewport(), QPoint(0, 0)), last->size());
+        QVERIFY2(page->viewport()->rect().contains(shown), qPrintable(rectText(shown)));
+        const QString shots = qEnvironmentVariable("BRIX_SCREEN_SHOTS");
+        if (!shots.isEmpty())
+            window->grab().save(QStringLiteral("%1/%2-long-verdict.png").arg(shots, QGuiApplication::primaryScreen()->name()));
     }
 
     // Brix Help opens wholly on the screen, shrunk to it where it must be, and keeps room to read.

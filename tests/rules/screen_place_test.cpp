@@ -4,6 +4,7 @@
 
 #include "rules/screen_place.h"
 
+using brix::layout::fitInside;
 using brix::layout::FrameMargins;
 using brix::layout::placeBeside;
 using brix::layout::placeInside;
@@ -121,6 +122,55 @@ TEST(PlaceBeside, AlwaysLiesWhollyOnAnAreaItFitsAndBesideTheAnchorWhereThereIsRo
                 EXPECT_EQ(roomRight ? outerLeft : outerRight, roomRight ? left + 353 + kGap : left - kGap);
             }
         }
+}
+
+// A window that may shrink, as the statistics, the problems and the help do: taller or wider
+// than the screen's free area it is cut down to it (frame included), never below its minimum.
+struct FitCase {
+    const char* what;
+    Rect client;
+    Rect area;
+    Rect expected;
+};
+
+const FitCase kFitCases[] = {
+    {"fits: stays as it is", {100, 100, 700, 800}, {0, 0, 1280, 1024}, {100, 100, 700, 800}},
+    {"2 pixels too tall with its frame: shortened by them, placed at the top", {100, 100, 700, 992},
+     {0, 0, 1280, 1024}, {100, 30, 700, 990}},
+    {"at a scale of 2 on 1280 x 1024: both ways down to 640 x 512 less the frame", {200, 50, 900, 1200},
+     {0, 0, 640, 512}, {4, 30, 632, 478}},
+    {"never below its minimum: the top and left edges stay on the area's", {0, 0, 900, 900}, {0, 0, 400, 300},
+     {4, 30, 500, 400}},
+};
+
+TEST(FitInside, ShrinksAWindowToTheAreaAndPlacesItWhollyOnIt) {
+    for (const FitCase& c : kFitCases) {
+        SCOPED_TRACE(c.what);
+        const Rect placed = fitInside(c.client, kFrame, c.area, 500, 400);
+        EXPECT_EQ(placed, c.expected) << "got " << placed.left << ", " << placed.top << " " << placed.width << " x "
+                                      << placed.height;
+    }
+}
+
+// A window that may be narrower (the coach) goes beside the anchor narrowed to the room there
+// rather than over it, when neither side has room for its width.
+TEST(PlaceBeside, NarrowsToTheRoomierSideWhereNeitherHasRoomForItsWidth) {
+    // The scaled screen's skin board: 216 pixels on its left, none on its right.
+    const Rect skin{216, 88, 424, 424};
+    const Rect area{0, 0, 640, 512};
+    const Rect placed = placeBeside(skin, kCoach, kFrame, area, kGap, 180);
+    EXPECT_EQ(placed, (Rect{4, 118, 200, 380}));
+    EXPECT_LE(placed.left + placed.width + kFrame.right + kGap, skin.left);
+
+    // Room for its least width only without the gap: right against the board.
+    EXPECT_EQ(placeBeside(skin, kCoach, kFrame, area, kGap, 205), (Rect{4, 118, 208, 380}));
+    // Too little room even for its least width: moved the least, as before, at its own width.
+    EXPECT_EQ(placeBeside(skin, kCoach, kFrame, area, kGap, 210), (Rect{4, 118, 250, 380}));
+    // Room for its width on one side: no narrowing.
+    EXPECT_EQ(placeBeside(kCleanBoard, kCoach, kFrame, {0, 0, 1100, 1200}, kGap, 100), (Rect{321, 525, 250, 380}));
+    // The right side has the more room: narrowed there.
+    EXPECT_EQ(placeBeside({100, 0, 400, 300}, kCoach, kFrame, {0, 0, 740, 600}, kGap, 100),
+              (Rect{512, 30, 224, 380}));
 }
 
 }  // namespace

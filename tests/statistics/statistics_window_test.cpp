@@ -52,6 +52,30 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
+// The labels of the line chart's axis stand clear of each other (a quarter of a line between
+// them at least) and inside the chart; from 1, the goal, they go up in even steps, the first of
+// which is at least three quarters of the others.
+QString axisLabelFault(const RecentChart& chart) {
+    const std::vector<RecentChart::AxisLabel> labels = chart.axisLabels();
+    QStringList shown;
+    for (const auto& l : labels)
+        shown << QStringLiteral("%1 at %2..%3").arg(l.pegs).arg(l.place.top()).arg(l.place.bottom());
+    const QString where = QStringLiteral("chart %1x%2: %3").arg(chart.width()).arg(chart.height()).arg(shown.join(", "));
+    if (labels.empty() || labels.front().pegs != 1) return where;
+    const int clear = chart.fontMetrics().height() / 4;
+    for (std::size_t i = 0; i < labels.size(); ++i) {
+        if (!chart.rect().contains(labels[i].place)) return QStringLiteral("outside: ") + where;
+        if (i == 0) continue;
+        if (labels[i].place.top() - labels[i - 1].place.bottom() <= clear) return QStringLiteral("too close: ") + where;
+        if (i >= 2) {
+            const int step = labels[2].pegs - labels[1].pegs;
+            if (labels[i].pegs - labels[i - 1].pegs != step || 4 * (labels[1].pegs - 1) < 3 * step)
+                return QStringLiteral("uneven: ") + where;
+        }
+    }
+    return {};
+}
+
 QString text(const QWidget& window, const char* name) {
     auto* label = window.findChild<QLabel*>(QString::fromLatin1(name));
     return label ? label->text() : QStringLiteral("<no %1>").arg(QString::fromLatin1(name));
@@ -387,6 +411,27 @@ private slots:
         QVERIFY(note->isVisible());
         QVERIFY(note->text().startsWith(QStringLiteral("No games yet")));
         QVERIFY(!std::filesystem::exists(folder_->path() / "none.sqlite"));
+    }
+
+    // At every height the chart can take, with the pegs left that made 1 and 2 crowd each other
+    // and with a wider range, the axis labels stand clear and evenly.
+    void theLineChartsAxisLabelsStandClearAtEverySize() {
+        RecentChart chart;
+        for (const std::vector<int>& pegs : {std::vector<int>{6, 1, 2, 5, 3, 1, 4, 2}, std::vector<int>{1, 1},
+                                             std::vector<int>{32, 1, 17, 9}, std::vector<int>{}}) {
+            chart.setPegsLeft(pegs);
+            for (int height = chart.minimumSizeHint().height(); height <= 900; height += 3) {
+                chart.resize(chart.minimumSizeHint().width(), height);
+                const QString fault = axisLabelFault(chart);
+                QVERIFY2(fault.isEmpty(), qPrintable(fault));
+            }
+        }
+        // Tall enough, every count of pegs from 1 to 6 has its label.
+        chart.setPegsLeft({6, 1, 2});
+        chart.resize(400, chart.fontMetrics().height() * 20);
+        std::vector<int> values;
+        for (const auto& l : chart.axisLabels()) values.push_back(l.pegs);
+        QCOMPARE(values, (std::vector<int>{1, 2, 3, 4, 5, 6}));
     }
 
     // Run at scale factors 1 and 2: every figure and heading shows whole, and the charts get

@@ -94,8 +94,11 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     for (const QString& line : {QStringLiteral("One peg in the centre: no longer possible"),
                                 QStringLiteral("Jumps that keep a one-peg finish: 88 of 88")})
         widest = std::max(widest, keeping_->fontMetrics().horizontalAdvance(line));
-    keeping_->setMinimumWidth(widest);
-    resize(std::max(250, layout->minimumSize().width()), 380);
+    // That width is what it takes, not what it needs: where the screen has no room for it beside
+    // the board, the figure lines wrap in a narrower coach rather than the coach covering the board.
+    for (QLabel* l : {pegsLeft_, jumpsNow_, centre_, onePeg_, bestFinish_, keeping_}) l->setWordWrap(true);
+    const QMargins margins = layout->contentsMargins();
+    resize(std::max({250, layout->minimumSize().width(), widest + margins.left() + margins.right()}), 380);
     follow(nullptr);
 }
 
@@ -304,7 +307,12 @@ void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& l
 }
 
 void CoachWindow::placeBesideBoard() {
-    if (board_) placeBeside(*this, *board_, 8);
+    if (!board_) return;
+    // Narrowed beside one board, it takes its width again beside the next, or where this one has gone.
+    if (widthBeforeNarrowing_ > width()) resize(widthBeforeNarrowing_, height());
+    const int before = width();
+    placeBeside(*this, *board_, 8, true);
+    widthBeforeNarrowing_ = width() < before ? before : 0;
 }
 
 void CoachWindow::showEvent(QShowEvent* event) {

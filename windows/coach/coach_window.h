@@ -55,7 +55,8 @@ public:
     bool showsFinishedGame() const { return finished_; }
 
     // Beside the followed board, on its right where the screen has room, else on its left, else
-    // moved the least that brings it wholly onto the screen.
+    // narrowed to the room on the roomier side, else moved the least that brings it wholly onto
+    // the screen.
     void placeBesideBoard();
 
     // "Copy game" and "Show a solution", as their buttons do.
@@ -117,6 +118,7 @@ private:
     QListWidget* gameList_ = nullptr;
     QPushButton* copyGame_ = nullptr;
     QPushButton* showSolution_ = nullptr;
+    int widthBeforeNarrowing_ = 0;  // the width it had before the screen made it narrower
 };
 
 }  // namespace brix

@@ -29,6 +29,14 @@ layout::FrameMargins frameOf(const QWidget& window) {
     return {border, title + border, border, border};
 }
 
+// The least size the window's layout gives its controls.
+QSize leastSize(const QWidget& window) { return window.minimumSizeHint().expandedTo(window.minimumSize()); }
+
+void setClient(QWidget& window, const layout::Rect& client, const layout::Rect& placed) {
+    // setGeometry places the client area, as the windows' designed places do.
+    if (placed != client) window.setGeometry(placed.left, placed.top, placed.width, placed.height);
+}
+
 QScreen* screenFor(const QWidget& window) {
     if (QScreen* s = QGuiApplication::screenAt(window.geometry().center())) return s;
     return QGuiApplication::primaryScreen();
@@ -48,26 +56,84 @@ protected:
     }
 };
 
+class ScreenFitter : public QObject {
+public:
+    ScreenFitter(QWidget& window, std::function<QWidget*()> besideWhat)
+        : QObject(&window), besideWhat_(std::move(besideWhat)) {
+        window.installEventFilter(this);
+    }
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() != QEvent::Show) return false;
+        auto& window = *static_cast<QWidget*>(watched);
+        if (!event->spontaneous()) {
+            fitOnScreen(window);
+            const QWidget* anchor = besideWhat_ ? besideWhat_() : nullptr;
+            if (anchor && anchor->isVisible()) {
+                placeBeside(window, *anchor, kGap, true);
+                fitOnScreen(window);
+            }
+            mapping_ = true;
+        } else if (mapping_) {
+            // Mapped, the window knows the frame the window manager gave it, which may be larger
+            // than the one guessed before: once more, so that it is wholly on the screen with it.
+            // Later moves are the player's.
+            mapping_ = false;
+            fitOnScreen(window);
+        }
+        return false;
+    }
+
+private:
+    static constexpr int kGap = 8;
+    std::function<QWidget*()> besideWhat_;
+    bool mapping_ = false;
+};
+
 }  // namespace
 
 void placeOnScreen(QWidget& window) {
     const QScreen* screen = screenFor(window);
     if (!screen) return;
     const layout::Rect client = fromQRect(window.geometry());
-    const layout::Rect placed = layout::placeInside(client, frameOf(window), fromQRect(screen->availableGeometry()));
-    // setGeometry places the client area, as the windows' designed places do.
-    if (placed != client) window.setGeometry(placed.left, placed.top, placed.width, placed.height);
+    setClient(window, client, layout::placeInside(client, frameOf(window), fromQRect(screen->availableGeometry())));
 }
 
 void keepOnScreen(QWidget& window) { new ScreenKeeper(window); }
 
-void placeBeside(QWidget& window, const QWidget& anchor, int gap) {
+void fitOnScreen(QWidget& window) {
+    const QScreen* screen = screenFor(window);
+    if (!screen) return;
+    const layout::Rect client = fromQRect(window.geometry());
+    const QSize least = leastSize(window);
+    setClient(window, client,
+              layout::fitInside(client, frameOf(window), fromQRect(screen->availableGeometry()), least.width(),
+                                least.height()));
+}
+
+void keepFittedOnScreen(QWidget& window, std::function<QWidget*()> besideWhat) {
+    new ScreenFitter(window, std::move(besideWhat));
+}
+
+void placeBeside(QWidget& window, const QWidget& anchor, int gap, bool mayNarrow) {
     const QScreen* screen = anchor.screen();
     if (!screen) return;
     const layout::Rect client = fromQRect(window.geometry());
-    const layout::Rect placed = layout::placeBeside(fromQRect(anchor.frameGeometry()), client, frameOf(window),
-                                                    fromQRect(screen->availableGeometry()), gap);
-    if (placed != client) window.setGeometry(placed.left, placed.top, placed.width, placed.height);
+    const layout::FrameMargins frame = frameOf(window);
+    const layout::Rect area = fromQRect(screen->availableGeometry());
+    const layout::Rect anchorFrame = fromQRect(anchor.frameGeometry());
+    layout::Rect placed =
+        layout::placeBeside(anchorFrame, client, frame, area, gap, mayNarrow ? leastSize(window).width() : 0);
+    // Narrower, its wrapped lines may need more height: it grows down (or is moved up) by that much.
+    if (placed.width != client.width && window.hasHeightForWidth()) {
+        const int height = window.heightForWidth(placed.width);
+        if (height > placed.height) {
+            placed.height = height;
+            placed = layout::placeInside(placed, frame, area);
+        }
+    }
+    setClient(window, client, placed);
 }
 
 }  // namespace brix

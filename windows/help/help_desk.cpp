@@ -43,6 +43,8 @@ void HelpDesk::showHelp() {
     if (!help_) {
         help_ = new HelpWindow;
         help_->setAttribute(Qt::WA_DeleteOnClose);
+        connect(help_, &HelpWindow::contextMenuOpening, this,
+                [this, window = help_.data()](QMenu* menu) { emit helpMenuOpening(menu, window); });
     }
     help_->present();
 }

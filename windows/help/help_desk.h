@@ -37,6 +37,11 @@ public:
     // Null until the help has first been asked for, or after it was closed.
     HelpWindow* helpWindow() const;
 
+signals:
+    // The help window's right-click menu is about to open, with the text's own entries in it:
+    // the program's entries go at its end.
+    void helpMenuOpening(QMenu* menu, QWidget* helpWindow);
+
 private:
     QPointer<HelpWindow> help_;
 };

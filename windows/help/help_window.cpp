@@ -3,8 +3,8 @@
 #include "windows/help/help_window.h"
 
 #include <QFile>
-#include <QGuiApplication>
-#include <QScreen>
+#include <QMenu>
+#include <QShortcut>
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
@@ -90,22 +90,29 @@ HelpWindow::HelpWindow() {
     browser_->setHtml(guideHtml());
     layout->addWidget(browser_);
     setGeometry(QRect(kDesignedPlace, kDesignedSize));
-    keepOnScreen(*this);
+    keepFittedOnScreen(*this);
+
+    auto* escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    escape->setObjectName(QStringLiteral("closeShortcut"));
+    escape->setContext(Qt::WindowShortcut);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
+
+    browser_->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(browser_, &QWidget::customContextMenuRequested, this, [this](const QPoint& at) {
+        QMenu* menu = browser_->createStandardContextMenu(at);
+        menu->setObjectName(QStringLiteral("helpWindowMenu"));
+        menu->setAttribute(Qt::WA_DeleteOnClose);
+        emit contextMenuOpening(menu);
+        menu->popup(browser_->viewport()->mapToGlobal(at));
+    });
 }
 
 HelpWindow::~HelpWindow() = default;
 
 void HelpWindow::present() {
-    if (!isVisible()) {
-        // Shrunk to the free area of a small screen (a scale factor of 2 halves it), leaving
-        // room for the frame; placing it wholly on the screen is then keepOnScreen's work.
-        const QScreen* screen = QGuiApplication::screenAt(geometry().center());
-        if (!screen) screen = QGuiApplication::primaryScreen();
-        if (screen) {
-            const QSize room = screen->availableGeometry().size() - QSize(16, 48);
-            resize(kDesignedSize.boundedTo(room));
-        }
-    }
+    // On showing it is cut down to the free area of a small screen (a scale factor of 2 halves
+    // it) and placed wholly on it.
+    if (!isVisible()) resize(kDesignedSize);
     show();
     raise();
     activateWindow();

@@ -11,6 +11,9 @@
 #include <QPainter>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
 
@@ -60,7 +63,18 @@ QPixmap boardPicture(std::uint64_t position, int cell) {
 ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ProblemsWindow"));
     setWindowTitle(QStringLiteral("Brix Problems"));
-    auto* layout = new QVBoxLayout(this);
+    // The list and the player's own problem are one page, scrolled where the screen is too
+    // short for it, so that the wrapped lines and the verdict always have their room.
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(0, 0, 0, 0);
+    auto* scroll = new QScrollArea(this);
+    scroll->setObjectName(QStringLiteral("problemsPage"));
+    scroll->setWidgetResizable(true);
+    scroll->setFrameShape(QFrame::NoFrame);
+    scroll->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    outer->addWidget(scroll);
+    auto* page = new QWidget(scroll);
+    auto* layout = new QVBoxLayout(page);
 
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("problemList"));
@@ -72,7 +86,8 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     list_->setRootIsDecorated(true);
     list_->setSelectionMode(QAbstractItemView::SingleSelection);
     list_->header()->setSectionResizeMode(QHeaderView::ResizeToContents);
-    list_->setMinimumSize(460, 360);
+    // Room for the columns and for four problems at least; it grows with the window.
+    list_->setMinimumSize(460, side * 4 + list_->header()->sizeHint().height() + 16);
     layout->addWidget(list_, 1);
 
     auto* buttons = new QHBoxLayout;
@@ -124,6 +139,14 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     typedButtons->addStretch(1);
     ownLayout->addLayout(typedButtons);
     layout->addWidget(own);
+    scroll->setWidget(page);
+    // It scrolls up and down only: the list's columns and the buttons always have their width.
+    scroll->setMinimumWidth(page->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent));
+
+    // As wide as the page needs and tall enough to show a good part of the list at once; a
+    // smaller screen's free area cuts it down when it is shown.
+    const int width = page->minimumSizeHint().width() + style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    resize(width, page->heightForWidth(width) + side * 4);
 
     fillList();
     selectionChanged();

@@ -23,7 +23,14 @@
 namespace brix {
 
 Forms::Forms(std::filesystem::path programFolder, std::filesystem::path tableFile)
-    : programFolder_(std::move(programFolder)), tableFile_(std::move(tableFile)) {}
+    : programFolder_(std::move(programFolder)), tableFile_(std::move(tableFile)) {
+    QObject::connect(&help_, &HelpDesk::helpMenuOpening, &help_,
+                     [this](QMenu* m, QWidget* window) { addProgramEntries(*m, *window); });
+}
+
+QWidget* Forms::boardInPlay() const {
+    return playing_ && playing_->isVisible() ? static_cast<QWidget*>(playing_.data()) : nullptr;
+}
 
 Forms::~Forms() {
     delete board1_.data();
@@ -53,6 +60,7 @@ CoachWindow& Forms::coach() {
             if (journal::GameRecorder* recorder = recorderOf(board)) recorder->solutionShown();
         });
         help_.watch(*coach_);
+        giveContextMenu(*coach_, QStringLiteral("coachMenu"), [this](QMenu& m) { addProgramEntries(m, *coach_); });
         coach_->follow(playing_.data());
     }
     return *coach_;
@@ -198,6 +206,9 @@ ProblemsWindow& Forms::problems() {
         problems_ = new ProblemsWindow;
         QObject::connect(problems_, &ProblemsWindow::problemChosen, problems_,
                          [this](const analysis::Problem& problem, bool onSkinBoard) { startProblem(problem, onSkinBoard); });
+        // Wherever it is first made (a problem solved makes it, unseen), it opens beside the
+        // board in play, cut down to the screen where it must be, and wholly on it.
+        keepFittedOnScreen(*problems_, [this] { return boardInPlay(); });
         help_.watch(*problems_);
         giveContextMenu(*problems_, QStringLiteral("problemsWindowMenu"),
                         [this](QMenu& m) { addProgramEntries(m, *problems_); });
@@ -208,14 +219,9 @@ ProblemsWindow& Forms::problems() {
 ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
 
 void Forms::showProblems() {
-    const bool made = !problems_.isNull();
     ProblemsWindow& w = problems();
-    // The first time, it opens over the window in play, wholly on the screen, as Statistics does.
-    if (!made) {
-        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
-            w.move(over->geometry().center() - w.rect().center());
-        keepOnScreen(w);
-    }
+    // Opened from the menu, it comes up over the menu.
+    if (!w.isVisible() && menu_ && !boardInPlay()) w.move(menu_->geometry().center() - w.rect().center());
     // What the boards have handed over is on file before the window reads it, as for Statistics.
     if (journal::Journal* j = journal()) {
         j->flush(std::chrono::seconds(1));
@@ -345,11 +351,13 @@ StatisticsWindow& Forms::showStatistics() {
     if (!statistics_) {
         statistics_ = new StatisticsWindow(journalFile_.empty() ? journal::journalPath(programFolder_) : journalFile_);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
-        // It opens over the window in play, wholly on the screen.
-        if (QWidget* over = playing_ ? static_cast<QWidget*>(playing_.data()) : menu_.data())
-            statistics_->move(over->geometry().center() - statistics_->rect().center());
-        keepOnScreen(*statistics_);
+        // It opens beside the board in play, or over the menu; cut down to the screen where it
+        // must be, and wholly on it.
+        if (menu_ && !boardInPlay()) statistics_->move(menu_->geometry().center() - statistics_->rect().center());
+        keepFittedOnScreen(*statistics_, [this] { return boardInPlay(); });
         help_.watch(*statistics_);
+        giveContextMenu(*statistics_, QStringLiteral("statisticsMenu"),
+                        [this](QMenu& m) { addProgramEntries(m, *statistics_); });
         QObject::connect(statistics_, &StatisticsWindow::replayRequested, statistics_,
                          [this](std::int64_t, const journal::GameRecord& game) {
                              if (replayGame(game) && statistics_) statistics_->close();

@@ -115,6 +115,8 @@ private:
     // open closes first, and its game is kept as it stands); null when its skin cannot be loaded.
     BoardWindow* freshBoard(const journal::BoardKind& kind, QWidget* askedFrom);
     void presentBoard(BoardWindow& board);
+    // The board the player is playing on, when it is on the screen.
+    QWidget* boardInPlay() const;
     // The entries every right-click menu of the program ends with, the board's and the menu
     // window's alike: this is the one place they are listed.
     void addProgramEntries(QMenu& menu, QWidget& window);

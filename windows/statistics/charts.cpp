@@ -45,7 +45,9 @@ void FinishesChart::setFinishes(const std::array<int, kHoleCount>& byPegs) {
 
 QSize FinishesChart::minimumSizeHint() const {
     const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(QStringLiteral("00000")) + static_cast<int>(bars_.size()) * fm.horizontalAdvance(QStringLiteral("000")),
+    // Past ten bars the labels thin out and the counts go where they fit, so more bars ask for no more width.
+    const int bars = std::min(10, static_cast<int>(bars_.size()));
+    return {fm.horizontalAdvance(QStringLiteral("00000")) + bars * fm.horizontalAdvance(QStringLiteral("000")),
             fm.height() * 10};
 }
 
@@ -122,18 +124,59 @@ QSize RecentChart::minimumSizeHint() const {
     return {fm.horizontalAdvance(QStringLiteral("0")) * 40, fm.height() * 9};
 }
 
+std::vector<int> RecentChart::axisTicks(int& axisTop) const {
+    const QFontMetrics fm(font());
+    int most = 6;
+    for (int n : pegs_) most = std::max(most, n);
+    // The step is the smallest round one whose labels stand well apart at this height. One
+    // peg, the goal, is always labelled; from it the labels go up evenly (1, 3, 5 ... for a
+    // step of 2), or, for the larger steps, on the round values from the step up, the first
+    // of which is still most of a step from 1.
+    const double room = plotArea(most).height();
+    const double apart = fm.height() * 1.25;
+    for (int step : {1, 2, 5, 10, 20, 50}) {
+        const int first = step <= 2 ? 1 + step : step;
+        const int top = step <= 2 ? 1 + (most - 1 + step - 1) / step * step : (most + step - 1) / step * step;
+        const double perPeg = room / std::max(1, top - 1);
+        if (perPeg * (first - 1) < apart || perPeg * step < apart) continue;
+        axisTop = top;
+        std::vector<int> ticks{1};
+        for (int v = first; v <= top; v += step) ticks.push_back(v);
+        return ticks;
+    }
+    // Too short for any step: the goal and the most pegs, or the goal alone.
+    axisTop = most;
+    if (room >= apart) return {1, most};
+    return {1};
+}
+
+QRect RecentChart::plotArea(int axisTop) const {
+    const QFontMetrics fm(font());
+    const int left = fm.horizontalAdvance(QString::number(axisTop)) + fm.averageCharWidth() * 2;
+    return {left, fm.height() * 2, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 5};
+}
+
+std::vector<RecentChart::AxisLabel> RecentChart::axisLabels() const {
+    const QFontMetrics fm(font());
+    int top = 0;
+    const std::vector<int> ticks = axisTicks(top);
+    const QRect plot = plotArea(top);
+    std::vector<AxisLabel> labels;
+    for (int v : ticks) {
+        const int y = plot.top() + plot.height() * (v - 1) / std::max(1, top - 1);
+        labels.push_back({v, QRect(0, y - fm.height() / 2, plot.left() - fm.averageCharWidth(), fm.height())});
+    }
+    return labels;
+}
+
 void RecentChart::paintEvent(QPaintEvent*) {
     QPainter p(this);
     p.setRenderHint(QPainter::Antialiasing);
     p.fillRect(rect(), palette().base());
     const QFontMetrics fm(font());
-    int most = 6;
-    for (int n : pegs_) most = std::max(most, n);
-    const int step = axisStep(most);
-    most = (most + step - 1) / step * step;
-
-    const int left = fm.horizontalAdvance(QString::number(most)) + fm.averageCharWidth() * 2;
-    const QRect plot(left, fm.height() * 2, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 5);
+    int most = 0;
+    axisTicks(most);
+    const QRect plot = plotArea(most);
     p.setPen(kAxis);
     p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter,
                pegs_.empty()       ? QStringLiteral("Pegs left over the last games: none finished yet")
@@ -141,16 +184,12 @@ void RecentChart::paintEvent(QPaintEvent*) {
                                    : QStringLiteral("Pegs left over the last %1 finished games").arg(pegs_.size()));
     // One peg, the goal, at the top.
     auto yOf = [&](int pegs) { return plot.top() + plot.height() * (pegs - 1) / std::max(1, most - 1); };
-    int lastLabel = -fm.height();  // a label too close under the one before is left out; its grid line stays
-    for (int v = 1; v <= most; v += (v == 1 && step > 1 ? step - 1 : step)) {
-        const int y = yOf(v);
+    for (const AxisLabel& label : axisLabels()) {
+        const int y = yOf(label.pegs);
         p.setPen(kGrid);
         p.drawLine(plot.left(), y, plot.right(), y);
-        if (y - lastLabel < fm.height()) continue;
-        lastLabel = y;
         p.setPen(kAxis);
-        p.drawText(QRect(0, y - fm.height() / 2, left - fm.averageCharWidth(), fm.height()), Qt::AlignRight | Qt::AlignVCenter,
-                   QString::number(v));
+        p.drawText(label.place, Qt::AlignRight | Qt::AlignVCenter, QString::number(label.pegs));
     }
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,

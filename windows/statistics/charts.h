@@ -37,10 +37,23 @@ public:
     const std::vector<int>& pegsLeft() const { return pegs_; }
     QSize minimumSizeHint() const override;
 
+    // The labels of the pegs-left axis at the chart's present size: each value and the
+    // rectangle its text is drawn in.
+    struct AxisLabel {
+        int pegs;
+        QRect place;
+    };
+    std::vector<AxisLabel> axisLabels() const;
+
 protected:
     void paintEvent(QPaintEvent* event) override;
 
 private:
+    // The area the line is drawn in, left of it the axis labels.
+    QRect plotArea(int axisTop) const;
+    // The highest value the axis shows, and its labels' values.
+    std::vector<int> axisTicks(int& axisTop) const;
+
     std::vector<int> pegs_;
 };
 

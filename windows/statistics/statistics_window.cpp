@@ -15,6 +15,8 @@
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QScrollArea>
+#include <QScrollBar>
 #include <QStandardPaths>
 #include <QTableView>
 #include <QVBoxLayout>
@@ -104,7 +106,16 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     setObjectName(QStringLiteral("statistics"));
     setWindowTitle(QStringLiteral("Brix Statistics"));
 
-    auto* layout = new QVBoxLayout(this);
+    // The figures are a page of their own, scrolled where the window is too short for them;
+    // the charts and the list share what room is left, and the buttons under them always show.
+    auto* outer = new QVBoxLayout(this);
+    auto* summary = new QScrollArea;
+    summary->setObjectName(QStringLiteral("summaryPage"));
+    summary->setWidgetResizable(true);
+    summary->setFrameShape(QFrame::NoFrame);
+    auto* page = new QWidget;
+    auto* layout = new QVBoxLayout(page);
+    layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
     auto* boardLabel = new QLabel(QStringLiteral("&Board:"));
     boardFilter_ = new QComboBox;
@@ -112,7 +123,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     boardLabel->setBuddy(boardFilter_);
     top->addWidget(boardLabel);
     top->addWidget(boardFilter_, 1);
-    layout->addLayout(top);
+    outer->addLayout(top);
 
     auto* grid = new QGridLayout;
     grid->addWidget(new QLabel(QStringLiteral("<b>All games</b>")), 0, 1, Qt::AlignRight);
@@ -147,7 +158,13 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     recent_ = new RecentChart;
     charts->addWidget(finishes_, 1);
     charts->addWidget(recent_, 1);
-    layout->addLayout(charts, 2);
+    summary->setWidget(page);
+    // It scrolls up and down only: the figures always have their width.
+    summary->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    summary->setMinimumWidth(page->minimumSizeHint().width() + summary->verticalScrollBar()->sizeHint().width());
+    summary->setMinimumHeight(QFontMetrics(font()).height() * 3);
+    outer->addWidget(summary);
+    outer->addLayout(charts, 2);
 
     list_ = new QTableView;
     list_->setObjectName(QStringLiteral("gameList"));
@@ -161,7 +178,9 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() * 3 / 2);
     list_->horizontalHeader()->setStretchLastSection(true);
     list_->setAccessibleName(QStringLiteral("Past games, newest first"));
-    layout->addWidget(list_, 3);
+    list_->setMinimumHeight(list_->horizontalHeader()->sizeHint().height() +
+                            list_->verticalHeader()->defaultSectionSize() * 3 + 4);
+    outer->addWidget(list_, 3);
 
     auto* buttons = new QHBoxLayout;
     open_ = new QPushButton(QStringLiteral("&Replay in Coach"));
@@ -172,7 +191,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     buttons->addWidget(open_);
     buttons->addStretch(1);
     buttons->addWidget(export_);
-    layout->addLayout(buttons);
+    outer->addLayout(buttons);
 
     connect(boardFilter_, &QComboBox::activated, this, [this](int index) {
         const QByteArray key = boardFilter_->itemData(index).toByteArray();
@@ -189,7 +208,8 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     connect(export_, &QPushButton::clicked, this, [this] { chooseExportFile(); });
 
     const QFontMetrics fm(font());
-    resize(fm.averageCharWidth() * 90, fm.height() * 44);
+    // A smaller screen's free area cuts it down when it is shown.
+    resize(fm.averageCharWidth() * 90, fm.height() * 48);
 }
 
 StatisticsWindow::~StatisticsWindow() = default;
