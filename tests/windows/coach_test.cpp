@@ -198,6 +198,45 @@ private slots:
         QCOMPARE(board.game().history().done().size(), 3u);
     }
 
+    // The coach keeps one width whatever its lines say: a goal's longer line and a finished
+    // game's lines come whole, and nothing moves under the pointer.
+    void theCoachKeepsItsWidthWhateverItsLinesSay() {
+        ProgramFolder folder;
+        frmBoard1& board = startCleanGame(folder);
+        CoachWindow& coach = openCoach(folder, board);
+        figures(coach);
+        const QRect place = coach.frameGeometry();
+        const auto linesWhole = [&] {
+            for (QLabel* label : coach.findChildren<QLabel*>())
+                if (label->isVisible() && !label->wordWrap() && label->sizeHint().width() > label->width()) {
+                    qWarning("cut: %s", qPrintable(label->text()));
+                    return false;
+                }
+            return true;
+        };
+        QVERIFY(linesWhole());
+
+        // Three pegs and one peg anywhere as the goal: one jump and the game is over with two.
+        analysis::Problem stuck;
+        stuck.id = "own";
+        stuck.name = "Your problem";
+        stuck.start = analysis::parsePosition("  .../  .../......./..oo..o/......./  .../  ...").position;
+        stuck.goal = analysis::Goal::anywhere();
+        board.playProblem(stuck);
+        QTRY_COMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCOMPARE(coach.frameGeometry(), place);
+        QVERIFY(linesWhole());
+
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::press(QMessageBox::Ok));
+        play(board, {"C4", "E4"});
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QTRY_COMPARE(figures(coach).at(4), QStringLiteral("Finished with 2 pegs"));
+        QCOMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCOMPARE(coach.frameGeometry(), place);
+        QVERIFY(linesWhole());
+    }
+
     void copyGameGivesTextTheAnalysisReadsBack() {
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);

@@ -34,6 +34,10 @@ class CoachEngine;
 // coach open, the coach keeps the finished game and its marks until the next game or its close.
 // The engine is asked nothing while the coach is hidden, except for a hint.
 //
+// The list follows the keyboard as it follows a click: the arrow keys, Home, End and Enter take
+// the board to the line they reach, and a reader is told the line. Long lines wrap: the window
+// keeps one width, whatever its lines say, so nothing moves under the pointer.
+//
 // Object names: the figure labels "pegsLeft", "jumpsNow", "centre", "onePeg", "bestFinish",
 // "keeping", the note "note", the list "gameList", the buttons "copyGame" and "showSolution".
 // A mark's line carries kMarkRole: "centreLost", "onePegLost", or both with a space between
@@ -85,6 +89,11 @@ private:
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
     void fillGameList();
     void lineClicked(QListWidgetItem* item);
+    // The game as "Copy game" puts it on the clipboard: a problem's with its start and goal.
+    QString gameCopy() const;
+    // The two figure lines of a game that is over.
+    QString finishedWith(int pegs) const;
+    QString noJumpLeft() const;
     std::uint64_t position() const;
     // The goal of the followed board's game: none for the standard game.
     std::optional<analysis::Goal> aim() const;
@@ -104,6 +113,10 @@ private:
     std::vector<int> markedLine_;  // the jumps the marks are about
     std::vector<int> marksAskedFor_;
     analysis::GameMarks marks_;
+    bool filling_ = false;     // the list is being made afresh: its changes are not the player's
+    int chosenRow_ = -1;       // the line the player went to last, kept while the board stands there
+    std::uint64_t keptStart_ = 0;               // a finished game's start and goal,
+    std::optional<analysis::Goal> keptAim_;     // once its board is gone
     // A change of the board is shown once the board has repainted; a burst of undos shows once.
     QTimer refreshSoon_;
 
