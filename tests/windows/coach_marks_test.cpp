@@ -207,7 +207,7 @@ private slots:
         QTest::keyClick(&list, Qt::Key_Return);
         QCOMPARE(board.game().history().done().size(), atPageUp);
         // The lines ahead, which redo plays, say so to a reader.
-        QVERIFY(list.item(11)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("Redo")));
+        QTRY_VERIFY(list.item(11)->data(Qt::AccessibleDescriptionRole).toString().contains(QStringLiteral("Redo")));
     }
 
     // A mark's line is longer than the coach is wide: it wraps onto more lines of the list, whole,

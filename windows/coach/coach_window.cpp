@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -44,6 +45,23 @@ QString holeText(Hole h) {
 }
 
 QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
+
+// The game list, which tells whether the line it makes current was reached by a key.
+class GameList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    bool movedByKey() const { return byKey_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        byKey_ = true;
+        QListWidget::keyPressEvent(event);
+        byKey_ = false;
+    }
+
+private:
+    bool byKey_ = false;
+};
 
 // Each line of the list as tall as its text needs at the list's width: a long line wraps
 // instead of running off to the right.
@@ -91,7 +109,8 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     auto* listTitle = new QLabel(QStringLiteral("The game so far:"), this);
     layout->addSpacing(4);
     layout->addWidget(listTitle);
-    gameList_ = new QListWidget(this);
+    auto* list = new GameList(this);
+    gameList_ = list;
     gameList_->setObjectName(QStringLiteral("gameList"));
     gameList_->setMinimumHeight(140);
     gameList_->setWordWrap(true);
@@ -99,13 +118,15 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     gameList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
     gameList_->setItemDelegate(new WrappedLines(gameList_));
     layout->addWidget(gameList_, 1);
-    // A line reached by the keyboard takes the board there, as a click does.
-    connect(gameList_, &QListWidget::currentItemChanged, this, [this](QListWidgetItem* item) {
-        if (filling_ || !item) return;
-        lineClicked(item);
+    // A line reached by a key takes the board there, as a click does, and stays the current line
+    // (the keys go on from it); a click takes the board there on its release.
+    connect(gameList_, &QListWidget::currentItemChanged, this, [this, list](QListWidgetItem* item) {
+        if (filling_ || !item || !list->movedByKey()) return;
+        chosenRow_ = gameList_->row(item);
+        goToLine(item);
     });
     connect(gameList_, &QListWidget::itemClicked, this, &CoachWindow::lineClicked);
-    connect(gameList_, &QListWidget::itemActivated, this, &CoachWindow::lineClicked);
+    connect(gameList_, &QListWidget::itemActivated, this, &CoachWindow::goToLine);
 
     auto* buttons = new QHBoxLayout;
     copyGame_ = new QPushButton(QStringLiteral("Copy game"), this);
@@ -344,6 +365,11 @@ void CoachWindow::fillGameList() {
 }
 
 void CoachWindow::lineClicked(QListWidgetItem* item) {
+    chosenRow_ = -1;
+    goToLine(item);
+}
+
+void CoachWindow::goToLine(QListWidgetItem* item) {
     if (!item) return;
     if (!board_) {
         // A finished game's board is gone: the player is told where to look at it again.
@@ -356,7 +382,6 @@ void CoachWindow::lineClicked(QListWidgetItem* item) {
         }
         return;
     }
-    chosenRow_ = gameList_->row(item);
     board_->goTo(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
 }
 
@@ -371,7 +396,7 @@ QString CoachWindow::gameCopy() const {
     }
     // A game of another start, or played for a goal of its own, reads back only with them.
     if (!goal && start == analysis::standardStart()) return QString::fromStdString(analysis::gameText(jumps));
-    return QString::fromStdString(analysis::gameText(start, goal.value_or(analysis::Goal::in(analysis::centreHole())), jumps));
+    return QString::fromStdString(analysis::gameText(start, goal.value_or(analysis::Goal::in(centreHole())), jumps));
 }
 
 void CoachWindow::copyGame() {

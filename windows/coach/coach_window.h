@@ -89,6 +89,8 @@ private:
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
     void fillGameList();
     void lineClicked(QListWidgetItem* item);
+    // The board to the point the line stands for (a finished game's: the player told how to see it).
+    void goToLine(QListWidgetItem* item);
     // The game as "Copy game" puts it on the clipboard: a problem's with its start and goal.
     QString gameCopy() const;
     // The two figure lines of a game that is over.
@@ -114,7 +116,7 @@ private:
     std::vector<int> marksAskedFor_;
     analysis::GameMarks marks_;
     bool filling_ = false;     // the list is being made afresh: its changes are not the player's
-    int chosenRow_ = -1;       // the line the player went to last, kept while the board stands there
+    int chosenRow_ = -1;       // the line the keys went to last, kept while the board stands there
     std::uint64_t keptStart_ = 0;               // a finished game's start and goal,
     std::optional<analysis::Goal> keptAim_;     // once its board is gone
     // A change of the board is shown once the board has repainted; a burst of undos shows once.
