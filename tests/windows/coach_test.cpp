@@ -207,14 +207,19 @@ private slots:
         figures(coach);
         const QRect place = coach.frameGeometry();
         const auto linesWhole = [&] {
-            for (QLabel* label : coach.findChildren<QLabel*>())
-                if (label->isVisible() && !label->wordWrap() && label->sizeHint().width() > label->width()) {
+            for (QLabel* label : coach.findChildren<QLabel*>()) {
+                if (!label->isVisible()) continue;
+                const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                                   : label->sizeHint().width() > label->width();
+                if (cut) {
                     qWarning("cut: %s", qPrintable(label->text()));
                     return false;
                 }
+            }
             return true;
         };
         QVERIFY(linesWhole());
+        auto* list = coach.findChild<QListWidget*>(QStringLiteral("gameList"));
 
         // Three pegs and one peg anywhere as the goal: one jump and the game is over with two.
         analysis::Problem stuck;
@@ -223,9 +228,15 @@ private slots:
         stuck.start = analysis::parsePosition("  .../  .../......./..oo..o/......./  .../  ...").position;
         stuck.goal = analysis::Goal::anywhere();
         board.playProblem(stuck);
+        // The goal's line is the one longer than the coach is wide: it wraps, within room kept
+        // for it whatever its figure says, so the list below it stays where it is.
         QTRY_COMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(coach.frameGeometry(), place);
         QVERIFY(linesWhole());
+        auto* goal = coach.findChild<QLabel*>(QStringLiteral("centre"));
+        QVERIFY(goal->minimumHeight() >= 2 * goal->fontMetrics().lineSpacing());
+        const QRect listPlace = list->geometry();
 
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::press(QMessageBox::Ok));
@@ -233,8 +244,10 @@ private slots:
         QTRY_COMPARE(boxes.seen().size(), 1);
         QTRY_COMPARE(figures(coach).at(4), QStringLiteral("Finished with 2 pegs"));
         QCOMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(coach.frameGeometry(), place);
         QVERIFY(linesWhole());
+        QCOMPARE(list->geometry(), listPlace);
     }
 
     void copyGameGivesTextTheAnalysisReadsBack() {

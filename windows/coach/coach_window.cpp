@@ -46,6 +46,12 @@ QString holeText(Hole h) {
 
 QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
 
+// The start of the line about the goal: the centre in the standard game, the problem's goal in a problem.
+QString goalLine(const std::optional<analysis::Goal>& aim) {
+    return aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
+               : QStringLiteral("One peg in the centre: ");
+}
+
 // The game list, which tells whether the line it makes current was reached by a key.
 class GameList : public QListWidget {
 public:
@@ -145,19 +151,21 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     connect(&engine_, &CoachEngine::figuresReady, this, &CoachWindow::showFigures);
     connect(&engine_, &CoachEngine::solutionReady, this, &CoachWindow::takeSolution);
     connect(&engine_, &CoachEngine::marksReady, this, &CoachWindow::showMarks);
-    // One width for good, as wide as its longest figure line can be: it is placed at its final
-    // size, never grows (perhaps off the screen) once the figures fill in, and nothing moves
-    // under the pointer when a longer line comes. The list and the note wrap within it.
+    // One width for good, as wide as the standard game's longest figure line can be: it is
+    // placed at its final size, never grows (perhaps off the screen) once the figures fill in,
+    // and nothing moves under the pointer when a longer line comes. The list and the note wrap
+    // within it, and so does the goal's line of a problem, which may be longer (see
+    // roomForGoalLine).
     int widest = 0;
     for (const QString& line :
-         {QStringLiteral("One peg in the centre: no longer possible"),
-          QStringLiteral("The goal, one peg anywhere: no longer possible"),
-          QStringLiteral("The goal, one peg in D4: no longer possible"), QStringLiteral("One peg anywhere: no longer possible"),
-          QStringLiteral("Jumps that keep a one-peg finish: 88 of 88"), QStringLiteral("Best finish from here: 88 pegs"),
-          QStringLiteral("Jumps possible now: 88"), finishedWith(88), noJumpLeft()})
+         {goalLine(std::nullopt) + possible(false), QStringLiteral("One peg anywhere: no longer possible"),
+          QStringLiteral("Jumps that keep a one-peg finish: 88 of 88"),
+          QStringLiteral("Best finish from here: 88 pegs"), QStringLiteral("Jumps possible now: 88"), finishedWith(88),
+          noJumpLeft()})
         widest = std::max(widest, keeping_->fontMetrics().horizontalAdvance(line));
     const QMargins margins = layout->contentsMargins();
-    setFixedWidth(std::max({250, widest + margins.left() + margins.right() + 4, layout->minimumSize().width()}));
+    setFixedWidth(std::max({250, widest + margins.left() + margins.right(), layout->minimumSize().width()}));
+    centre_->setWordWrap(true);
     resize(width(), 380);
     follow(nullptr);
 }
@@ -221,6 +229,7 @@ void CoachWindow::refresh() {
     const std::uint64_t p = position();
     const std::optional<analysis::Goal> goal = aim();
     if (p != shown_ || goal != shownAim_ || p == 0) {
+        if (goal != shownAim_ || p == 0) roomForGoalLine(goal);
         shown_ = p;
         shownAim_ = goal;
         askedFor_ = 0;
@@ -250,6 +259,16 @@ void CoachWindow::refresh() {
 }
 
 
+void CoachWindow::roomForGoalLine(const std::optional<analysis::Goal>& goal) {
+    // As tall from the start as its longest text for this goal needs: the figures that come in
+    // never move the lines below it.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    centre_->setMinimumHeight(centre_->fontMetrics()
+                                  .boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, goalLine(goal) + possible(false))
+                                  .height());
+}
+
 void CoachWindow::showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks) {
     if (jumps != line_) return;  // about a game that has changed since
     markedLine_ = jumps;
@@ -261,8 +280,7 @@ void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigur
     if (position != shown_ || aim != shownAim_) return;  // about a position, or a goal, that is gone
     pegsLeft_->setText(QStringLiteral("Pegs left: %1").arg(f.pegs));
     jumpsNow_->setText(QStringLiteral("Jumps possible now: %1").arg(f.jumpsNow));
-    const QString goal = aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
-                             : QStringLiteral("One peg in the centre: ");
+    const QString goal = goalLine(aim);
     if (f.jumpsNow == 0) {
         // The game is over: what it reached is said as reached, and nothing is "from here" any more.
         const bool goalReached = aim ? aim->reachedBy(position) : position == analysis::centreOnly();

@@ -31,7 +31,9 @@ class CoachEngine;
 // The game list marks the jump after which one peg in D4 could no longer be reached, and the
 // one after which no finish with one peg was left, each with a line of its own below the jump;
 // a click on that line takes the board back to just before the jump. When a game ends with the
-// coach open, the coach keeps the finished game and its marks until the next game or its close.
+// coach open, the coach keeps the finished game and its marks until the next game or its close:
+// "Copy game" still copies it, and a click on its list says how to see it again. A position with
+// no jump left says what the game reached in place of the figures only a jump could change.
 // The engine is asked nothing while the coach is hidden, except for a hint.
 //
 // The list follows the keyboard as it follows a click: the arrow keys, Home, End and Enter take
@@ -87,6 +89,8 @@ private:
     void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> aim);
     void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim);
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
+    // The goal's line is as tall as its longest text for the goal needs.
+    void roomForGoalLine(const std::optional<analysis::Goal>& goal);
     void fillGameList();
     void lineClicked(QListWidgetItem* item);
     // The board to the point the line stands for (a finished game's: the player told how to see it).
