@@ -181,14 +181,14 @@ private slots:
             std::size_t jumps;
             const char* heard;
         } steps[] = {
-            {Qt::Key_Up, 10, 9, "Jump 9, C7 to C5"},
+            {Qt::Key_Up, 10, 9, "9. C7-C5"},
             {Qt::Key_Up, 9, 7, "the centre finish was lost here, and every one-peg finish with it"},
-            {Qt::Key_Up, 8, 8, "Jump 8, E3 to G1"},
+            {Qt::Key_Up, 8, 8, "8. E3-G1"},
             {Qt::Key_Down, 9, 7, "the centre finish was lost here, and every one-peg finish with it"},
-            {Qt::Key_Down, 10, 9, "Jump 9, C7 to C5"},
+            {Qt::Key_Down, 10, 9, "9. C7-C5"},
             {Qt::Key_Home, 0, 0, "Start"},
-            {Qt::Key_Down, 1, 1, "Jump 1, D6 to D4"},
-            {Qt::Key_End, 11, 10, "Jump 10, E7 to C7"},
+            {Qt::Key_Down, 1, 1, "1. D6-D4"},
+            {Qt::Key_End, 11, 10, "10. E7-C7"},
             {Qt::Key_PageUp, -1, 0, nullptr},
         };
         for (const auto& step : steps) {

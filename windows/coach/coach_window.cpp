@@ -341,10 +341,6 @@ void CoachWindow::fillGameList() {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i]))), gameList_);
         item->setData(Qt::UserRole, static_cast<int>(i + 1));
-        // Read out as words: "Jump 3, G2 to E4".
-        item->setData(Qt::AccessibleTextRole,
-                      tr("Jump %1, %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i])).replace(
-                          QLatin1Char('-'), tr(" to "))));
         if (i >= played_) {
             item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));  // ahead: redo plays it
             item->setData(Qt::AccessibleDescriptionRole, tr("not played: Redo plays it"));
