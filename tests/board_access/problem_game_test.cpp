@@ -367,6 +367,16 @@ private slots:
         QCOMPARE(positionStatus, 0);
         QCOMPARE(fromGame, fromPosition);
         QVERIFY2(fromGame.contains(QStringLiteral("One peg in D4")), qPrintable(fromGame));
+
+        // Played on to its goal, the board stays open and the coach says the goal was reached.
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::press(QMessageBox::Ok));
+        play(board, std::vector<int>(line.begin() + 2, line.end()));
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QTRY_COMPARE(coach->findChild<QLabel*>(QStringLiteral("centre"))->text(),
+                     QStringLiteral("The goal, one peg in D4: reached"));
+        QCOMPARE(coach->findChild<QLabel*>(QStringLiteral("keeping"))->text(),
+                 QStringLiteral("No jump is left: the game is over."));
     }
 
     // A skin that cannot be read: the menu's own box, over the problems window, and no board.
