@@ -270,7 +270,10 @@ std::string usageText() {
       << indent(positionPicture(standardStart()), "        ") << "\n"
       << "    or on one line: \"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo\"\n"
       << "  - a game: the numbered jumps from the standard start, one per line, as solve prints\n"
-      << "    them (\"   1. D2-D4\"); the position is the one after the last jump.\n"
+      << "    them (\"   1. D2-D4\"); the position is the one after the last jump. A game of\n"
+      << "    another start begins with a line \"Start:\" and the start's picture below it, and\n"
+      << "    may name its goal on the next line (\"Goal: one peg in D4\"), which then stands for\n"
+      << "    --finish. The coach's \"Copy game\" writes a problem's game so.\n"
       << "  - \"-\": the position is read from standard input, in any of these forms.\n"
       << "\n"
       << "A jump is written as the jumping peg's hole and its landing hole, for example D2-D4.\n"
@@ -364,11 +367,14 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             p = parsed.position;
             return true;
         }
-        // A game stands for the position it leads to; a jump's dash tells a game from a board.
-        if (text.find('-') != std::string::npos && text != "-") {
+        // A game stands for the position it leads to; a jump's dash, or the start or goal a game
+        // may begin with, tells a game from a board.
+        if ((text.find('-') != std::string::npos && text != "-") || beginsWithStartOrGoal(text)) {
             const ParsedGame game = parseGame(text);
             if (game.ok) {
                 p = game.position;
+                // The goal the game was played for is the one asked about, unless --finish names another.
+                if (!finish) finish = game.goal;
                 return true;
             }
             err << kTool << ": bad game: " << game.error << "\n";

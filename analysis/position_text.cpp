@@ -125,6 +125,12 @@ ParsedPosition parsePosition(std::string_view text) {
     return parseLine(trimmed);
 }
 
+ParsedPosition parsePositionPicture(std::string_view text) {
+    while (!text.empty() && isBlank(text.back())) text.remove_suffix(1);
+    if (text.find_first_not_of(" \t\r\n") == std::string_view::npos) return fail("the position is empty");
+    return parsePicture(text);
+}
+
 std::string positionLine(Bits p) {
     std::string s;
     for (Hole h = 0; h < kHoleCount; ++h) s.push_back((p >> h & 1) ? 'o' : '.');

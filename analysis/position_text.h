@@ -23,6 +23,9 @@ struct ParsedPosition {
 //    the end of a row may be left out, and blank lines before and after the picture are ignored.
 // Surrounding white space is ignored. A board without a peg is no position.
 ParsedPosition parsePosition(std::string_view text);
+// The picture form only: a text of one line is read as a picture of one row, and its error
+// speaks of the picture's rows.
+ParsedPosition parsePositionPicture(std::string_view text);
 
 std::string positionLine(Bits p);
 // The picture form, rows separated by '\n', with no spaces after the last hole of a row.

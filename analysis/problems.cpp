@@ -87,6 +87,7 @@ std::vector<Problem> buildProblems() {
         p.name = s.name;
         p.start = pictureBits(s.picture);
         p.goal = parseGoal(s.goal).value_or(Goal::in(centreHole()));
+        p.description = std::string("The classic ") + s.name + " shape; finish with " + goalText(p.goal) + ".";
         p.effort = s.effort;
         p.difficulty = difficultyOf(s.effort);
         out.push_back(std::move(p));
@@ -100,6 +101,11 @@ std::vector<Problem> buildProblems() {
             p.name = complement ? std::string("Complement ") + v.vacancy : std::string(v.vacancy) + " to " + v.finish;
             p.start = kBoardMask & ~holeBit(holeNamed(v.vacancy));
             p.goal = Goal::in(holeNamed(v.finish));
+            const std::string rest = std::string(" hole but ") + v.vacancy + " starts with a peg; finish with " +
+                                     goalText(p.goal) + ".";
+            // The one empty hole in the centre, and the last peg there: the game the menu starts.
+            const bool standard = p.start == standardStart() && p.goal == Goal::in(centreHole());
+            p.description = (standard ? "The standard game, as the menu starts it: every" : "Every") + rest;
             p.effort = v.effort;
             p.difficulty = difficultyOf(v.effort);
             out.push_back(std::move(p));

@@ -21,6 +21,9 @@ std::string_view difficultyName(Difficulty d);  // "Easy", "Medium", "Hard"
 struct Problem {
     std::string id;    // stable across versions: the journal keeps solved marks under it
     std::string name;  // for people: "Cross", "Complement D4", "C1 to F3"
+    // A sentence for people on the start and the goal; "Complement D4" says that it is the
+    // standard game.
+    std::string description;
     Bits start = 0;
     Goal goal;
     Difficulty difficulty = Difficulty::Easy;

@@ -2,13 +2,16 @@
 // Games as numbered jumps: written, read back, refused with a reason, and accepted by brix-analyze.
 #include <gtest/gtest.h>
 
+#include <optional>
 #include <sstream>
+#include <string>
 
 #include "analysis/cli.h"
 #include "analysis/game_text.h"
 #include "analysis/position_text.h"
 #include "analysis/solver.h"
 
+using namespace brix;
 using namespace brix::analysis;
 
 TEST(GameText, AWrittenGameReadsBackToTheSameJumpsAndPosition) {
@@ -68,4 +71,109 @@ TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
     std::ostringstream out, badErr;
     EXPECT_EQ(runCommandLine({"solve", "-"}, bad, out, badErr), 1);
     EXPECT_NE(badErr.str().find("bad game: line 2"), std::string::npos) << badErr.str();
+}
+
+// The Plus, played two jumps: its first jump is no jump of the standard start.
+const char* const kPlusGame =
+    "Start:\n"
+    "  ...\n"
+    "  .o.\n"
+    "...o...\n"
+    ".ooooo.\n"
+    "...o...\n"
+    "  .o.\n"
+    "  ...\n"
+    "Goal: one peg in D4\n"
+    "   1. C4-A2\n"
+    "   2. E4-C4\n";
+
+Bits plusStart() { return parsePosition("  .../  .o./...o.../.ooooo./...o.../  .o./  ...").position; }
+
+TEST(GameText, AGameOfItsOwnStartAndGoalIsWrittenAndReadBack) {
+    const ParsedGame plus = parseGame(kPlusGame);
+    ASSERT_TRUE(plus.ok) << plus.error;
+    EXPECT_EQ(plus.start, plusStart());
+    ASSERT_TRUE(plus.goal);
+    EXPECT_EQ(*plus.goal, Goal::in(centreHole()));
+    ASSERT_EQ(plus.jumps.size(), 2u);
+    EXPECT_EQ(gameText(plus.start, *plus.goal, plus.jumps), kPlusGame);
+    Bits p = plusStart();
+    for (int id : plus.jumps) p = applyJump(p, id);
+    EXPECT_EQ(plus.position, p);
+
+    // Every goal reads back, and a game of no jumps yet is its start.
+    for (const Goal goal : {Goal::anywhere(), Goal::in(*holeFromName("A2")), Goal::in(*holeFromName("G3"))}) {
+        const ParsedGame none = parseGame(gameText(plusStart(), goal, {}));
+        ASSERT_TRUE(none.ok) << none.error;
+        EXPECT_EQ(none.goal, goal);
+        EXPECT_EQ(none.position, plusStart());
+        EXPECT_TRUE(none.jumps.empty());
+    }
+}
+
+TEST(GameText, TheStartAndGoalMayBeWrittenShortOrLeftOut) {
+    const std::string plusLine = positionLine(plusStart());
+    const struct {
+        std::string text;
+        Bits start;
+        std::optional<Goal> goal;
+    } cases[] = {
+        {"Start: " + plusLine + "\nC4-A2", plusStart(), std::nullopt},
+        {"Start: " + plusLine, plusStart(), std::nullopt},
+        {"Start:   .../  .o./...o.../.ooooo./...o.../  .o./  ...\nGoal: anywhere\n1. C4-A2\n", plusStart(),
+         Goal::anywhere()},
+        {"Goal: D4\r\n   1. D2-D4\r\n", standardStart(), Goal::in(centreHole())},
+        {"\n\nGoal: one peg anywhere\nD2-D4\nD5-D3", standardStart(), Goal::anywhere()},
+        {"   1. D2-D4\n", standardStart(), std::nullopt},
+    };
+    for (const auto& c : cases) {
+        const ParsedGame game = parseGame(c.text);
+        ASSERT_TRUE(game.ok) << c.text << " -> " << game.error;
+        EXPECT_EQ(game.start, c.start) << c.text;
+        EXPECT_EQ(game.goal, c.goal) << c.text;
+        EXPECT_EQ(beginsWithStartOrGoal(c.text), c.text.find(':') != std::string::npos) << c.text;
+    }
+}
+
+TEST(GameText, BadStartsAndGoalsAreRefusedWithTheLineAndTheReason) {
+    const struct {
+        const char* text;
+        const char* error;
+    } cases[] = {
+        {"Start:\n  ...\n  .o.\n", "line 1: \"Start:\" is followed by the 7 rows"},
+        {"Start: oooo\n1. D2-D4", "line 1: the start: a position line has 33 characters"},
+        {"Start:\n  ...\n  .o.\n...o...\n.oxooo.\n...o...\n  .o.\n  ...\n", "line 1: the start: row 4 of the picture"},
+        {"Goal: D9\n1. D2-D4", "line 1: 'D9' is no goal"},
+        {"Goal: one peg near D4\n1. D2-D4", "line 1: 'one peg near D4' is no goal"},
+        {"1. D2-D4\nGoal: D4", "line 2: the goal comes once, before the jumps"},
+        {"Goal: D4\nStart: ooooooooooooooooooooooooooooooooo", "line 2: the start comes once"},
+        {"1. C4-A2", "line 1: C4-A2 is not possible from the standard start (a game of another start begins with"},
+        {"Start: ooooooooooooooooooooooooooooooooo\n1. D2-D4", "line 2: D2-D4 is not possible from the game's start"},
+    };
+    for (const auto& c : cases) {
+        const ParsedGame game = parseGame(c.text);
+        EXPECT_FALSE(game.ok) << c.text;
+        EXPECT_EQ(game.error.rfind(c.error, 0), 0u) << c.text << " -> " << game.error;
+    }
+}
+
+// brix-analyze reads a game with its start and goal from standard input: the position is the one
+// after its last jump, and the goal it names is the one asked about, as --finish would.
+TEST(GameText, BrixAnalyzeTakesAGameWithItsStartAndItsGoal) {
+    const ParsedGame plus = parseGame(kPlusGame);
+    ASSERT_TRUE(plus.ok) << plus.error;
+    for (const char* command : {"moves", "solve"}) {
+        std::istringstream in(kPlusGame);
+        std::ostringstream fromGame, err;
+        EXPECT_EQ(runCommandLine({command, "-"}, in, fromGame, err), 0) << err.str();
+        std::istringstream noInput;
+        std::ostringstream fromPosition;
+        EXPECT_EQ(runCommandLine({command, positionLine(plus.position), "--finish", "D4"}, noInput, fromPosition, err), 0);
+        EXPECT_EQ(fromGame.str(), fromPosition.str()) << command;
+    }
+    // --finish given on the command line wins over the game's goal.
+    std::istringstream in(kPlusGame);
+    std::ostringstream withFinish, err;
+    EXPECT_EQ(runCommandLine({"moves", "-", "--finish", "anywhere"}, in, withFinish, err), 0) << err.str();
+    EXPECT_EQ(withFinish.str().find("One peg in D4"), std::string::npos) << withFinish.str();
 }

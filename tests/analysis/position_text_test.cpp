@@ -135,3 +135,25 @@ TEST(PositionText, ManyBlankLinesBeforeAPictureTakeLinearTime) {
     EXPECT_LT(forTwice, 3 * forSome) << forSome * 1e3 << " ms for 4,096 blank lines, " << forTwice * 1e3
                                      << " ms for twice as many";
 }
+
+// Asked for a picture alone, a text is read as a picture whatever its shape: a line of 33 is one
+// row too, and the error speaks of rows.
+TEST(PositionText, ThePictureFormAloneTellsErrorsAsAPicture) {
+    const std::string picture = positionPicture(standardStart());
+    const ParsedPosition read = parsePositionPicture(picture);
+    ASSERT_TRUE(read.ok) << read.error;
+    EXPECT_EQ(read.position, standardStart());
+    const struct {
+        std::string text;
+        const char* error;
+    } cases[] = {
+        {positionLine(standardStart()), "a board picture has 7 rows, row 7 first, but this one has 1"},
+        {"ooo.ooo", "a board picture has 7 rows, row 7 first, but this one has 1"},
+        {" \n \t", "the position is empty"},
+    };
+    for (const auto& c : cases) {
+        const ParsedPosition p = parsePositionPicture(c.text);
+        EXPECT_FALSE(p.ok) << c.text;
+        EXPECT_EQ(p.error, c.error) << c.text;
+    }
+}

@@ -2,6 +2,7 @@
 // Brix Help and About Brix as a player reaches them: F1 on every window, the right-click menus, and what the guide says.
 #include <QAbstractButton>
 #include <QAction>
+#include <QGroupBox>
 #include <QApplication>
 #include <QMenu>
 #include <QPointer>
@@ -12,6 +13,9 @@
 #include <QTextDocument>
 
 #include "board_access_support.h"
+#include "journal/journal.h"
+#include "windows/problems/problems_window.h"
+#include "windows/statistics/statistics_window.h"
 #include "rules/board.h"
 #include "skins/catalogue.h"
 #include "tests/skin_windows/skin_test_support.h"
@@ -325,6 +329,45 @@ private slots:
             QCOMPARE(drawn, QString::fromLatin1(holeName(h).data(), 2));
         }
         QVERIFY(text.contains(QStringLiteral("the left end of the middle row is A2")));
+    }
+
+    // The guide tells of the journal, Brix Statistics with its replay, continue and export, and
+    // Brix Problems, in the words of their windows; the journal's file is among the player's
+    // files; and every entry of its table of contents leads somewhere.
+    void theGuideTellsOfTheJournalStatisticsAndProblems() {
+        const QString html = HelpWindow::guideHtml();
+        QTextDocument document;
+        document.setHtml(html);
+        const QString text = document.toPlainText();
+
+        ProgramFolder folder;
+        const QString journalFile = QString::fromStdString(journal::journalPath(folder.path()).filename().string());
+        const qsizetype files = html.indexOf(QStringLiteral("name=\"files\""));
+        QVERIFY(files > 0);
+        QVERIFY2(html.indexOf(QStringLiteral("<code>%1</code>").arg(journalFile), files) > files, qPrintable(journalFile));
+
+        StatisticsWindow statistics(journal::journalPath(folder.path()));
+        QStringList words{QStringLiteral("Brix Statistics"), QStringLiteral("Continue Game")};
+        for (const char* button : {"openGame", "exportGames"}) {
+            auto* b = statistics.findChild<QPushButton*>(QString::fromLatin1(button));
+            QVERIFY2(b, button);
+            words << b->text().remove(QLatin1Char('&'));
+        }
+        ProblemsWindow problems;
+        words << problems.windowTitle() << QStringLiteral("Complement D4");
+        for (const QGroupBox* box : problems.findChildren<QGroupBox*>()) words << box->title();
+        for (const char* button : {"checkTyped"})
+            words << problems.findChild<QPushButton*>(QString::fromLatin1(button))->text();
+        for (const QString& word : words) QVERIFY2(text.contains(word), qPrintable(word));
+        for (const char* topic : {"journal", "Statistics", "replay", "continue", "CSV", "standard game"})
+            QVERIFY2(text.contains(QLatin1String(topic), Qt::CaseInsensitive), topic);
+
+        const QRegularExpression link(QStringLiteral("href=\"#([a-z]+)\""));
+        for (auto m = link.globalMatch(html); m.hasNext();) {
+            const QString anchor = m.next().captured(1);
+            QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
+        }
+        QVERIFY2(html.contains(QStringLiteral("href=\"#journal\"")), "no entry for the journal");
     }
 };
 

@@ -2,14 +2,19 @@
 // A problem played on either board as the player meets it: opened from the problems window, its start and title, its own end boxes, the journal's mark, the record left alone, the hint and coach after its goal.
 #include <QAction>
 #include <QApplication>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QLabel>
 #include <QMenu>
+#include <QProcess>
 #include <QPushButton>
 #include <QTreeWidget>
 #include <QtTest>
 #include <chrono>
 
+#include "analysis/game_text.h"
 #include "analysis/goal.h"
+#include "analysis/position_text.h"
 #include "analysis/problems.h"
 #include "board_access_support.h"
 #include "journal/journal.h"
@@ -278,6 +283,100 @@ private slots:
         QCOMPARE(fromBoard->text(), QStringLiteral("Problems\tP"));
         fromBoard->trigger();
         QTRY_VERIFY(folder.forms().problemsIfMade()->isVisible());
+    }
+
+    // One board at a time: a problem opened on the other kind of board closes the open one first,
+    // and its game is kept in the journal as it stood. Closing the problem's board then brings
+    // the menu back, with no board left playing behind it.
+    void aProblemOnTheOtherBoardClosesTheOpenOneFirst_data() { addBothBoards(); }
+    void aProblemOnTheOtherBoardClosesTheOpenOneFirst() {
+        QFETCH(BoardKind, kind);
+        ProgramFolder folder;
+        prepareBothBoards(folder);
+        const std::filesystem::path journalFile = journal::journalPath(folder.path());
+        folder.forms().keepJournalIn(journalFile);
+        BoardWindow& first = openBoard(folder, kind);
+        const analysis::Bits afterOne = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
+        play(first, {analysis::possibleJumps(analysis::standardStart())[0], analysis::possibleJumps(afterOne)[0]});
+        QCOMPARE(first.game().history().done().size(), 2u);
+        frmMenu& menu = folder.forms().menu();
+        QVERIFY(QTest::qWaitFor([&] { return menu.Command4->isEnabled(); }));
+        menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
+
+        QPointer<BoardWindow> firstBoard(&first);
+        const BoardKind other = kind == BoardKind::Clean ? BoardKind::Skin : BoardKind::Clean;
+        BoardWindow& board = openProblem(folder, first, other, shipped("shape-plus"));
+        QTRY_VERIFY(!firstBoard);
+        QCOMPARE(folder.forms().openBoards(), std::vector<BoardWindow*>{&board});
+        QCOMPARE(board.game().pegs(), shipped("shape-plus").start);
+        QVERIFY(!menu.isVisible());
+
+        QVERIFY(folder.forms().journal()->flush(std::chrono::seconds(10)));
+        {
+            journal::Store store(journalFile, journal::Store::Options{std::chrono::milliseconds(250), true});
+            QVERIFY(!store.open());
+            std::vector<journal::GameSummary> games;
+            QVERIFY(!store.readSummaries(games));
+            QCOMPARE(games.size(), std::size_t{1});
+            QCOMPARE(games[0].pegsLeft, 30);
+            QVERIFY(!games[0].finished());
+            QCOMPARE(games[0].board.skin, kind == BoardKind::Skin);
+        }
+
+        board.close();
+        QTRY_VERIFY(menu.isVisible());
+        QTRY_VERIFY(folder.forms().openBoards().empty());
+    }
+
+    // "Copy game" on a problem copies its start and goal before the jumps: the real brix-analyze
+    // reads it from standard input and finds the position on the board, about the problem's goal.
+    void copyGameOnAProblemIsReadByBrixAnalyze() {
+        ProgramFolder folder;
+        prepareBothBoards(folder);
+        const analysis::Problem& plus = shipped("shape-plus");
+        BoardWindow& board = openProblem(folder, openBoard(folder, BoardKind::Clean), BoardKind::Clean, plus);
+        const std::vector<int> line = analysis::GoalSolver(plus.goal).line(plus.start);
+        const std::vector<int> two(line.begin(), line.begin() + 2);
+        play(board, two);
+        pressKey(board, Qt::Key_C);
+        CoachWindow* coach = folder.forms().coachIfMade();
+        QVERIFY(coach);
+        QTRY_VERIFY(coach->isVisible());
+        QGuiApplication::clipboard()->clear();
+        coach->findChild<QPushButton*>(QStringLiteral("copyGame"))->click();
+        const QString text = QGuiApplication::clipboard()->text();
+        QCOMPARE(text, QString::fromStdString(analysis::gameText(plus.start, plus.goal, two)));
+        QVERIFY2(text.startsWith(QStringLiteral("Start:\n  ...\n  .o.\n...o...\n.ooooo.\n")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("\nGoal: one peg in D4\n   1. ")), qPrintable(text));
+
+        const auto analyze = [](const QStringList& args, const QByteArray& input) {
+            QProcess tool;
+            tool.start(QStringLiteral(BRIX_ANALYZE), args);
+            if (!tool.waitForStarted(30000)) qFatal("brix-analyze did not start");
+            tool.write(input);
+            tool.closeWriteChannel();
+            if (!tool.waitForFinished(120000)) qFatal("brix-analyze did not finish");
+            return std::make_pair(tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput()) +
+                                                       QString::fromUtf8(tool.readAllStandardError()));
+        };
+        const auto [status, fromGame] = analyze({QStringLiteral("moves"), QStringLiteral("-")}, text.toUtf8());
+        QVERIFY2(status == 0, qPrintable(fromGame));
+        const QString position = QString::fromStdString(analysis::positionLine(board.game().pegs()));
+        const auto [positionStatus, fromPosition] =
+            analyze({QStringLiteral("moves"), position, QStringLiteral("--finish"), QStringLiteral("D4")}, {});
+        QCOMPARE(positionStatus, 0);
+        QCOMPARE(fromGame, fromPosition);
+        QVERIFY2(fromGame.contains(QStringLiteral("One peg in D4")), qPrintable(fromGame));
+
+        // Played on to its goal, the board stays open and the coach says the goal was reached.
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::press(QMessageBox::Ok));
+        play(board, std::vector<int>(line.begin() + 2, line.end()));
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QTRY_COMPARE(coach->findChild<QLabel*>(QStringLiteral("centre"))->text(),
+                     QStringLiteral("The goal, one peg in D4: reached"));
+        QCOMPARE(coach->findChild<QLabel*>(QStringLiteral("keeping"))->text(),
+                 QStringLiteral("No jump is left: the game is over."));
     }
 
     // A skin that cannot be read: the menu's own box, over the problems window, and no board.

@@ -198,6 +198,58 @@ private slots:
         QCOMPARE(board.game().history().done().size(), 3u);
     }
 
+    // The coach keeps one width whatever its lines say: a goal's longer line and a finished
+    // game's lines come whole, and nothing moves under the pointer.
+    void theCoachKeepsItsWidthWhateverItsLinesSay() {
+        ProgramFolder folder;
+        frmBoard1& board = startCleanGame(folder);
+        CoachWindow& coach = openCoach(folder, board);
+        figures(coach);
+        const QRect place = coach.frameGeometry();
+        const auto linesWhole = [&] {
+            for (QLabel* label : coach.findChildren<QLabel*>()) {
+                if (!label->isVisible()) continue;
+                const bool cut = label->wordWrap() ? label->heightForWidth(label->width()) > label->height()
+                                                   : label->sizeHint().width() > label->width();
+                if (cut) {
+                    qWarning("cut: %s", qPrintable(label->text()));
+                    return false;
+                }
+            }
+            return true;
+        };
+        QVERIFY(linesWhole());
+        auto* list = coach.findChild<QListWidget*>(QStringLiteral("gameList"));
+
+        // Three pegs and one peg anywhere as the goal: one jump and the game is over with two.
+        analysis::Problem stuck;
+        stuck.id = "own";
+        stuck.name = "Your problem";
+        stuck.start = analysis::parsePosition("  .../  .../......./..oo..o/......./  .../  ...").position;
+        stuck.goal = analysis::Goal::anywhere();
+        board.playProblem(stuck);
+        // The goal's line is the one longer than the coach is wide: it wraps, within room kept
+        // for it whatever its figure says, so the list below it stays where it is.
+        QTRY_COMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(coach.frameGeometry(), place);
+        QVERIFY(linesWhole());
+        auto* goal = coach.findChild<QLabel*>(QStringLiteral("centre"));
+        QVERIFY(goal->minimumHeight() >= 2 * goal->fontMetrics().lineSpacing());
+        const QRect listPlace = list->geometry();
+
+        BoxAnswerer boxes;
+        boxes.then(BoxAnswerer::press(QMessageBox::Ok));
+        play(board, {"C4", "E4"});
+        QTRY_COMPARE(boxes.seen().size(), 1);
+        QTRY_COMPARE(figures(coach).at(4), QStringLiteral("Finished with 2 pegs"));
+        QCOMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
+        QCOMPARE(coach.frameGeometry(), place);
+        QVERIFY(linesWhole());
+        QCOMPARE(list->geometry(), listPlace);
+    }
+
     void copyGameGivesTextTheAnalysisReadsBack() {
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);

@@ -49,6 +49,9 @@ private slots:
     void findsAProblemSolubleAndOffersToPlayIt();
     void refusesAfterTheFullSearchWhenOnlyTheSearchCanTell();
     void closingDuringACheckStopsIt();
+    void aBadStartIsToldAsThePictureTheBoxAsksFor_data();
+    void aBadStartIsToldAsThePictureTheBoxAsksFor();
+    void complementD4SaysItIsTheStandardGame();
 };
 
 void ProblemsWindowTest::listsEveryProblemByGroupWithPicturesOfStartAndGoal() {
@@ -166,6 +169,60 @@ void ProblemsWindowTest::closingDuringACheckStopsIt() {
     typeProblem(*w, "  ooo/  ooo/ooooooo/ooooooo/o.ooooo/  ooo/  ooo", "B1");
     QCOMPARE(verdict(*w), QStringLiteral("Checking…"));
     delete w;  // joins the check, which stops at the next look at its flag
+}
+
+// The box asks for a picture: whatever is typed, what is wrong is said of a picture's rows and
+// holes, never of a 33-character line.
+void ProblemsWindowTest::aBadStartIsToldAsThePictureTheBoxAsksFor_data() {
+    QTest::addColumn<QString>("start");
+    QTest::addColumn<QString>("told");
+    QTest::newRow("a picture on one line, a row short")
+        << "  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo"
+        << "Not a board: a board picture has 7 rows, row 7 first, but this one has 6";
+    QTest::newRow("one row typed") << "ooo.ooo" << "Not a board: a board picture has 7 rows, row 7 first, but this one has 1";
+    QTest::newRow("a line of 33 with a wrong character")
+        << "oooooooooooooooxoooooooooooooooo."
+        << "Not a board: a board picture has 7 rows, row 7 first, but this one has 1";
+    QTest::newRow("seven rows, a wrong character")
+        << "  ooo\n  ooo\nooooooo\nooo*ooo\nooooooo\n  ooo\n  ooo"
+        << "Not a board: row 4 of the picture, column D (hole D4) is '*'; use 'o' for a peg and '.' for an empty hole";
+    QTest::newRow("nothing typed") << "  " << "Not a board: the position is empty";
+}
+
+void ProblemsWindowTest::aBadStartIsToldAsThePictureTheBoxAsksFor() {
+    QFETCH(QString, start);
+    QFETCH(QString, told);
+    ProblemsWindow w;
+    w.show();
+    typeProblem(w, start.toLatin1().constData(), "D4");
+    QCOMPARE(verdict(w), told);
+    QVERIFY(!verdict(w).contains(QStringLiteral("33")));
+    QVERIFY(!verdict(w).contains(QStringLiteral("line")));
+    // A correct 33-character line is still taken.
+    typeProblem(w, analysis::positionLine(analysis::standardStart()).c_str(), "G2");
+    QTRY_VERIFY2(verdict(w).startsWith(QStringLiteral("Refused: ")) || verdict(w).startsWith(QStringLiteral("Soluble:")),
+                 qPrintable(verdict(w)));
+}
+
+void ProblemsWindowTest::complementD4SaysItIsTheStandardGame() {
+    ProblemsWindow w;
+    auto* list = child<QTreeWidget>(w, "problemList");
+    QTreeWidgetItem* d4 = itemNamed(list, QStringLiteral("Complement D4"));
+    QVERIFY(d4);
+    QCOMPARE(d4->toolTip(0), QStringLiteral("The standard game, as the menu starts it: every hole but D4 starts with a "
+                                            "peg; finish with one peg in D4."));
+    QCOMPARE(d4->data(0, Qt::AccessibleDescriptionRole).toString(), d4->toolTip(0));
+    // It alone says so; its neighbours say what they are.
+    QCOMPARE(itemNamed(list, QStringLiteral("Complement D3"))->toolTip(0),
+             QStringLiteral("Every hole but D3 starts with a peg; finish with one peg in D3."));
+    QCOMPARE(itemNamed(list, QStringLiteral("D4 to D7"))->toolTip(0),
+             QStringLiteral("Every hole but D4 starts with a peg; finish with one peg in D7."));
+    QCOMPARE(itemNamed(list, QStringLiteral("Cross"))->toolTip(0),
+             QStringLiteral("The classic Cross shape; finish with one peg in D4."));
+    int standard = 0;
+    for (const analysis::Problem& p : analysis::shippedProblems())
+        standard += p.description.find("standard game") != std::string::npos;
+    QCOMPARE(standard, 1);
 }
 
 QTEST_MAIN(ProblemsWindowTest)

@@ -7,10 +7,12 @@
 #include <QCloseEvent>
 #include <QGuiApplication>
 #include <QHBoxLayout>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
 #include <QShowEvent>
+#include <QStyledItemDelegate>
 #include <QVBoxLayout>
 #include <algorithm>
 
@@ -44,6 +46,54 @@ QString holeText(Hole h) {
 
 QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
 
+// The start of the line about the goal: the centre in the standard game, the problem's goal in a problem.
+QString goalLine(const std::optional<analysis::Goal>& aim) {
+    return aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
+               : QStringLiteral("One peg in the centre: ");
+}
+
+// The game list, which tells whether the line it makes current was reached by a key.
+class GameList : public QListWidget {
+public:
+    using QListWidget::QListWidget;
+    bool movedByKey() const { return byKey_; }
+
+protected:
+    void keyPressEvent(QKeyEvent* event) override {
+        byKey_ = true;
+        QListWidget::keyPressEvent(event);
+        byKey_ = false;
+    }
+
+private:
+    bool byKey_ = false;
+};
+
+// Each line of the list as tall as its text needs at the list's width: a long line wraps
+// instead of running off to the right.
+class WrappedLines : public QStyledItemDelegate {
+public:
+    explicit WrappedLines(QListWidget* list) : QStyledItemDelegate(list), list_(list) {}
+    QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+        QStyleOptionViewItem atListWidth = option;
+        atListWidth.rect = QRect(0, 0, std::max(1, list_->viewport()->width() - 2 * list_->spacing()), 1);
+        atListWidth.features |= QStyleOptionViewItem::WrapText;
+        return QStyledItemDelegate::sizeHint(atListWidth, index);
+    }
+
+private:
+    QListWidget* list_;
+};
+
+// The position before the jumps: each jump, played again, puts back the pegs it took.
+std::uint64_t startBefore(std::uint64_t end, const std::vector<int>& jumps) {
+    for (auto id = jumps.rbegin(); id != jumps.rend(); ++id) {
+        const Move& m = allMoves()[static_cast<std::size_t>(*id)];
+        end ^= analysis::holeBit(m.from) | analysis::holeBit(m.over) | analysis::holeBit(m.to);
+    }
+    return end;
+}
+
 }  // namespace
 
 CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engine_(engine) {
@@ -65,11 +115,24 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     auto* listTitle = new QLabel(QStringLiteral("The game so far:"), this);
     layout->addSpacing(4);
     layout->addWidget(listTitle);
-    gameList_ = new QListWidget(this);
+    auto* list = new GameList(this);
+    gameList_ = list;
     gameList_->setObjectName(QStringLiteral("gameList"));
     gameList_->setMinimumHeight(140);
+    gameList_->setWordWrap(true);
+    gameList_->setResizeMode(QListView::Adjust);
+    gameList_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+    gameList_->setItemDelegate(new WrappedLines(gameList_));
     layout->addWidget(gameList_, 1);
+    // A line reached by a key takes the board there, as a click does, and stays the current line
+    // (the keys go on from it); a click takes the board there on its release.
+    connect(gameList_, &QListWidget::currentItemChanged, this, [this, list](QListWidgetItem* item) {
+        if (filling_ || !item || !list->movedByKey()) return;
+        chosenRow_ = gameList_->row(item);
+        goToLine(item);
+    });
     connect(gameList_, &QListWidget::itemClicked, this, &CoachWindow::lineClicked);
+    connect(gameList_, &QListWidget::itemActivated, this, &CoachWindow::goToLine);
 
     auto* buttons = new QHBoxLayout;
     copyGame_ = new QPushButton(QStringLiteral("Copy game"), this);
@@ -88,11 +151,17 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     connect(&engine_, &CoachEngine::figuresReady, this, &CoachWindow::showFigures);
     connect(&engine_, &CoachEngine::solutionReady, this, &CoachWindow::takeSolution);
     connect(&engine_, &CoachEngine::marksReady, this, &CoachWindow::showMarks);
-    // As wide from the start as its longest figure lines will need, so that it is placed at its
-    // final size and never grows (perhaps off the screen) once the figures fill in.
+    // One width for good, as wide as the standard game's longest figure line can be: it is
+    // placed at its final size, never grows (perhaps off the screen) once the figures fill in,
+    // and nothing moves under the pointer when a longer line comes. The list and the note wrap
+    // within it, and so does the goal's line of a problem, which may be longer (see
+    // roomForGoalLine).
     int widest = 0;
-    for (const QString& line : {QStringLiteral("One peg in the centre: no longer possible"),
-                                QStringLiteral("Jumps that keep a one-peg finish: 88 of 88")})
+    for (const QString& line :
+         {goalLine(std::nullopt) + possible(false), QStringLiteral("One peg anywhere: no longer possible"),
+          QStringLiteral("Jumps that keep a one-peg finish: 88 of 88"),
+          QStringLiteral("Best finish from here: 88 pegs"), QStringLiteral("Jumps possible now: 88"), finishedWith(88),
+          noJumpLeft()})
         widest = std::max(widest, keeping_->fontMetrics().horizontalAdvance(line));
     // That width is what it takes, not what it needs: where the screen has no room for it beside
     // the board, the figure lines wrap in a narrower coach rather than the coach covering the board.
@@ -104,6 +173,10 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
 
 CoachWindow::~CoachWindow() = default;
 
+QString CoachWindow::finishedWith(int n) const { return tr("Finished with %1").arg(pegs(n)); }
+
+QString CoachWindow::noJumpLeft() const { return tr("No jump is left: the game is over."); }
+
 void CoachWindow::follow(BoardWindow* board) {
     for (const auto& link : boardLinks_) disconnect(link);
     boardLinks_.clear();
@@ -112,6 +185,8 @@ void CoachWindow::follow(BoardWindow* board) {
     boardObject_ = board;
     solutionWanted_ = false;
     finished_ = false;
+    chosenRow_ = -1;
+    keptAim_.reset();
     shown_ = askedFor_ = 0;
     shownAim_ = askedAim_ = std::nullopt;
     marksAskedFor_.clear();
@@ -136,11 +211,15 @@ void CoachWindow::keepFinishedGame() {
     boardLinks_.clear();
     if (boardObject_) boardObject_->removeEventFilter(this);
     refresh();  // the last jump's figures and marks, if they were not asked yet
+    if (board_) {
+        keptStart_ = startBefore(board_->game().pegs(), board_->game().history().done());
+        keptAim_ = board_->goal();
+    }
     board_ = nullptr;
     boardObject_ = nullptr;
     solutionWanted_ = false;
     finished_ = true;
-    copyGame_->setEnabled(false);
+    copyGame_->setEnabled(true);  // the finished game can still be copied
     showSolution_->setEnabled(false);
 }
 
@@ -151,6 +230,7 @@ void CoachWindow::refresh() {
     const std::uint64_t p = position();
     const std::optional<analysis::Goal> goal = aim();
     if (p != shown_ || goal != shownAim_ || p == 0) {
+        if (goal != shownAim_ || p == 0) roomForGoalLine(goal);
         shown_ = p;
         shownAim_ = goal;
         askedFor_ = 0;
@@ -180,6 +260,16 @@ void CoachWindow::refresh() {
 }
 
 
+void CoachWindow::roomForGoalLine(const std::optional<analysis::Goal>& goal) {
+    // As tall from the start as its longest text for this goal needs: the figures that come in
+    // never move the lines below it.
+    const QMargins margins = layout()->contentsMargins();
+    const int room = width() - margins.left() - margins.right();
+    centre_->setMinimumHeight(centre_->fontMetrics()
+                                  .boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, goalLine(goal) + possible(false))
+                                  .height());
+}
+
 void CoachWindow::showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks) {
     if (jumps != line_) return;  // about a game that has changed since
     markedLine_ = jumps;
@@ -191,8 +281,16 @@ void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigur
     if (position != shown_ || aim != shownAim_) return;  // about a position, or a goal, that is gone
     pegsLeft_->setText(QStringLiteral("Pegs left: %1").arg(f.pegs));
     jumpsNow_->setText(QStringLiteral("Jumps possible now: %1").arg(f.jumpsNow));
-    const QString goal = aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
-                             : QStringLiteral("One peg in the centre: ");
+    const QString goal = goalLine(aim);
+    if (f.jumpsNow == 0) {
+        // The game is over: what it reached is said as reached, and nothing is "from here" any more.
+        const bool goalReached = aim ? aim->reachedBy(position) : position == analysis::centreOnly();
+        centre_->setText(goal + (goalReached ? tr("reached") : possible(false)));
+        onePeg_->setText(QStringLiteral("One peg anywhere: ") + (f.pegs == 1 ? tr("reached") : possible(false)));
+        bestFinish_->setText(finishedWith(f.pegs));
+        keeping_->setText(noJumpLeft());
+        return;
+    }
     centre_->setText(goal + possible(f.centre));
     onePeg_->setText(QStringLiteral("One peg anywhere: ") + possible(f.onePeg));
     bestFinish_->setText(QStringLiteral("Best finish from here: ") + (f.bestFinish ? pegs(*f.bestFinish) : kNotYet));
@@ -229,8 +327,13 @@ void CoachWindow::fillGameList() {
         line_.clear();
         played_ = 0;
     }
+    // The list is made afresh: its changes of the current line are no player's choice.
+    filling_ = true;
     gameList_->clear();
-    if (!board_ && !finished_) return;
+    if (!board_ && !finished_) {
+        filling_ = false;
+        return;
+    }
     auto* start = new QListWidgetItem(QStringLiteral("Start"), gameList_);
     start->setData(Qt::UserRole, 0);
     QListWidgetItem* current = start;
@@ -239,7 +342,10 @@ void CoachWindow::fillGameList() {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i]))), gameList_);
         item->setData(Qt::UserRole, static_cast<int>(i + 1));
-        if (i >= played_) item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));  // ahead: redo plays it
+        if (i >= played_) {
+            item->setForeground(palette().color(QPalette::Disabled, QPalette::Text));  // ahead: redo plays it
+            item->setData(Qt::AccessibleDescriptionRole, tr("not played: Redo plays it"));
+        }
         if (i + 1 == played_) current = item;
         if (!marked) continue;
         // The marks go below the jump that lost the finish; a click goes back to before it.
@@ -250,6 +356,8 @@ void CoachWindow::fillGameList() {
             line->setData(kMarkRole, QString::fromLatin1(kind));
             line->setForeground(QColor(170, 20, 20));
             line->setToolTip(QStringLiteral("Click to go back to just before this jump"));
+            line->setData(Qt::AccessibleTextRole, text);
+            line->setData(Qt::AccessibleDescriptionRole, line->toolTip());
         };
         // From the standard start a position that can still end with one peg can end with it in
         // D4 (but for the last jump), so both are mostly lost at once: one line says so.
@@ -261,20 +369,55 @@ void CoachWindow::fillGameList() {
             mark(marks_.onePegLost, QStringLiteral("the last one-peg finish was lost here"), "onePegLost");
         }
     }
+    // The line the player went to stays current while the board stands there: a mark's line
+    // and the jump above it stand for the same point, and the keyboard goes on from the one chosen.
+    if (QListWidgetItem* chosen = chosenRow_ >= 0 ? gameList_->item(chosenRow_) : nullptr;
+        chosen && chosen->data(Qt::UserRole).toInt() == static_cast<int>(played_))
+        current = chosen;
     gameList_->setCurrentItem(current);
     gameList_->scrollToItem(current);
+    filling_ = false;
 }
 
 void CoachWindow::lineClicked(QListWidgetItem* item) {
-    if (!board_ || !item) return;  // a finished game's board is gone
+    chosenRow_ = -1;
+    goToLine(item);
+}
+
+void CoachWindow::goToLine(QListWidgetItem* item) {
+    if (!item) return;
+    if (!board_) {
+        // A finished game's board is gone: the player is told where to look at it again.
+        if (finished_) {
+            note_->setText(keptAim_ ? tr("This game's board is closed. To play the problem again, open Brix Problems "
+                                         "(P on a board). \"Copy game\" puts this game on the clipboard.")
+                                    : tr("This game's board is closed. To step through it, open Brix Statistics (S on "
+                                         "a board), choose the game and press \"Replay in Coach\"."));
+            note_->show();
+        }
+        return;
+    }
     board_->goTo(static_cast<std::size_t>(item->data(Qt::UserRole).toInt()));
 }
 
+QString CoachWindow::gameCopy() const {
+    std::vector<int> jumps(line_.begin(), line_.begin() + static_cast<std::ptrdiff_t>(played_));
+    std::uint64_t start = keptStart_;
+    std::optional<analysis::Goal> goal = keptAim_;
+    if (board_) {
+        jumps = board_->game().history().done();
+        start = startBefore(board_->game().pegs(), jumps);
+        goal = aim();
+    }
+    // A game of another start, or played for a goal of its own, reads back only with them.
+    if (!goal && start == analysis::standardStart()) return QString::fromStdString(analysis::gameText(jumps));
+    return QString::fromStdString(analysis::gameText(start, goal.value_or(analysis::Goal::in(centreHole())), jumps));
+}
+
 void CoachWindow::copyGame() {
-    if (!board_) return;
-    refresh();
-    QGuiApplication::clipboard()->setText(
-        QString::fromStdString(analysis::gameText(board_->game().history().done())));
+    if (board_) refresh();
+    else if (!finished_) return;
+    QGuiApplication::clipboard()->setText(gameCopy());
 }
 
 void CoachWindow::showSolution() {

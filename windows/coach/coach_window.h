@@ -31,8 +31,14 @@ class CoachEngine;
 // The game list marks the jump after which one peg in D4 could no longer be reached, and the
 // one after which no finish with one peg was left, each with a line of its own below the jump;
 // a click on that line takes the board back to just before the jump. When a game ends with the
-// coach open, the coach keeps the finished game and its marks until the next game or its close.
+// coach open, the coach keeps the finished game and its marks until the next game or its close:
+// "Copy game" still copies it, and a click on its list says how to see it again. A position with
+// no jump left says what the game reached in place of the figures only a jump could change.
 // The engine is asked nothing while the coach is hidden, except for a hint.
+//
+// The list follows the keyboard as it follows a click: the arrow keys, Home, End and Enter take
+// the board to the line they reach, and a reader is told the line. Long lines wrap: the window
+// keeps one width, whatever its lines say, so nothing moves under the pointer.
 //
 // Object names: the figure labels "pegsLeft", "jumpsNow", "centre", "onePeg", "bestFinish",
 // "keeping", the note "note", the list "gameList", the buttons "copyGame" and "showSolution".
@@ -84,8 +90,17 @@ private:
     void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> aim);
     void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim);
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
+    // The goal's line is as tall as its longest text for the goal needs.
+    void roomForGoalLine(const std::optional<analysis::Goal>& goal);
     void fillGameList();
     void lineClicked(QListWidgetItem* item);
+    // The board to the point the line stands for (a finished game's: the player told how to see it).
+    void goToLine(QListWidgetItem* item);
+    // The game as "Copy game" puts it on the clipboard: a problem's with its start and goal.
+    QString gameCopy() const;
+    // The two figure lines of a game that is over.
+    QString finishedWith(int pegs) const;
+    QString noJumpLeft() const;
     std::uint64_t position() const;
     // The goal of the followed board's game: none for the standard game.
     std::optional<analysis::Goal> aim() const;
@@ -105,6 +120,10 @@ private:
     std::vector<int> markedLine_;  // the jumps the marks are about
     std::vector<int> marksAskedFor_;
     analysis::GameMarks marks_;
+    bool filling_ = false;     // the list is being made afresh: its changes are not the player's
+    int chosenRow_ = -1;       // the line the keys went to last, kept while the board stands there
+    std::uint64_t keptStart_ = 0;               // a finished game's start and goal,
+    std::optional<analysis::Goal> keptAim_;     // once its board is gone
     // A change of the board is shown once the board has repainted; a burst of undos shows once.
     QTimer refreshSoon_;
 

@@ -201,6 +201,8 @@ void ProblemsWindow::fillList() {
             auto* item = new QTreeWidgetItem(group);
             item->setText(kName, text(p.name));
             item->setData(kName, kIdRole, text(p.id));
+            item->setToolTip(kName, text(p.description));
+            item->setData(kName, Qt::AccessibleDescriptionRole, text(p.description));
             item->setIcon(kStart, QIcon(boardPicture(p.start, kCell)));
             item->setIcon(kGoal, QIcon(boardPicture(p.goal.isAnywhere() ? 0 : analysis::holeBit(p.goal.hole), kCell)));
             if (p.goal.isAnywhere()) item->setText(kGoal, QStringLiteral("anywhere"));
@@ -263,9 +265,13 @@ void ProblemsWindow::checkTyped() {
     typed_.reset();
     playTypedClean_->setEnabled(false);
     playTypedSkin_->setEnabled(false);
-    const analysis::ParsedPosition start = analysis::parsePosition(typedStart_->toPlainText().toStdString());
+    const std::string typed = typedStart_->toPlainText().toStdString();
+    const analysis::ParsedPosition start = analysis::parsePosition(typed);
     if (!start.ok) {
-        verdict_->setText(QStringLiteral("Not a board: %1").arg(text(start.error)));
+        // The box asks for a picture, so what is wrong is said of a picture, also for a start
+        // typed on one line (a 33-character line is taken, but never asked for).
+        const analysis::ParsedPosition picture = analysis::parsePositionPicture(typed);
+        verdict_->setText(tr("Not a board: %1").arg(text(picture.error)));
         return;
     }
     const std::optional<analysis::Goal> goal = analysis::parseGoal(typedGoal_->text().toStdString());

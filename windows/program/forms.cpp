@@ -233,10 +233,19 @@ void Forms::showProblems() {
 }
 
 void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
-    BoardWindow* board = nullptr;
+    std::optional<SkinImages> skin;
     if (onSkinBoard) {
-        const std::optional<SkinImages> skin = menu().readChosenSkin(problems_.data());
+        skin = menu().readChosenSkin(problems_.data());
         if (!skin) return;
+    }
+    // One board at a time: a board of the other kind goes first, its game kept as it stands (a
+    // board of the same kind takes the problem in place of its game, below).
+    if (BoardWindow* other = onSkinBoard ? static_cast<BoardWindow*>(board1_.data()) : boardTemplate_.data()) {
+        other->close();
+        delete other;
+    }
+    BoardWindow* board = nullptr;
+    if (skin) {
         frmBoardTemplate& skinBoard = boardTemplate();
         giveSkinToBoard(skinBoard, *skin);
         board = &skinBoard;

@@ -95,7 +95,8 @@ public:
     ProblemsWindow* problemsIfMade() const;
     void showProblems();
     // A problem on the clean board, or on the skin board with the skin picked in the menu (when
-    // that skin cannot be read, the menu's box says why and nothing opens).
+    // that skin cannot be read, the menu's box says why and nothing opens). One board at a time:
+    // the other board, when open, closes first, its game kept as it stands.
     void startProblem(const analysis::Problem& problem, bool onSkinBoard);
 
 private:
