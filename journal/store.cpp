@@ -573,13 +573,26 @@ std::optional<GameRecord> Store::readGameToCarry(std::int64_t id) {
 
 std::optional<Failure> Store::check() {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
-    QSqlQuery q(db_);
-    q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) return failed(q);
-    if (!q.next()) return q.lastError().isValid() ? failed(q) : std::nullopt;
-    const QString verdict = q.value(0).toString();
-    if (verdict == QLatin1String("ok")) return std::nullopt;
-    return Failure{Fault::Damaged, verdict.toStdString()};
+    // The check looks for pages that cannot be read, not for values out of their range: those
+    // come from a hand edit with the checks off, and the reads pass over such a game while the
+    // rest of the file stays in use. SQLite's check would name the first such row as the
+    // verdict and hide any damage behind it, so the CHECK constraints are left out of it.
+    if (auto f = exec(QStringLiteral("PRAGMA ignore_check_constraints=ON"))) return f;
+    std::optional<Failure> verdict;
+    {
+        QSqlQuery q(db_);
+        q.setForwardOnly(true);
+        if (!q.exec(QStringLiteral("PRAGMA quick_check(1)"))) {
+            verdict = failed(q);
+        } else if (!q.next()) {
+            if (q.lastError().isValid()) verdict = failed(q);
+        } else if (const QString text = q.value(0).toString(); text != QLatin1String("ok")) {
+            verdict = Failure{Fault::Damaged, text.toStdString()};
+        }
+    }
+    // Every write after this keeps the checks.
+    if (auto f = exec(QStringLiteral("PRAGMA ignore_check_constraints=OFF"))) return f;
+    return verdict;
 }
 
 std::optional<Failure> Store::readableIds(std::vector<std::int64_t>& out) {

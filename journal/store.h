@@ -100,6 +100,7 @@ public:
     // path holds nothing a new file there could take for its own.
     std::optional<Failure> checkpoint();
     // SQLite's quick check of every page: none when the file is sound, a Damaged failure when not.
+    // A value out of its range is no damage (the reads pass over its game), so it is not looked for.
     std::optional<Failure> check();
     // Every game and solved problem of `damaged` that can still be read, copied game by game
     // under its own key into this file (one transaction). A game that cannot be read is left

@@ -255,7 +255,7 @@ TEST(JournalFaults, ADamagedFileIsKeptAsItWasWithTheStrayLogOfAnotherJournal) {
     brix::testing::TempFolder folder("brix-journal-");
     const auto file = journalPath(folder.path());
     const std::filesystem::path log = file.string() + "-wal";
-    fillJournal(file, 400);
+    const auto games = fillJournal(file, 400);
     // Another journal whose last change is still in its log: a small one, all in its file but
     // for one change to one game's row.
     const auto other = folder.path() / "other.sqlite";
@@ -290,9 +290,26 @@ TEST(JournalFaults, ADamagedFileIsKeptAsItWasWithTheStrayLogOfAnotherJournal) {
     EXPECT_TRUE(contents(*problem->keptAs) == original) << std::filesystem::file_size(*problem->keptAs) << " bytes kept of "
                                                        << original.size();
     EXPECT_TRUE(contents(problem->keptAs->string() + "-wal") == strayLog);
-    const auto games = readBack(file);
-    ASSERT_FALSE(games.empty());
-    EXPECT_EQ(games.back().second.board, skinBoard("After"));
+    // The new journal holds the new game and the games of the file as it stands: the stray
+    // log belongs to another journal and brings none of its games, nor a mix of the two.
+    std::size_t carried = 0;
+    bool newGameKept = false;
+    for (const auto& [id, game] : readBack(file)) {
+        if (game.board == skinBoard("After")) {
+            newGameKept = game.line == winningLine();
+            continue;
+        }
+        const auto it = games.find(id);
+        ASSERT_NE(it, games.end()) << id;
+        EXPECT_EQ(game.line, it->second.line) << id;
+        EXPECT_EQ(game.started, it->second.started) << id;
+        EXPECT_EQ(game.ended, it->second.ended) << id;
+        EXPECT_EQ(game.board, it->second.board) << id;
+        EXPECT_EQ(game.hints, 0) << id;
+        ++carried;
+    }
+    EXPECT_TRUE(newGameKept);
+    EXPECT_EQ(carried, games.size());
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 

@@ -230,16 +230,26 @@ TEST(JournalFile, AGameContinuedFromAListReadBeforeItsBoardsLastWriteStaysOneGam
 
 TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlone) {
     const std::vector<int>& win = winningLine();
+    enum class Theirs { Read, Unreadable, Removed };
     struct Case {
         const char* name;
-        const char* change;   // what the other program did to the game's row, %1 its key
-        bool rowRemains = true;
+        std::vector<std::string> change;  // what the other program did to the game, %1 its key
+        Theirs theirs = Theirs::Read;
     };
-    const Case cases[] = {
-        {"took jumps back", "DELETE FROM jumps WHERE game = %1 AND seq >= 3"},
-        {"played the next jump first", "INSERT INTO jumps(game, seq, move) VALUES(%1, 5, 0)"},
-        {"changed the row, not the line", "UPDATE games SET ended = ended + 7, hints = 4 WHERE id = %1"},
-        {"removed the game", "DELETE FROM games WHERE id = %1", false},
+    // The game is written with its first five jumps (27 pegs left). Another Brix changes the
+    // jumps and the count together; a hand edit may change one without the other, which leaves
+    // a game no read takes, but its row is still theirs and stays as they left it.
+    const std::string nextJump = std::to_string(win[5]);
+    const std::vector<Case> cases{
+        {"took jumps back",
+         {"DELETE FROM jumps WHERE game = %1 AND seq >= 3", "UPDATE games SET pegs_left = 29, ended = ended + 5 WHERE id = %1"}},
+        {"played the next jump first",
+         {"INSERT INTO jumps(game, seq, move) VALUES(%1, 5, " + nextJump + ")",
+          "UPDATE games SET pegs_left = 26, ended = ended + 5 WHERE id = %1"}},
+        {"changed the row, not the line", {"UPDATE games SET ended = ended + 7, hints = 4 WHERE id = %1"}},
+        {"took jumps back by hand, the count left as it was", {"DELETE FROM jumps WHERE game = %1 AND seq >= 3"},
+         Theirs::Unreadable},
+        {"removed the game", {"DELETE FROM games WHERE id = %1"}, Theirs::Removed},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -251,9 +261,15 @@ TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlon
         WrittenGame w;
         ASSERT_FALSE(store.writeGame(w, g));
         const std::int64_t first = w.id;
-        const auto before = readBack(file);
-        sqlValue(file, QString::fromLatin1(c.change).arg(first));
+        for (const std::string& sql : c.change) sqlValue(file, QString::fromStdString(sql).arg(first));
         const auto theirs = readBack(file);
+        // Their row as it stands in the file, whether or not a read takes it.
+        const QString theirRow =
+            QStringLiteral("SELECT (SELECT group_concat(seq || ':' || move, ' ') FROM (SELECT seq, move FROM jumps"
+                           " WHERE game = %1 ORDER BY seq)) || ' / ' || (SELECT ended || ' ' || hints || ' ' || pegs_left"
+                           " FROM games WHERE id = %1)")
+                .arg(first);
+        const std::string theirRowBefore = sqlValue(file, theirRow);
 
         g.line.assign(win.begin(), win.begin() + 8);
         g.ended += 1000;
@@ -266,7 +282,7 @@ TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlon
         g.outcome = Outcome::Finished;
         ASSERT_FALSE(store.writeGame(w, g));
         const auto after = readBack(file);
-        ASSERT_EQ(after.size(), c.rowRemains ? 2u : 1u);
+        ASSERT_EQ(after.size(), c.theirs == Theirs::Read ? 2u : 1u);
         const auto& mine = after.back();
         EXPECT_EQ(mine.first, w.id);
         EXPECT_EQ(mine.second.line, win);
@@ -274,11 +290,15 @@ TEST(JournalFile, AGameAnotherProgramWroteSinceIsKeptAsANewGameAndTheirsLeftAlon
         EXPECT_EQ(mine.second.board, g.board);
         EXPECT_EQ(mine.second.undos, 1);
         EXPECT_EQ(mine.second.outcome, Outcome::Finished);
-        if (c.rowRemains) {
+        if (c.theirs == Theirs::Read) {
             ASSERT_EQ(theirs.size(), 1u);
             EXPECT_EQ(after.front().first, first);
             EXPECT_EQ(after.front().second.line, theirs.front().second.line);
             EXPECT_EQ(after.front().second.ended, theirs.front().second.ended);
+        }
+        if (c.theirs != Theirs::Removed) {
+            EXPECT_FALSE(theirRowBefore.empty());
+            EXPECT_EQ(sqlValue(file, theirRow), theirRowBefore);
         }
         EXPECT_EQ(integrityCheck(file), "ok");
     }
@@ -498,7 +518,9 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
         EXPECT_EQ(r.wholeSkipped, skipped);
         EXPECT_FALSE(r.one);
         EXPECT_EQ(r.oneSkipped, 1);
-        if (c.unreadable.front() == 2) EXPECT_EQ(r.csv.find("Walnut"), std::string::npos) << r.csv;
+        if (c.unreadable.front() == 2) {
+            EXPECT_EQ(r.csv.find("Walnut"), std::string::npos) << r.csv;
+        }
         EXPECT_EQ(r.commandStatus, 0);
         EXPECT_NE(r.command.find("Games that could not be read: " + std::to_string(skipped) +
                                  " (left out of every figure below)"),
@@ -506,6 +528,20 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
             << r.command;
         EXPECT_NE(r.command.find("Games played                      " + std::to_string(3 - skipped)), std::string::npos)
             << r.command;
+
+        // A value out of its range is no damage: the program goes on writing in the same file,
+        // with nothing to tell, and the game it cannot read stays there as it was.
+        {
+            Journal journal(file);
+            journal.record(journal.newGame(), gameOf({win[0]}, Outcome::Abandoned));
+            ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
+            EXPECT_FALSE(journal.problem()) << journal.problem()->detail;
+        }
+        const EveryRead later = readEveryWay(file, c.unreadable.front());
+        readable.push_back(4);
+        EXPECT_EQ(later.listed, readable);
+        EXPECT_EQ(later.listSkipped, skipped);
+        EXPECT_EQ(later.wholeSkipped, skipped);
     }
 }
 
