@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <future>
 #include <limits>
 #include <system_error>
 #include <thread>
@@ -724,6 +725,34 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     // are packed into one number, -1 for a row with a value out of its range. The rows come
     // in the table's own order (a plain scan), which is the order of start but for games two
     // programs began at once; a sort puts those right.
+    // The jumps are not read here, but a game whose jumps are not what its row says is passed
+    // over as a game read whole would be. SQLite's own count of the jumps and one scan tell
+    // whether every jump is a move and the jumps add up to what the games call for, also
+    // weighted by their games (a jump moved from one game to another shows); only a file
+    // where they do not is looked at game by game. That scan visits every jump and is the
+    // longer half of this read, so it runs on a connection of its own on a second thread
+    // while this one reads the games. The two may see the file a commit apart: then they
+    // disagree, and the game-by-game look on this connection settles it.
+    struct JumpTotals {
+        bool read = false;
+        long long all = 0;
+        long long moves = 0;
+        double movesByGame = 0;
+    };
+    std::future<JumpTotals> jumpTotals =
+        std::async(std::launch::async, [file = file_, timeout = options_.busyTimeout] {
+            JumpTotals t;
+            Store other(file, Options{timeout, true});
+            if (other.open()) return t;
+            QSqlQuery j(other.db_);
+            j.setForwardOnly(true);
+            if (!j.exec(QStringLiteral("SELECT (SELECT count(*) FROM jumps), count(*), total(game) FROM jumps"
+                                       " WHERE move BETWEEN 0 AND 75")) ||
+                !j.next())
+                return t;
+            t = {true, j.value(0).toLongLong(), j.value(1).toLongLong(), j.value(2).toDouble()};
+            return t;
+        });
     QSqlQuery q(db_);
     q.setForwardOnly(true);
     if (!q.exec(QStringLiteral("SELECT count(*) FROM games")) || !q.next()) return failed(q);
@@ -788,18 +817,9 @@ std::optional<Failure> Store::readSummaries(std::vector<GameSummary>& out) {
     if (q.lastError().isValid()) return failed(q);
     q.finish();
 
-    // The jumps are not read here, but a game whose jumps are not what its row says is passed
-    // over as a game read whole would be. SQLite's own count of the jumps and one scan tell
-    // whether every jump is a move and the jumps add up to what the games call for, also
-    // weighted by their games (a jump moved from one game to another shows); only a file
-    // where they do not is looked at game by game.
-    if (!q.exec(QStringLiteral("SELECT (SELECT count(*) FROM jumps), count(*), total(game) FROM jumps"
-                               " WHERE move BETWEEN 0 AND 75")) ||
-        !q.next())
-        return failed(q);
-    const bool jumpsAgree = !rowSkipped && q.value(0).toLongLong() == jumpsDue && q.value(1).toLongLong() == jumpsDue &&
-                            q.value(2).toDouble() == jumpsDueByGame;
-    q.finish();
+    const JumpTotals totals = jumpTotals.get();
+    const bool jumpsAgree = !rowSkipped && totals.read && totals.all == jumpsDue && totals.moves == jumpsDue &&
+                            totals.movesByGame == jumpsDueByGame;
     if (!jumpsAgree) {
         if (!q.exec(QStringLiteral(
                         "SELECT games.id FROM games LEFT JOIN"
