@@ -1,12 +1,10 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Games as numbered jumps: written, read back, refused with a reason, and accepted by brix-analyze.
+// Games as numbered jumps: written, read back, and refused with a reason.
 #include <gtest/gtest.h>
 
 #include <optional>
-#include <sstream>
 #include <string>
 
-#include "analysis/cli.h"
 #include "analysis/game_text.h"
 #include "analysis/position_text.h"
 #include "analysis/solver.h"
@@ -52,25 +50,6 @@ TEST(GameText, BadGamesAreRefusedWithTheLineAndTheReason) {
         EXPECT_FALSE(game.ok) << c.text;
         EXPECT_EQ(game.error.rfind(c.error, 0), 0u) << c.text << " -> " << game.error;
     }
-}
-
-TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
-    const std::string game = "   1. D2-D4\n   2. D5-D3\n";
-    std::istringstream in(game);
-    std::ostringstream fromGame, err;
-    EXPECT_EQ(runCommandLine({"moves", "-"}, in, fromGame, err), 0) << err.str();
-
-    Bits p = standardStart();
-    for (int id : parseGame(game).jumps) p = applyJump(p, id);
-    std::istringstream noInput;
-    std::ostringstream fromPosition;
-    EXPECT_EQ(runCommandLine({"moves", positionLine(p)}, noInput, fromPosition, err), 0);
-    EXPECT_EQ(fromGame.str(), fromPosition.str());
-
-    std::istringstream bad("1. D2-D4\n2. D2-D4\n");
-    std::ostringstream out, badErr;
-    EXPECT_EQ(runCommandLine({"solve", "-"}, bad, out, badErr), 1);
-    EXPECT_NE(badErr.str().find("bad game: line 2"), std::string::npos) << badErr.str();
 }
 
 // The Plus, played two jumps: its first jump is no jump of the standard start.
@@ -155,25 +134,4 @@ TEST(GameText, BadStartsAndGoalsAreRefusedWithTheLineAndTheReason) {
         EXPECT_FALSE(game.ok) << c.text;
         EXPECT_EQ(game.error.rfind(c.error, 0), 0u) << c.text << " -> " << game.error;
     }
-}
-
-// brix-analyze reads a game with its start and goal from standard input: the position is the one
-// after its last jump, and the goal it names is the one asked about, as --finish would.
-TEST(GameText, BrixAnalyzeTakesAGameWithItsStartAndItsGoal) {
-    const ParsedGame plus = parseGame(kPlusGame);
-    ASSERT_TRUE(plus.ok) << plus.error;
-    for (const char* command : {"moves", "solve"}) {
-        std::istringstream in(kPlusGame);
-        std::ostringstream fromGame, err;
-        EXPECT_EQ(runCommandLine({command, "-"}, in, fromGame, err), 0) << err.str();
-        std::istringstream noInput;
-        std::ostringstream fromPosition;
-        EXPECT_EQ(runCommandLine({command, positionLine(plus.position), "--finish", "D4"}, noInput, fromPosition, err), 0);
-        EXPECT_EQ(fromGame.str(), fromPosition.str()) << command;
-    }
-    // --finish given on the command line wins over the game's goal.
-    std::istringstream in(kPlusGame);
-    std::ostringstream withFinish, err;
-    EXPECT_EQ(runCommandLine({"moves", "-", "--finish", "anywhere"}, in, withFinish, err), 0) << err.str();
-    EXPECT_EQ(withFinish.str().find("One peg in D4"), std::string::npos) << withFinish.str();
 }

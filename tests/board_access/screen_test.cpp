@@ -17,7 +17,7 @@
 #include "analysis/solver.h"
 #include "board_access_support.h"
 #include "journal/journal.h"
-#include "rules/screen_place.h"
+#include "layout/screen_place.h"
 #include "windows/coach/coach_window.h"
 #include "windows/controls/TransPicBox.h"
 #include "windows/controls/pictures.h"

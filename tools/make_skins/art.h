@@ -13,8 +13,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "layout/layout.h"
 #include "rules/board.h"
-#include "rules/layout.h"
 
 namespace skinart {
 

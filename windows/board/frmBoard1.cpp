@@ -2,7 +2,7 @@
 // The clean board window: its controls and their places; the game itself is the board base's.
 #include "windows/board/frmBoard1.h"
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 #include "windows/controls/fixed_window.h"
 #include "windows/controls/fonts.h"
 #include "windows/controls/pictures.h"

@@ -2,7 +2,7 @@
 // The skin board window: its layout and stacking, its focus-driven clicks, its digits and the exit.
 #include "windows/board/frmBoardTemplate.h"
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 #include "windows/controls/fixed_window.h"
 #include "windows/board/play_assist.h"
 #include "windows/controls/screen_place.h"

@@ -16,7 +16,7 @@
 #include <stdexcept>
 #include <string>
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 
 namespace brix {
 

@@ -5,7 +5,7 @@
 #include <QRect>
 #include <QWidget>
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 
 namespace brix {
 

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// Brings a window wholly onto its screen when it is shown, by the rule of rules/screen_place.h.
+// Brings a window wholly onto its screen when it is shown, by the rule of layout/screen_place.h.
 #include "windows/controls/screen_place.h"
 
 #include <QEvent>
@@ -7,7 +7,7 @@
 #include <QScreen>
 #include <QStyle>
 
-#include "rules/screen_place.h"
+#include "layout/screen_place.h"
 
 namespace brix {
 namespace {

@@ -27,7 +27,7 @@ void fitOnScreen(QWidget& window);
 
 // Puts the window `gap` pixels beside the anchor window, on its right where the screen's
 // available area has room, else on its left, else where the least move brings it wholly onto
-// that area: the rule of rules/screen_place.h on the anchor's screen. With `mayNarrow`, a
+// that area: the rule of layout/screen_place.h on the anchor's screen. With `mayNarrow`, a
 // window that has the width on neither side but whose layout lets it be narrower takes the
 // room of the roomier side (and the height its wrapped lines then need) rather than covering
 // the anchor.

@@ -8,7 +8,7 @@
 #include <QTextBrowser>
 #include <QVBoxLayout>
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 #include "skins/catalogue.h"
 #include "windows/help/about.h"
 #include "windows/controls/screen_place.h"

@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // brix-analyze: counts, solutions and jump verdicts for the cross board, as text.
-#include "analysis/cli.h"
+#include "tools/analyze/cli.h"
 
 #include <cctype>
 #include <cerrno>

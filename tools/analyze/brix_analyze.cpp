@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
-#include "analysis/cli.h"
 #include "journal/journal_command.h"
+#include "tools/analyze/cli.h"
 
 int main(int argc, char** argv) {
     try {

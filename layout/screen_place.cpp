@@ -1,6 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The least move that brings a window wholly onto the screen.
-#include "rules/screen_place.h"
+#include "layout/screen_place.h"
 
 #include <algorithm>
 #include <cstdlib>

@@ -2,7 +2,7 @@
 // Where a window goes on a screen: its designed place (or beside another window), or the nearest place that lies wholly on the screen.
 #pragma once
 
-#include "rules/layout.h"
+#include "layout/layout.h"
 
 namespace brix::layout {
 

@@ -6,8 +6,8 @@
 #include <sstream>
 
 #include "analysis/bitboard.h"
-#include "analysis/cli.h"
 #include "rules/game.h"
+#include "tools/analyze/cli.h"
 
 using namespace brix::analysis;
 

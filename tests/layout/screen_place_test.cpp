@@ -2,7 +2,7 @@
 // The rule that brings a window onto the screen: it stays where it is designed to be when it fits, and moves the least otherwise.
 #include <gtest/gtest.h>
 
-#include "rules/screen_place.h"
+#include "layout/screen_place.h"
 
 using brix::layout::fitInside;
 using brix::layout::FrameMargins;

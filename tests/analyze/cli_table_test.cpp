@@ -4,7 +4,7 @@
 
 #include <sstream>
 
-#include "analysis/cli.h"
+#include "tools/analyze/cli.h"
 
 using namespace brix::analysis;
 

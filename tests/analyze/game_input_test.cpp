@@ -1,0 +1,71 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
+// brix-analyze given a game instead of a position: the position it leads to, and the goal it names.
+#include <gtest/gtest.h>
+
+#include <sstream>
+#include <string>
+
+#include "analysis/game_text.h"
+#include "analysis/position_text.h"
+#include "tools/analyze/cli.h"
+
+using namespace brix;
+using namespace brix::analysis;
+
+TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
+    const std::string game = "   1. D2-D4\n   2. D5-D3\n";
+    std::istringstream in(game);
+    std::ostringstream fromGame, err;
+    EXPECT_EQ(runCommandLine({"moves", "-"}, in, fromGame, err), 0) << err.str();
+
+    Bits p = standardStart();
+    for (int id : parseGame(game).jumps) p = applyJump(p, id);
+    std::istringstream noInput;
+    std::ostringstream fromPosition;
+    EXPECT_EQ(runCommandLine({"moves", positionLine(p)}, noInput, fromPosition, err), 0);
+    EXPECT_EQ(fromGame.str(), fromPosition.str());
+
+    std::istringstream bad("1. D2-D4\n2. D2-D4\n");
+    std::ostringstream out, badErr;
+    EXPECT_EQ(runCommandLine({"solve", "-"}, bad, out, badErr), 1);
+    EXPECT_NE(badErr.str().find("bad game: line 2"), std::string::npos) << badErr.str();
+}
+
+namespace {
+
+// The Plus, played two jumps: its first jump is no jump of the standard start.
+const char* const kPlusGame =
+    "Start:\n"
+    "  ...\n"
+    "  .o.\n"
+    "...o...\n"
+    ".ooooo.\n"
+    "...o...\n"
+    "  .o.\n"
+    "  ...\n"
+    "Goal: one peg in D4\n"
+    "   1. C4-A2\n"
+    "   2. E4-C4\n";
+
+}  // namespace
+
+// brix-analyze reads a game with its start and goal from standard input: the position is the one
+// after its last jump, and the goal it names is the one asked about, as --finish would.
+TEST(GameText, BrixAnalyzeTakesAGameWithItsStartAndItsGoal) {
+    const ParsedGame plus = parseGame(kPlusGame);
+    ASSERT_TRUE(plus.ok) << plus.error;
+    for (const char* command : {"moves", "solve"}) {
+        std::istringstream in(kPlusGame);
+        std::ostringstream fromGame, err;
+        EXPECT_EQ(runCommandLine({command, "-"}, in, fromGame, err), 0) << err.str();
+        std::istringstream noInput;
+        std::ostringstream fromPosition;
+        EXPECT_EQ(runCommandLine({command, positionLine(plus.position), "--finish", "D4"}, noInput, fromPosition, err), 0);
+        EXPECT_EQ(fromGame.str(), fromPosition.str()) << command;
+    }
+    // --finish given on the command line wins over the game's goal.
+    std::istringstream in(kPlusGame);
+    std::ostringstream withFinish, err;
+    EXPECT_EQ(runCommandLine({"moves", "-", "--finish", "anywhere"}, in, withFinish, err), 0) << err.str();
+    EXPECT_EQ(withFinish.str().find("One peg in D4"), std::string::npos) << withFinish.str();
+}
