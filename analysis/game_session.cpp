@@ -6,9 +6,6 @@
 
 namespace brix::analysis {
 
-namespace {
-
-// The changes after which the board may stand somewhere new, with an end not yet told.
 bool movesThePosition(ChangeKind kind) {
     switch (kind) {
         case ChangeKind::HintShown:
@@ -18,8 +15,6 @@ bool movesThePosition(ChangeKind kind) {
         default: return true;
     }
 }
-
-}  // namespace
 
 void GameSession::begin(GameOrigin origin) {
     origin_ = origin;

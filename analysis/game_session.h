@@ -45,6 +45,11 @@ enum class ChangeKind {
     Closed,         // the board closed
 };
 
+// Whether the board may stand somewhere new after a change of this kind: a jump, a step
+// through the history, a new game, the redo line. A hint, the solution, the end and the close
+// move nothing.
+bool movesThePosition(ChangeKind kind);
+
 // The help a game has had.
 struct HelpUsed {
     int undos = 0;  // each change that took jumps back counts once
