@@ -5,13 +5,14 @@
 #include <cstdint>
 #include <vector>
 
+#include "analysis/game_session.h"
 #include "journal/journal.h"
 
 namespace brix::journal {
 
-// A board tells it what happened; it keeps the game's record and hands the whole record to the
-// journal after every change (the journal writes it on its own thread). An undo is any step
-// that takes jumps back: Ctrl+Z, a restart, a click back in the coach's list.
+// Hears the notices of a board's game session and hands the game's whole record to the journal
+// after every change that alters it (the journal writes it on its own thread). The notice says
+// everything: the line, the help used so far and how the game stands; nothing is worked out here.
 class GameRecorder {
 public:
     // A new game on this board, started now.
@@ -21,21 +22,15 @@ public:
     GameRecorder(const GameRecorder&) = delete;
     GameRecorder& operator=(const GameRecorder&) = delete;
 
-    // The jumps on the board now, after a jump, an undo, a redo or a restart.
-    void lineChanged(const std::vector<int>& line);
-    void hintShown();
-    void solutionShown();
-    // No jump is left; `record` when the game end wrote a new best score.
-    void finished(bool record);
-    // The board closed: a game with jumps left is abandoned, and can be continued; one
-    // without is finished.
-    void closed();
+    // The game on the board changed. Once finished, a game stays as it was: its board closing
+    // after the game end, or anything after, changes nothing.
+    void changed(const analysis::GameChange& change);
 
     const GameRecord& game() const { return game_; }
     Journal::Handle handle() const { return handle_; }
 
 private:
-    void changed();
+    void write();
 
     Journal& journal_;
     Journal::Handle handle_;

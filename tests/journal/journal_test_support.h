@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "analysis/game_session.h"
 #include "analysis/solver.h"
 #include "journal/journal.h"
 #include "journal/store.h"
@@ -25,6 +26,23 @@ inline const std::vector<int>& winningLine() {
     static const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
     return line;
 }
+
+// One jump as the player makes it on a board: the peg picked up, then the landing hole.
+inline void playJump(analysis::GameSession& session, int id) {
+    const Move& m = allMoves()[static_cast<std::size_t>(id)];
+    session.click(m.from);
+    ASSERT_EQ(session.click(m.to), std::optional<int>(id));
+}
+
+// A board's game session whose every notice goes to `listener`, as a board's go to the journal.
+struct FollowedSession {
+    template <class Listener>
+    explicit FollowedSession(Listener listener) {
+        session.game().load();
+        session.setListener(std::move(listener));
+    }
+    analysis::GameSession session;
+};
 
 inline GameRecord gameOf(std::vector<int> line, Outcome outcome, BoardKind board = cleanBoard()) {
     GameRecord g;

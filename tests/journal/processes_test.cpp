@@ -158,14 +158,16 @@ TEST(JournalProcesses, AGameContinuedWhileAnotherProgramPlaysItKeepsBothGamesAnd
     {
         Journal second(file);
         GameRecorder recorder(second, id, *taken);
-        recorder.lineChanged(mine);
+        FollowedSession board([&recorder](const analysis::GameChange& c) { recorder.changed(c); });
+        board.session.beginContinued(taken->line, {taken->undos, taken->hints, taken->solutionShown});
+        playJump(board.session, mine.back());
         ASSERT_TRUE(second.flush(10s));
         EXPECT_EQ(second.idOf(recorder.handle()), id);
         // The first program plays its game on and three more.
         first.say("go");
         EXPECT_EQ(first.line(), "ok");
         EXPECT_EQ(first.wait(), 0);
-        recorder.closed();
+        board.session.close();
         ASSERT_TRUE(second.flush(10s));
         EXPECT_FALSE(second.problem());
     }

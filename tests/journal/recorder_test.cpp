@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// A game followed from the board's reports to the file: undos, hints, the solution, the finish and an abandoned game played on.
+// A game followed from its board's session to the file: undos, hints, the solution, the finish and an abandoned game played on.
 #include "journal/game_recorder.h"
 #include "journal_test_support.h"
 #include "tests/support/temp_folder.h"
@@ -14,22 +14,23 @@ TEST(GameRecorder, KeepsWhatTheBoardReportsAsItIsPlayed) {
     {
         Journal journal(file);
         GameRecorder game(journal, skinBoard("Slate"));
-        std::vector<int> line;
-        for (std::size_t i = 0; i < 8; ++i) {
-            line.push_back(win[i]);
-            game.lineChanged(line);
-        }
-        game.lineChanged({win.begin(), win.begin() + 6});   // two Ctrl+Z: one undo each
-        game.lineChanged({win.begin(), win.begin() + 5});
-        game.lineChanged({win.begin(), win.begin() + 6});   // a redo is no undo
-        game.lineChanged({});                               // a restart is one
-        game.lineChanged({win.begin(), win.begin() + 6});   // a click forward in the coach's list
-        game.hintShown();
-        game.solutionShown();
-        game.solutionShown();
-        game.lineChanged(win);
-        game.finished(true);
-        game.closed();  // the board closes after its game end; the game stays finished
+        FollowedSession board([&game](const analysis::GameChange& c) { game.changed(c); });
+        analysis::GameSession& s = board.session;
+        s.beginNew();
+        for (std::size_t i = 0; i < 8; ++i) playJump(s, win[i]);
+        s.undo();     // two Ctrl+Z: one undo each
+        s.undo();
+        s.redo();     // a redo is no undo
+        s.restart();  // a restart is one
+        s.goTo(6);    // a click forward in the coach's list
+        // The hint picks up the next jump's peg: the click on its landing hole makes it.
+        ASSERT_TRUE(s.showHint(win[6]));
+        s.click(allMoves()[static_cast<std::size_t>(win[6])].to);
+        s.noteSolutionShown();
+        s.noteSolutionShown();
+        for (std::size_t i = 7; i < win.size(); ++i) playJump(s, win[i]);
+        s.finish(true);
+        s.close();  // the board closes after its game end; the game stays finished
         ASSERT_TRUE(journal.flush(10s));
     }
     const auto games = readBack(file);
@@ -52,8 +53,10 @@ TEST(GameRecorder, AnAbandonedGamePlayedOnInTheNextRunIsOneGame) {
     {
         Journal journal(file);
         GameRecorder game(journal, cleanBoard());
-        game.lineChanged({win.begin(), win.begin() + 12});
-        game.closed();
+        FollowedSession board([&game](const analysis::GameChange& c) { game.changed(c); });
+        board.session.beginNew();
+        for (std::size_t i = 0; i < 12; ++i) playJump(board.session, win[i]);
+        board.session.close();
         ASSERT_TRUE(journal.flush(10s));
     }
     auto games = readBack(file);
@@ -61,11 +64,14 @@ TEST(GameRecorder, AnAbandonedGamePlayedOnInTheNextRunIsOneGame) {
     EXPECT_EQ(games[0].second.outcome, Outcome::Abandoned);
     {
         Journal journal(file);
-        GameRecorder game(journal, games[0].first, games[0].second);
+        const GameRecord& left = games[0].second;
+        GameRecorder game(journal, games[0].first, left);
+        FollowedSession board([&game](const analysis::GameChange& c) { game.changed(c); });
+        board.session.beginContinued(left.line, {left.undos, left.hints, left.solutionShown});
         ASSERT_TRUE(journal.flush(10s));
         EXPECT_EQ(readBack(file)[0].second.outcome, Outcome::Playing);
-        game.lineChanged(win);
-        game.finished(false);
+        for (std::size_t i = 12; i < win.size(); ++i) playJump(board.session, win[i]);
+        board.session.finish(false);
         ASSERT_TRUE(journal.flush(10s));
     }
     games = readBack(file);
@@ -81,8 +87,10 @@ TEST(GameRecorder, ABoardClosedWithNoJumpLeftFinishedItsGame) {
     {
         Journal journal(file);
         GameRecorder game(journal, cleanBoard());
-        game.lineChanged(winningLine());
-        game.closed();
+        FollowedSession board([&game](const analysis::GameChange& c) { game.changed(c); });
+        board.session.beginNew();
+        for (int id : winningLine()) playJump(board.session, id);
+        board.session.close();
         ASSERT_TRUE(journal.flush(10s));
     }
     const auto games = readBack(file);

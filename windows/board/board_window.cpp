@@ -20,13 +20,17 @@ BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterva
     setAttribute(Qt::WA_DeleteOnClose);
     Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
     count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
-    game_.setObserver(this);
+    session_.game().setObserver(this);
+    session_.setListener([this](const analysis::GameChange& change) { emit gameChanged(change); });
 }
 
-BoardWindow::~BoardWindow() { game_.setObserver(nullptr); }
+BoardWindow::~BoardWindow() {
+    session_.setListener(nullptr);
+    session_.game().setObserver(nullptr);
+}
 
 void BoardWindow::Form_Load() {
-    game_.load();
+    session_.game().load();
     Checker->start();
     loadWindow();
     // The count tick rewrites the count boxes, so whatever is typed or set into them wakes it.
@@ -36,10 +40,10 @@ void BoardWindow::Form_Load() {
         for (Hole h = 0; h < kHoleCount; ++h) makeAccessibleHole(*holeControl(h), h, [this, h] { pressHole(h); });
         cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
                                              [this](Hole h) { pressHole(h); },
-                                             [this] { return game_.pickedUp(); }});
+                                             [this] { return game().pickedUp(); }});
     }
     setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
-    countWritten(game_.countText());
+    countWritten(game().countText());
 }
 
 // --- Drawing the model ----------------------------------------------------------------
@@ -58,18 +62,15 @@ void BoardWindow::countWritten(const std::string& text) {
 }
 
 void BoardWindow::showCount() {
-    const QString text = QString::fromStdString(game_.countText());
+    const QString text = QString::fromStdString(game().countText());
     if (countBox()->text() != text) countBox()->setText(text);
 }
 
 void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) { applyArrow(array, index, shown); }
 
 void BoardWindow::historyChanged(HistoryChange change) {
-    endAnnounced_ = false;  // a new position: its end, if it is one, has not been told yet
     // A step through the history shows its count at once instead of at the next count tick.
     if (change == HistoryChange::Stepped || change == HistoryChange::Started) count_timer_Timer();
-    emit gameHistoryChanged(change);
-    emit positionChanged();
 }
 
 void BoardWindow::wakeTicks() {
@@ -79,30 +80,41 @@ void BoardWindow::wakeTicks() {
 
 // --- The public game API --------------------------------------------------------------
 
-void BoardWindow::writeStartingLayout() {
-    if (problem_) {
-        problem_.reset();
-        // Unless someone has titled the window since, as the skin game does before this.
-        if (windowTitle() == problemTitle_) setWindowTitle(titleBefore_);
-    }
-    game_.writeStartingLayout();
+void BoardWindow::leaveProblemTitle() {
+    if (problem() && windowTitle() == problemWindowTitle(*problem())) setWindowTitle(standardTitle());
 }
 
-void BoardWindow::startFrom(Pegs pegs) { game_.startFrom(pegs); }
+void BoardWindow::writeStartingLayout() {
+    leaveProblemTitle();
+    session_.beginNew();
+}
 
-bool BoardWindow::undo() { return game_.undo(); }
-bool BoardWindow::redo() { return game_.redo(); }
-bool BoardWindow::restart() { return game_.restart(); }
-bool BoardWindow::goTo(std::size_t jumps) { return game_.goTo(jumps); }
-void BoardWindow::setRedoLine(const std::vector<int>& line) { game_.setRedoLine(line); }
+void BoardWindow::replayGame(const std::vector<int>& line) {
+    leaveProblemTitle();
+    session_.beginReplay(line);
+}
+
+void BoardWindow::continueGame(const std::vector<int>& line, const analysis::HelpUsed& help) {
+    leaveProblemTitle();
+    session_.beginContinued(line, help);
+}
+
+void BoardWindow::startFrom(Pegs pegs) { session_.startFrom(pegs); }
+
+bool BoardWindow::undo() { return session_.undo(); }
+bool BoardWindow::redo() { return session_.redo(); }
+bool BoardWindow::restart() { return session_.restart(); }
+bool BoardWindow::goTo(std::size_t jumps) { return session_.goTo(jumps); }
+void BoardWindow::setRedoLine(const std::vector<int>& line) { session_.setRedoLine(line); }
 
 void BoardWindow::requestHint() {
-    game_.endHint();
+    session_.game().endHint();
     emit hintRequested();
 }
 
-bool BoardWindow::showHint(int moveId) { return game_.showHint(moveId); }
-void BoardWindow::endHint() { game_.endHint(); }
+bool BoardWindow::showHint(int moveId) { return session_.showHint(moveId); }
+void BoardWindow::endHint() { session_.game().endHint(); }
+void BoardWindow::solutionShown() { session_.noteSolutionShown(); }
 void BoardWindow::requestCoach() { emit coachRequested(); }
 void BoardWindow::requestStatistics() { emit statisticsRequested(); }
 void BoardWindow::requestProblems() { emit problemsRequested(); }
@@ -118,29 +130,18 @@ QString problemWindowTitle(const analysis::Problem& problem) {
 }
 
 void BoardWindow::playProblem(const analysis::Problem& problem) {
-    if (!problem_ || windowTitle() != problemTitle_) titleBefore_ = windowTitle();
-    problem_ = problem;
-    problemTitle_ = problemWindowTitle(problem);
-    setWindowTitle(problemTitle_);
-    endAnnounced_ = false;
-    showingPastGame_ = false;  // a problem's end is always told
-    game_.startFrom(problem.start);
+    setWindowTitle(problemWindowTitle(problem));
+    session_.beginProblem(problem);
 }
 
-std::optional<analysis::Goal> BoardWindow::goal() const {
-    if (!problem_) return std::nullopt;
-    return problem_->goal;
-}
+std::optional<analysis::Goal> BoardWindow::goal() const { return session_.goal(); }
 
-void BoardWindow::endProblemGame() {
-    // The scan finds the same end again after any click that moves nothing: one box per end.
-    if (endAnnounced_) return;
-    endAnnounced_ = true;
-    const analysis::Problem problem = *problem_;
-    const std::uint64_t pegs = game_.pegs();
-    const std::vector<int> line = game_.history().done();
+void BoardWindow::endProblemGame(analysis::GameEnd end) {
+    const analysis::Problem problem = *session_.problem();
+    const std::uint64_t pegs = game().pegs();
+    const std::vector<int> line = session_.line();
     QPointer<BoardWindow> self(this);
-    if (problem.goal.reachedBy(pegs)) {
+    if (end == analysis::GameEnd::Solved) {
         emit problemSolved(problem, line);
         if (!self) return;
         tell(this, QMessageBox::Information, kProblemSolvedTitle,
@@ -161,27 +162,30 @@ void BoardWindow::endProblemGame() {
 // --- The designed game ----------------------------------------------------------------
 
 void BoardWindow::playClick(Hole hole) {
-    game_.click(hole);
+    session_.click(hole);
     wakeTicks();  // a pick-up or a put-back changes SelectState as well as a picture
 }
 
 void BoardWindow::playHintToggle() {
-    game_.toggleHints();
+    session_.game().toggleHints();
     setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
     wakeTicks();
 }
 
 void BoardWindow::Checker_Timer() {
-    if (!game_.scanTick() || showingPastGame_) {
+    // The scan finds the same end again after any click that moves nothing: the session tells
+    // each end once, and none for a past game shown along its line.
+    const std::optional<analysis::GameEnd> end = session_.game().scanTick() ? session_.endToTell() : std::nullopt;
+    if (!end) {
         // The next scan would find the very same jumps until something changes.
         Checker->sleep();
         return;
     }
-    if (problem_) {
+    if (*end == analysis::GameEnd::Solved || *end == analysis::GameEnd::Stuck) {
         // A problem's end is its own: the designed game end (and the record) never runs for it,
         // and the board stays open, its scan asleep until the player undoes.
         Checker->sleep();
-        endProblemGame();
+        endProblemGame(*end);
         return;
     }
     Checker->stop();
@@ -189,7 +193,7 @@ void BoardWindow::Checker_Timer() {
 }
 
 void BoardWindow::count_timer_Timer() {
-    game_.countTick();
+    session_.game().countTick();
     showCount();
 }
 
@@ -199,9 +203,9 @@ void BoardWindow::countTimerTick() {
 }
 
 void BoardWindow::endGame() {
-    game_.setCountText("0");
-    game_.countTick();
-    const std::string pegsLeft = game_.countText();
+    session_.game().setCountText("0");
+    session_.game().countTick();
+    const std::string pegsLeft = game().countText();
     // The boxes run their own event loops: the window may be closed and deleted under them
     // (the menu closing takes the boards with it), after which nothing of it may be touched.
     QPointer<BoardWindow> self(this);
@@ -215,6 +219,7 @@ void BoardWindow::endGame() {
         const score::Recorded recorded =
             score::recordIfStillBest(bestScoreFile_, score::makeRecord(name, pegsLeft), stillBeats);
         if (!self) return;
+        session_.finish(recorded == score::Recorded::Written);
         if (recorded == score::Recorded::Written) {
             emit recordWritten(QString::fromStdString(score::makeMenuText(name, pegsLeft)));
         } else {
@@ -226,6 +231,7 @@ void BoardWindow::endGame() {
                 tell(this, QMessageBox::Warning, kAppTitle, kScoreNotSavedText);
         }
     } else {
+        session_.finish(false);
         tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
     }
 
@@ -238,6 +244,7 @@ void BoardWindow::closeEvent(QCloseEvent* event) {
     QWidget::closeEvent(event);
     Checker->stop();
     count_timer->stop();
+    session_.close();
     emit closed();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 #include <vector>
 
+#include "analysis/game_session.h"
 #include "analysis/problems.h"
 #include "rules/game.h"
 #include "windows/board/board_timer.h"
@@ -29,11 +30,13 @@ inline const QString kProblemStuckTitle = QStringLiteral("No Jump Left");
 // A board's title while it holds a problem: "Brix Problem: Cross, 9 pegs to one peg in D4".
 QString problemWindowTitle(const analysis::Problem& problem);
 
-// A board window owns its whole game: a GameModel whose every change it draws at once (a hole
-// written gets the reference picture of its state, so the picture identity always says what
-// the model says), its Checker and count_timer. It knows no other window; it reports what
-// happened through its signals, and everything beside the designed game (undo and hint keys,
-// the coach, the keyboard cursor, assistive tools) works through the public API below.
+// A board window draws the game of its GameSession: every change of the session's GameModel is
+// drawn at once (a hole written gets the reference picture of its state, so the picture
+// identity always says what the model says), and its Checker and count_timer tick on it. Which
+// game it is, how it ends and what help it had are the session's; the board asks it and shows
+// the answer. It knows no other window; it reports what happened through its signals, and
+// everything beside the designed game (undo and hint keys, the coach, the keyboard cursor,
+// assistive tools) works through the public API below.
 class BoardWindow : public QWidget, private GameObserver {
     Q_OBJECT
 public:
@@ -43,9 +46,11 @@ public:
     void Form_Load();
 
     // --- The game, read ---------------------------------------------------------------
-    const GameModel& game() const { return game_; }
-    const GameValues& values() const { return game_.values(); }
-    std::string countText() const { return game_.countText(); }
+    const GameModel& game() const { return session_.game(); }
+    // Which game this is, its line, its help and how it stands.
+    const analysis::GameSession& session() const { return session_; }
+    const GameValues& values() const { return game().values(); }
+    std::string countText() const { return game().countText(); }
     // What the hole's picture shows, told by picture identity; none when it shows no
     // reference picture. The game itself never reads pictures: this is for checking them.
     virtual std::optional<CellState> cellState(Hole h) const = 0;
@@ -64,14 +69,20 @@ public:
     bool goTo(std::size_t jumps);
     // Puts a line of jumps from the present position where redo will play it.
     void setRedoLine(const std::vector<int>& line);
-    // A past game shown along its line: its end, reached again, was settled when it was
-    // played, so it asks for no name, writes no record and leaves the board open.
-    void setShowingPastGame(bool on) { showingPastGame_ = on; }
+    // A past game shown along its line, from the standard start with its line ready for redo:
+    // its end, reached again, was settled when it was played, so it asks for no name, writes no
+    // record and leaves the board open. The first jump off the line makes it a new game.
+    void replayGame(const std::vector<int>& line);
+    // A past game played on: its line played through the history, so undo takes it back jump
+    // by jump, with the help it had used.
+    void continueGame(const std::vector<int>& line, const analysis::HelpUsed& help);
     // Asks whoever answers hints (hintRequested); the answer comes back through showHint.
     void requestHint();
     // Shows a jump on the board until the next click or key; false when it does not fit.
     bool showHint(int moveId);
     void endHint();
+    // The coach showed the way to the goal: help the game has had.
+    void solutionShown();
     // Asks for the coach to be shown or hidden (coachRequested).
     void requestCoach();
     // Asks for the player's statistics (statisticsRequested).
@@ -84,7 +95,7 @@ public:
     // way the board stays open. The record is never read or written in a problem.
     // writeStartingLayout goes back to the standard game and its title.
     void playProblem(const analysis::Problem& problem);
-    const std::optional<analysis::Problem>& problem() const { return problem_; }
+    const std::optional<analysis::Problem>& problem() const { return session_.problem(); }
     // The goal the game is played toward; none for the standard game (one peg, in D4 at best).
     std::optional<analysis::Goal> goal() const;
     // Asks for the problems window (problemsRequested).
@@ -112,10 +123,10 @@ signals:
     void recordNotWritten();
     // The game end is over and the board closed: the menu should be back.
     void gameFinished();
-    // The pegs moved: a jump, an undo, a redo or a restart (or the line redo plays changed).
-    void positionChanged();
-    // The same moment, saying which kind of change it was; sent just before positionChanged.
-    void gameHistoryChanged(brix::HistoryChange change);
+    // The game changed: a jump, an undo, a redo, a restart, a new game, the line redo plays, a
+    // hint or the solution shown, the game's end or the close. The notice says which, with the
+    // line, whether a jump is left and how the game stands.
+    void gameChanged(const brix::analysis::GameChange& change);
     // The player asked for a hint (H or the right-click menu).
     void hintRequested();
     // The player asked for the coach (C or the right-click menu).
@@ -138,6 +149,8 @@ protected:
     void playClick(Hole hole);
     void playHintToggle();
 
+    // The title the board has outside a problem.
+    virtual QString standardTitle() const = 0;
     // What the window's Load adds to the common one.
     virtual void loadWindow() {}
     // Gives a hole the reference picture of a state.
@@ -170,16 +183,14 @@ private:
     // Runs from the recount on, once Checker has stopped: the score settled, the board closed.
     void endGame();
     // A problem's game has no jump left: solved or stuck, said in a box; the board stays open.
-    void endProblemGame();
+    void endProblemGame(analysis::GameEnd end);
+    // Leaving a problem, the board takes its standard title back, unless someone has titled it
+    // since (as the skin game does before its starting layout).
+    void leaveProblemTitle();
 
-    GameModel game_;
+    analysis::GameSession session_;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
-    bool showingPastGame_ = false;
-    std::optional<analysis::Problem> problem_;
-    QString problemTitle_;      // the title the problem gave the window
-    QString titleBefore_;       // the title it had before, given back with the standard game
-    bool endAnnounced_ = false;  // the box for this end of the problem's game has been shown
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the

@@ -31,6 +31,8 @@ public:
     QLabel* Label1 = nullptr;
 
 protected:
+    // Outside a problem: the title it is made with.
+    QString standardTitle() const override { return QStringLiteral("Brix Play"); }
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return Count_text; }
     QWidget* hintToggleControl() const override { return Command1; }

@@ -49,6 +49,8 @@ public:
 protected:
     // The border drags the window.
     void loadWindow() override;
+    // Outside a problem: the title every skin game gives it.
+    QString standardTitle() const override { return QStringLiteral("Brix: The Game"); }
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return TransPicBox4; }
     QWidget* hintToggleControl() const override { return TransPicBox5; }

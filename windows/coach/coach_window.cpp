@@ -192,7 +192,7 @@ void CoachWindow::follow(BoardWindow* board) {
     marksAskedFor_.clear();
     note_->hide();
     if (board) {
-        boardLinks_.push_back(connect(board, &BoardWindow::positionChanged, this, &CoachWindow::positionChanged));
+        boardLinks_.push_back(connect(board, &BoardWindow::gameChanged, this, &CoachWindow::gameChanged));
         board->installEventFilter(this);  // to stay beside it when it moves
     }
     copyGame_->setEnabled(board != nullptr);
@@ -204,7 +204,9 @@ std::uint64_t CoachWindow::position() const { return board_ ? board_->game().peg
 
 std::optional<analysis::Goal> CoachWindow::aim() const { return board_ ? board_->goal() : std::nullopt; }
 
-void CoachWindow::positionChanged() { refreshSoon_.start(); }
+void CoachWindow::gameChanged(const analysis::GameChange& change) {
+    if (analysis::movesThePosition(change.kind)) refreshSoon_.start();
+}
 
 void CoachWindow::keepFinishedGame() {
     for (const auto& link : boardLinks_) disconnect(link);

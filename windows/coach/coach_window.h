@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "analysis/coach.h"
+#include "analysis/game_session.h"
 
 class QLabel;
 class QListWidget;
@@ -85,7 +86,8 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void positionChanged();
+    // The followed board's game changed; only a change that can move the pegs asks for a refresh.
+    void gameChanged(const analysis::GameChange& change);
     void refresh();
     void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> aim);
     void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim);

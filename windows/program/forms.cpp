@@ -6,7 +6,6 @@
 #include <algorithm>
 #include <chrono>
 
-#include "analysis/bitboard.h"
 #include "journal/journal.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/coach/coach_window.h"
@@ -32,6 +31,14 @@ QWidget* Forms::boardInPlay() const {
     return playing_ && playing_->isVisible() ? static_cast<QWidget*>(playing_.data()) : nullptr;
 }
 
+void Forms::comeUpOverMenu(QWidget& window) {
+    if (!window.isVisible() && menu_ && !boardInPlay()) window.move(menu_->geometry().center() - window.rect().center());
+}
+
+void Forms::keepBesideBoard(QWidget& window) {
+    keepFittedOnScreen(window, [this] { return boardInPlay(); });
+}
+
 Forms::~Forms() {
     delete board1_.data();
     delete boardTemplate_.data();
@@ -47,7 +54,7 @@ CoachEngine& Forms::coachEngine() {
         engine_ = new CoachEngine(tableFile_);
         QObject::connect(engine_, &CoachEngine::hintReady, engine_,
                          [this](std::uint64_t position, std::optional<analysis::CoachHint> hint,
-                                std::optional<analysis::Goal> aim) { hintAnswered(position, hint, aim); });
+                                std::optional<analysis::Goal> goal) { hints_.answered(position, hint, goal); });
     }
     return *engine_;
 }
@@ -56,8 +63,8 @@ CoachWindow& Forms::coach() {
     if (!coach_) {
         coach_ = new CoachWindow(coachEngine());
         QObject::connect(coach_, &CoachWindow::closedByPlayer, coach_, [this] { coachWanted_ = false; });
-        QObject::connect(coach_, &CoachWindow::solutionShown, coach_, [this](BoardWindow* board) {
-            if (journal::GameRecorder* recorder = recorderOf(board)) recorder->solutionShown();
+        QObject::connect(coach_, &CoachWindow::solutionShown, coach_, [](BoardWindow* board) {
+            if (board) board->solutionShown();
         });
         help_.watch(*coach_);
         giveContextMenu(*coach_, QStringLiteral("coachMenu"), [this](QMenu& m) { addProgramEntries(m, *coach_); });
@@ -76,6 +83,11 @@ void Forms::toggleCoach() {
         return;
     }
     coachWanted_ = true;
+    showCoachBesideBoard();
+}
+
+void Forms::showCoachBesideBoard() {
+    CoachWindow& c = coach();
     c.placeBesideBoard();
     c.show();
 }
@@ -84,37 +96,7 @@ void Forms::boardShown(BoardWindow& board) {
     playing_ = &board;
     if (!coach_) return;
     coach_->follow(&board);
-    if (coachWanted_) {
-        coach_->placeBesideBoard();
-        coach_->show();
-    }
-}
-
-void Forms::askHint(BoardWindow& board) {
-    hintAsker_ = &board;
-    hintPosition_ = board.game().pegs();
-    hintAim_ = board.goal();
-    coachEngine().askHint(hintPosition_, hintAim_);
-}
-
-void Forms::hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
-                         const std::optional<analysis::Goal>& aim) {
-    BoardWindow* board = hintAsker_.data();
-    if (!board || position != hintPosition_ || position != board->game().pegs()) return;
-    if (aim != hintAim_ || aim != board->goal()) return;  // asked for another goal
-    hintAsker_ = nullptr;
-    if (hint && board->showHint(hint->move)) {
-        if (journal::GameRecorder* recorder = recorderOf(board)) recorder->hintShown();
-    }
-    // The coach says more about the hint; it is brought up only when that matters.
-    const bool worthSaying = hint && hint->keeps == analysis::CoachHint::Keeps::Fewest;
-    if (!coach_ && !worthSaying) return;
-    CoachWindow& c = coach();
-    if (c.board() != board) return;
-    if (c.hintShown(hint) && !c.isVisible()) {
-        c.placeBesideBoard();
-        c.show();
-    }
+    if (coachWanted_) showCoachBesideBoard();
 }
 
 std::vector<BoardWindow*> Forms::openBoards() const {
@@ -151,21 +133,15 @@ void Forms::connectBoard(BoardWindow& board) {
     QObject::connect(&board, &BoardWindow::closed, &board, [this] {
         if (menu_ && !menu_->unloading()) menu_->show();
     });
-    QObject::connect(&board, &BoardWindow::recordWritten, &board, [this, b = &board](const QString& menuText) {
-        if (journal::GameRecorder* recorder = recorderOf(b)) recorder->finished(true);
-        menu().showRecord(menuText);
-    });
+    QObject::connect(&board, &BoardWindow::recordWritten, &board,
+                     [this](const QString& menuText) { menu().showRecord(menuText); });
     QObject::connect(&board, &BoardWindow::recordNotWritten, &board, [this] { menu().ShowBestScore(); });
-    QObject::connect(&board, &BoardWindow::positionChanged, &board, [this, b = &board] { boardLineChanged(*b); });
+    // Every change of the board's game reaches the journal (the coach hears it too, once it follows the board).
+    keeper_.follow(board);
     QObject::connect(&board, &BoardWindow::statisticsRequested, &board, [this] { showStatistics(); });
-    // However the board goes, its game is kept as it stands: finished, or left to be played on.
-    QObject::connect(&board, &BoardWindow::closed, &board, [this, b = &board] {
-        if (journal::GameRecorder* recorder = recorderOf(b)) recorder->closed();
-        games_.erase(b);
-    });
     QObject::connect(&board, &BoardWindow::gameFinished, &board, [this] { menu().show(); });
     QObject::connect(&board, &BoardWindow::coachRequested, &board, [this] { toggleCoach(); });
-    QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { askHint(*b); });
+    QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { hints_.ask(*b); });
     QObject::connect(&board, &BoardWindow::problemsRequested, &board, [this] { showProblems(); });
     QObject::connect(&board, &BoardWindow::problemSolved, &board,
                      [this](const analysis::Problem& problem, const std::vector<int>& line) { problemSolved(problem, line); });
@@ -177,7 +153,7 @@ void Forms::connectBoard(BoardWindow& board) {
         if (playing_ == b) playing_ = nullptr;
         if (coach_ && coach_->board() == b) {
             // A game played to its end stays in an open coach, marks and all, until the next.
-            if (coach_->isVisible() && analysis::possibleJumps(b->game().pegs()).empty()) {
+            if (coach_->isVisible() && !b->session().jumpLeft()) {
                 coach_->keepFinishedGame();
                 return;
             }
@@ -208,7 +184,7 @@ ProblemsWindow& Forms::problems() {
                          [this](const analysis::Problem& problem, bool onSkinBoard) { startProblem(problem, onSkinBoard); });
         // Wherever it is first made (a problem solved makes it, unseen), it opens beside the
         // board in play, cut down to the screen where it must be, and wholly on it.
-        keepFittedOnScreen(*problems_, [this] { return boardInPlay(); });
+        keepBesideBoard(*problems_);
         help_.watch(*problems_);
         giveContextMenu(*problems_, QStringLiteral("problemsWindowMenu"),
                         [this](QMenu& m) { addProgramEntries(m, *problems_); });
@@ -221,7 +197,7 @@ ProblemsWindow* Forms::problemsIfMade() const { return problems_.data(); }
 void Forms::showProblems() {
     ProblemsWindow& w = problems();
     // Opened from the menu, it comes up over the menu.
-    if (!w.isVisible() && menu_ && !boardInPlay()) w.move(menu_->geometry().center() - w.rect().center());
+    comeUpOverMenu(w);
     // What the boards have handed over is on file before the window reads it, as for Statistics.
     if (journal::Journal* j = journal()) {
         j->flush(std::chrono::seconds(1));
@@ -254,8 +230,7 @@ void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
     }
     // A problem is no game of the journal's (its games start from the standard start): a game
     // on that board is kept as it stands, and nothing more is recorded until the next one.
-    if (journal::GameRecorder* recorder = recorderOf(board)) recorder->closed();
-    games_.erase(board);
+    keeper_.setAside(*board);
     board->playProblem(problem);
     presentBoard(*board);
     board->raise();
@@ -291,7 +266,7 @@ frmBoardTemplate& Forms::boardTemplate() {
 void Forms::startCleanGame() {
     frmBoard1& board = board1();
     board.writeStartingLayout();
-    beginGame(board, journal::cleanBoard());
+    keeper_.beginGame(board, journal::cleanBoard());
     presentBoard(board);
 }
 
@@ -300,7 +275,7 @@ void Forms::startSkinGame(const SkinImages& skin) {
     board.setWindowTitle(QStringLiteral("Brix: The Game"));
     giveSkinToBoard(board, skin);
     board.writeStartingLayout();
-    beginGame(board, journal::skinBoard(skin.name));
+    keeper_.beginGame(board, journal::skinBoard(skin.name));
     presentBoard(board);
 }
 
@@ -320,37 +295,6 @@ journal::Journal* Forms::journal() {
     return journal_.get();
 }
 
-void Forms::beginGame(BoardWindow& board, journal::BoardKind kind) {
-    BoardGame& game = games_[&board];
-    game = BoardGame{};
-    game.kind = std::move(kind);
-    board.setShowingPastGame(false);
-    if (journal::Journal* j = journal()) game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
-}
-
-journal::GameRecorder* Forms::recorderOf(const BoardWindow* board) {
-    const auto it = games_.find(board);
-    return it == games_.end() ? nullptr : it->second.recorder.get();
-}
-
-void Forms::boardLineChanged(BoardWindow& board) {
-    const auto it = games_.find(&board);
-    if (it == games_.end()) return;
-    BoardGame& game = it->second;
-    const std::vector<int>& done = board.game().history().done();
-    if (!game.recorder) {
-        // A replayed game becomes a game of the player's own with the first jump off its line.
-        const bool onLine =
-            done.size() <= game.replay.size() && std::equal(done.begin(), done.end(), game.replay.begin());
-        if (onLine) return;
-        board.setShowingPastGame(false);
-        journal::Journal* j = journal();
-        if (!j) return;
-        game.recorder = std::make_unique<journal::GameRecorder>(*j, game.kind);
-    }
-    game.recorder->lineChanged(done);
-}
-
 StatisticsWindow* Forms::statisticsIfOpen() const { return statistics_.data(); }
 
 StatisticsWindow& Forms::showStatistics() {
@@ -360,10 +304,9 @@ StatisticsWindow& Forms::showStatistics() {
     if (!statistics_) {
         statistics_ = new StatisticsWindow(journalFile_.empty() ? journal::journalPath(programFolder_) : journalFile_);
         statistics_->setAttribute(Qt::WA_DeleteOnClose);
-        // It opens beside the board in play, or over the menu; cut down to the screen where it
-        // must be, and wholly on it.
-        if (menu_ && !boardInPlay()) statistics_->move(menu_->geometry().center() - statistics_->rect().center());
-        keepFittedOnScreen(*statistics_, [this] { return boardInPlay(); });
+        // It opens beside the board in play, or over the menu.
+        comeUpOverMenu(*statistics_);
+        keepBesideBoard(*statistics_);
         help_.watch(*statistics_);
         giveContextMenu(*statistics_, QStringLiteral("statisticsMenu"),
                         [this](QMenu& m) { addProgramEntries(m, *statistics_); });
@@ -399,27 +342,17 @@ BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFro
         open->close();
         delete open;
     }
-    if (!skin) {
-        frmBoard1& board = board1();
-        board.writeStartingLayout();
-        return &board;
-    }
+    if (!skin) return &board1();
     frmBoardTemplate& board = boardTemplate();
     board.setWindowTitle(QStringLiteral("Brix: The Game"));
     giveSkinToBoard(board, *skin);
-    board.writeStartingLayout();
     return &board;
 }
 
 bool Forms::replayGame(const journal::GameRecord& game) {
     BoardWindow* board = freshBoard(game.board, statistics_.data());
     if (!board) return false;
-    board->setRedoLine(game.line);
-    board->setShowingPastGame(true);
-    BoardGame& entry = games_[board];
-    entry = BoardGame{};
-    entry.kind = game.board;
-    entry.replay = game.line;
+    keeper_.replayGame(*board, game);
     // The coach comes up beside the board to step through the game with its list.
     coach();
     coachWanted_ = true;
@@ -431,8 +364,7 @@ bool Forms::continueGame(std::int64_t id, const journal::GameRecord& game) {
     // The game may be the one on a board now, further on than the list read it: that board
     // is where it goes on.
     for (BoardWindow* open : openBoards()) {
-        const journal::GameRecorder* recorder = recorderOf(open);
-        if (!recorder || journal_->idOf(recorder->handle()) != id) continue;
+        if (!keeper_.holds(*open, id)) continue;
         open->show();
         open->raise();
         open->activateWindow();
@@ -441,13 +373,7 @@ bool Forms::continueGame(std::int64_t id, const journal::GameRecord& game) {
     BoardWindow* board = freshBoard(game.board, statistics_.data());
     if (!board) return false;
     // The line is played again through the history, so undo takes it back jump by jump.
-    board->setShowingPastGame(false);
-    board->setRedoLine(game.line);
-    board->goTo(game.line.size());
-    BoardGame& entry = games_[board];
-    entry = BoardGame{};
-    entry.kind = game.board;
-    if (journal::Journal* j = journal()) entry.recorder = std::make_unique<journal::GameRecorder>(*j, id, game);
+    keeper_.continueGame(*board, id, game);
     presentBoard(*board);
     return true;
 }

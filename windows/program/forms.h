@@ -12,9 +12,11 @@
 
 #include "analysis/coach.h"
 #include "analysis/problems.h"
-#include "journal/game_recorder.h"
+#include "journal/game_record.h"
 
 #include "windows/help/help_desk.h"
+#include "windows/program/game_keeper.h"
+#include "windows/program/hint_router.h"
 
 namespace brix {
 
@@ -29,7 +31,8 @@ class StatisticsWindow;
 struct SkinImages;
 
 // Owns nothing but the knowledge of which windows are open, and connects what one window
-// reports to what another does: the windows themselves know none of the others. A board
+// reports to what another does: the windows themselves know none of the others. Which journal
+// game each board holds is the GameKeeper's, the hint's way to the engine the HintRouter's. A board
 // window deletes itself when it closes (its state goes with it), so the next use creates and
 // loads it afresh.
 class Forms {
@@ -85,6 +88,8 @@ public:
     CoachWindow* coachIfMade() const;
     // C or the board's menu: shows the coach beside the board, or hides it.
     void toggleCoach();
+    // The coach, made if need be, placed beside the board in play and shown.
+    void showCoachBesideBoard();
 
     // Help and About, for every window.
     HelpDesk& help() { return help_; }
@@ -100,34 +105,23 @@ public:
     void startProblem(const analysis::Problem& problem, bool onSkinBoard);
 
 private:
-    // What the journal keeps of the game on one board.
-    struct BoardGame {
-        journal::BoardKind kind;
-        std::unique_ptr<journal::GameRecorder> recorder;
-        std::vector<int> replay;  // a replayed game's line: stepping along it makes no new game
-    };
-
     void connectBoard(BoardWindow& board);
-    // A new game on the board begins: the journal follows it from its first jump.
-    void beginGame(BoardWindow& board, journal::BoardKind kind);
-    void boardLineChanged(BoardWindow& board);
-    journal::GameRecorder* recorderOf(const BoardWindow* board);
     // The board of the kind with the starting layout, made afresh (one of that kind still
     // open closes first, and its game is kept as it stands); null when its skin cannot be loaded.
     BoardWindow* freshBoard(const journal::BoardKind& kind, QWidget* askedFrom);
     void presentBoard(BoardWindow& board);
     // The board the player is playing on, when it is on the screen.
     QWidget* boardInPlay() const;
+    // With no board on the screen, a window not yet up comes up over the menu.
+    void comeUpOverMenu(QWidget& window);
+    // A window the program opens beside the board in play, whenever it is shown: cut down to
+    // the screen where it must be, and wholly on it.
+    void keepBesideBoard(QWidget& window);
     // The entries every right-click menu of the program ends with, the board's and the menu
     // window's alike: this is the one place they are listed.
     void addProgramEntries(QMenu& menu, QWidget& window);
     // A board came up: the coach follows it, and comes back if it was open last time.
     void boardShown(BoardWindow& board);
-    // H or the board's menu: the engine is asked, and its answer goes to the board that asked
-    // if that board still stands where it stood.
-    void askHint(BoardWindow& board);
-    void hintAnswered(std::uint64_t position, const std::optional<analysis::CoachHint>& hint,
-                      const std::optional<analysis::Goal>& aim);
     // A board's problem reached its goal: marked in the journal and in the problems window.
     void problemSolved(const analysis::Problem& problem, const std::vector<int>& line);
 
@@ -136,7 +130,8 @@ private:
     std::filesystem::path journalFile_;
     // Before the games that write to it, so that it goes after them and takes their last states.
     std::unique_ptr<journal::Journal> journal_;
-    std::map<const BoardWindow*, BoardGame> games_;
+    GameKeeper keeper_{[this] { return journal(); }};
+    HintRouter hints_{*this};
     QPointer<StatisticsWindow> statistics_;
     QPointer<frmMenu> menu_;
     QPointer<frmBoard1> board1_;
@@ -144,9 +139,6 @@ private:
     CoachEngine* engine_ = nullptr;
     QPointer<CoachWindow> coach_;
     QPointer<BoardWindow> playing_;  // the board shown last, while it is open
-    QPointer<BoardWindow> hintAsker_;
-    std::uint64_t hintPosition_ = 0;
-    std::optional<analysis::Goal> hintAim_;
     QPointer<ProblemsWindow> problems_;
     bool coachWanted_ = false;  // the coach was open when the player last left it
     HelpDesk help_;
