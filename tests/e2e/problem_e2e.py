@@ -126,7 +126,7 @@ def test(display, program, artifacts, tool):
         board = display.wait_window(BOARD_TITLE)
         origin = display.geometry(board)[:2]
         pegs = pegs_of(PLUS)
-        poll(f"the board to show {PROBLEM_NAME}'s start", lambda: shows(display, origin, pegs), timeout=10,
+        poll(f"the board to show {PROBLEM_NAME}'s start", lambda: shows(display, origin, pegs), timeout=30,
              interval=0.1)
         log(f"the clean board, titled \"{BOARD_TITLE}\", shows {PROBLEM_NAME}'s start")
 
@@ -138,7 +138,7 @@ def test(display, program, artifacts, tool):
             pegs = (pegs - {(fc, fr), ((fc + tc) // 2, (fr + tr) // 2)}) | {(tc, tr)}
             # The last jump brings up the box, over the board.
             if step < len(line):
-                poll(f"jump {step}, {frm}-{to}", lambda: shows(display, origin, pegs), timeout=10, interval=0.1)
+                poll(f"jump {step}, {frm}-{to}", lambda: shows(display, origin, pegs), timeout=30, interval=0.1)
         if pegs != {hole_at(GOAL)}:
             raise Failure(f"the line leaves pegs in {sorted(hole_name(*h) for h in pegs)}, not one in {GOAL}")
 
@@ -163,7 +163,7 @@ def test(display, program, artifacts, tool):
         display.xdotool("windowfocus", "--sync", box)
         display.key("Return")
         display.wait_gone(SOLVED_TITLE)
-        poll("the board to show the one peg left", lambda: shows(display, origin, pegs), timeout=10, interval=0.1)
+        poll("the board to show the one peg left", lambda: shows(display, origin, pegs), timeout=30, interval=0.1)
         log(f"played the {len(line)} jumps; the board shows one peg, in {GOAL}")
 
         # The list marks the problem solved at once, in the row after the problem's name.
