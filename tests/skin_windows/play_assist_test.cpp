@@ -192,8 +192,8 @@ private slots:
         QPointer<BoardWindow> window(b.window);
         for (int jumps = 0; window && jumps < 31; ++jumps) {
             window->requestHint();
-            // A search can take minutes under the sanitizers.
-            QVERIFY2(QTest::qWaitFor([&] { return !window || window->game().shownHint().has_value(); }, 300000),
+            // The solved table answers at once; a search under the sanitizers takes seconds.
+            QVERIFY2(QTest::qWaitFor([&] { return !window || window->game().shownHint().has_value(); }, 60000),
                      qPrintable(QStringLiteral("no hint came after %1 jumps").arg(jumps)));
             if (!window) break;
             const Move& m = allMoves()[static_cast<std::size_t>(*window->game().shownHint())];

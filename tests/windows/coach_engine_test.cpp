@@ -92,8 +92,9 @@ private slots:
         QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Centre);
         QVERIFY(good.solvedTableReady());
         QVERIFY(!bad.solvedTableReady());
-        // The fallback: the centre table is built beside the solver.
-        QTRY_VERIFY_WITH_TIMEOUT(bad.tableReady(), 600000);
+        // The fallback: the centre table is built beside the solver. The build is the slowest
+        // thing the coach does, about a minute under the sanitizers.
+        QTRY_VERIFY_WITH_TIMEOUT(bad.tableReady(), 240000);
     }
 };
 

@@ -82,7 +82,7 @@ private slots:
             return !figures.isEmpty() && figures.last().at(2).value<Aim>() == anywhere &&
                    figures.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
         };
-        QVERIFY(QTest::qWaitFor(complete, 300000));
+        QVERIFY(QTest::qWaitFor(complete, 60000));
         bool newer = false;
         for (const QList<QVariant>& answer : figures) {
             const auto aim = answer.at(2).value<Aim>();

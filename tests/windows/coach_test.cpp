@@ -335,7 +335,7 @@ private slots:
             return !answers.isEmpty() && answers.last().at(0).value<std::uint64_t>() == asked.back() &&
                    answers.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
         };
-        QVERIFY(QTest::qWaitFor(answeredInFull, 300000));
+        QVERIFY(QTest::qWaitFor(answeredInFull, 120000));
         for (const QList<QVariant>& answer : answers) {
             const auto about = answer.at(0).value<std::uint64_t>();
             // The old search's next answer was never sent.

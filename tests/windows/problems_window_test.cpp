@@ -1,5 +1,6 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // The problems window as a player meets it: the groups and their pictures, the marks, choosing a problem, and checking one of the player's own.
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPlainTextEdit>
@@ -37,12 +38,26 @@ void typeProblem(ProblemsWindow& w, const char* start, const char* goal) {
 
 QString verdict(ProblemsWindow& w) { return child<QLabel>(w, "typedVerdict")->text(); }
 
+// Counts the queued calls the program delivers to one object, told by its address alone, so
+// that it keeps counting after the object is gone.
+struct CallsTo : QObject {
+    explicit CallsTo(const void* target) : target(target) { QCoreApplication::instance()->installEventFilter(this); }
+    bool eventFilter(QObject* receiver, QEvent* event) override {
+        if (event->type() == QEvent::MetaCall && static_cast<const void*>(receiver) == target) ++count;
+        return false;
+    }
+    const void* target;
+    int count = 0;
+};
+
 }  // namespace
 
 class ProblemsWindowTest : public QObject {
     Q_OBJECT
 private slots:
     void listsEveryProblemByGroupWithPicturesOfStartAndGoal();
+    void thePicturesShowAPegOrAnEmptyHoleInEachHole_data();
+    void thePicturesShowAPegOrAnEmptyHoleInEachHole();
     void choosingAProblemAsksForItOnTheChosenBoard();
     void showsSolvedMarksAndTheMoves();
     void refusesAnInsolubleProblemAtOnceWithTheReason();
@@ -82,6 +97,71 @@ void ProblemsWindowTest::listsEveryProblemByGroupWithPicturesOfStartAndGoal() {
     const QImage full = boardPicture(analysis::kBoardMask, 7).toImage();
     QVERIFY(start != full);
     QCOMPARE(boardPicture(analysis::standardStart(), 7).toImage(), start);
+}
+
+// What a small picture shows in each hole, told from its pixels: a red disc for a peg, a grey
+// ring around a clear middle for an empty hole, nothing off the board. Lists what is wrong.
+QStringList misdrawnHoles(const QImage& picture, std::uint64_t pegs) {
+    constexpr int cell = 7;
+    QStringList wrong;
+    if (picture.size() != QSize(cell * kGridSize + 2, cell * kGridSize + 2))
+        return {QStringLiteral("the picture is %1x%2").arg(picture.width()).arg(picture.height())};
+    const QColor peg(0xd0, 0x20, 0x20);
+    for (int column = 0; column < kGridSize; ++column) {
+        for (int row = 1; row <= kGridSize; ++row) {
+            // The middle of the hole's place, and a point on an empty hole's ring left of it.
+            const QPoint middle(2 + column * cell + 2, 2 + (kGridSize - row) * cell + 2);
+            const QColor atMiddle = picture.pixelColor(middle);
+            const QColor onRing = picture.pixelColor(middle - QPoint(1, 0));
+            const std::optional<Hole> hole = holeAt({column, row});
+            const QString name = hole ? QString::fromLatin1(holeName(*hole).data(), holeName(*hole).size())
+                                      : QStringLiteral("column %1 row %2").arg(column).arg(row);
+            if (!hole) {
+                if (atMiddle.alpha() != 0 || onRing.alpha() != 0) wrong << name + QStringLiteral(" is drawn");
+            } else if (pegs >> *hole & 1) {
+                if (atMiddle != peg || onRing != peg)
+                    wrong << name + QStringLiteral(" shows %1 and %2, not a peg").arg(atMiddle.name(QColor::HexArgb),
+                                                                                    onRing.name(QColor::HexArgb));
+            } else {
+                const bool grey = onRing.alpha() > 0 && qAbs(onRing.red() - onRing.green()) < 8 &&
+                                  qAbs(onRing.green() - onRing.blue()) < 8;
+                if (atMiddle.alpha() != 0 || !grey)
+                    wrong << name + QStringLiteral(" shows %1 in a ring of %2, not an empty hole")
+                                        .arg(atMiddle.name(QColor::HexArgb), onRing.name(QColor::HexArgb));
+            }
+        }
+    }
+    return wrong;
+}
+
+void ProblemsWindowTest::thePicturesShowAPegOrAnEmptyHoleInEachHole_data() {
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<int>("column");
+    QTest::addColumn<QString>("pegs");
+    // The start's picture shows its pegs; the goal's shows the one peg in the goal hole.
+    QTest::newRow("Plus, its start") << "Plus" << 1 << "  .../  .o./...o.../.ooooo./...o.../  .o./  ...";
+    QTest::newRow("Plus, its goal") << "Plus" << 2 << "  .../  .../......./...o.../......./  .../  ...";
+    // Shapes neither side of which mirrors the other: a picture drawn upside down or the wrong
+    // way round shows up.
+    QTest::newRow("Fireplace, its start") << "Fireplace" << 1 << "  ooo/  ooo/..ooo../..o.o../......./  .../  ...";
+    QTest::newRow("D4 to D7, its goal") << "D4 to D7" << 2 << "  .o./  .../......./......./......./  .../  ...";
+    QTest::newRow("Complement A2, its goal") << "Complement A2" << 2 << "  .../  .../......./o....../......./  .../  ...";
+}
+
+void ProblemsWindowTest::thePicturesShowAPegOrAnEmptyHoleInEachHole() {
+    QFETCH(QString, problem);
+    QFETCH(int, column);
+    QFETCH(QString, pegs);
+    const analysis::ParsedPosition expected = analysis::parsePosition(pegs.toStdString());
+    QVERIFY(expected.ok);
+    ProblemsWindow w;
+    QTreeWidgetItem* item = itemNamed(child<QTreeWidget>(w, "problemList"), problem);
+    QVERIFY(item);
+    const QImage picture = item->icon(column).pixmap(7 * kGridSize + 2).toImage();
+    const QStringList wrong = misdrawnHoles(picture, expected.position);
+    QVERIFY2(wrong.isEmpty(), qPrintable(wrong.join(QStringLiteral("; "))));
+    // An empty board, as the goal of a problem with its peg to finish anywhere: rings only.
+    QCOMPARE(misdrawnHoles(boardPicture(0, 7).toImage(), 0), QStringList());
 }
 
 void ProblemsWindowTest::choosingAProblemAsksForItOnTheChosenBoard() {
@@ -168,7 +248,20 @@ void ProblemsWindowTest::closingDuringACheckStopsIt() {
     typeProblem(*w, "  ooo/  ooo/ooooooo/ooooooo/ooooooo/  ooo/  o.o", "anywhere");
     typeProblem(*w, "  ooo/  ooo/ooooooo/ooooooo/o.ooooo/  ooo/  ooo", "B1");
     QCOMPARE(verdict(*w), QStringLiteral("Checking…"));
+    // Whatever the check would have posted dies with the window: a result that still arrived
+    // would reach a window that is gone.
+    const void* const gone = w;
+    CallsTo callsToTheWindow(gone);
+    QElapsedTimer closing;
+    closing.start();
     delete w;  // joins the check, which stops at the next look at its flag
+    const qint64 took = closing.elapsed();
+    // A check let run to its end takes seconds; one told to stop ends at once, well within the
+    // bound even in a loaded sanitizer build.
+    QVERIFY2(took < 5000, qPrintable(QStringLiteral("closing took %1 ms").arg(took)));
+    QTest::qWait(200);
+    QCoreApplication::sendPostedEvents();
+    QCOMPARE(callsToTheWindow.count, 0);
 }
 
 // The box asks for a picture: whatever is typed, what is wrong is said of a picture's rows and
