@@ -146,11 +146,12 @@ private:
             lock.unlock();
             run_(*running_, token);
             lock.lock();
-            // The job's leftovers go on this thread, while nothing can look at them.
-            std::optional<Job> done = std::move(running_);
-            running_.reset();
-            lock.unlock();
-            done.reset();
+            {
+                // The job's leftovers go outside the lock, where nothing can look at them.
+                Job done = std::move(*running_);
+                running_.reset();
+                lock.unlock();
+            }
             lock.lock();
         }
     }
