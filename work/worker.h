@@ -148,7 +148,7 @@ private:
             lock.lock();
             {
                 // The job's leftovers go outside the lock, where nothing can look at them.
-                Job done = std::move(*running_);
+                [[maybe_unused]] Job done = std::move(*running_);
                 running_.reset();
                 lock.unlock();
             }
