@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <atomic>
 #include <cstdio>
 #include <cstdlib>
@@ -256,7 +257,11 @@ TEST(Worker, FinishRunsEveryQueuedJobWithoutWaitingForItsTime) {
     release.raise();
     within([&] { worker.finish(); });
     worker.post(logging(log, "after"));
-    EXPECT_EQ(log.read(), (std::vector<std::string>{"hold", "now", "in an hour"}));
+    // Whether "now" ran before finish() was called or after it, both ran, and nothing after.
+    auto ran = log.read();
+    ASSERT_EQ(ran.size(), 3u);
+    std::sort(ran.begin() + 1, ran.end());
+    EXPECT_EQ(ran, (std::vector<std::string>{"hold", "in an hour", "now"}));
 }
 
 // A worker with nothing to do goes away at once, and one given nothing at all too.
