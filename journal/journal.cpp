@@ -71,17 +71,25 @@ std::string problemText(const Problem& p) {
 }
 
 Journal::Journal(std::filesystem::path file, Options options, ProblemHandler onProblem)
-    : file_(std::move(file)), options_(options), onProblem_(std::move(onProblem)) {
-    thread_ = std::thread([this] { run(); });
+    : file_(std::move(file)),
+      options_(options),
+      onProblem_(std::move(onProblem)),
+      writer_([this](Step step, std::stop_token) { take(step); }) {
+    writer_.post(Step::Open);
 }
 
 Journal::~Journal() {
-    {
-        std::lock_guard lock(mutex_);
-        stop_ = true;
-    }
-    wake_.notify_all();
-    thread_.join();
+    // One more try of what is waiting stands in for a retry still to come; the file is closed
+    // on the thread that opened it.
+    writer_.post(Step::Close, isWrite);
+    writer_.finish();
+}
+
+void Journal::wakeWriter() {
+    if (work_) return;  // a pass is queued already
+    work_ = true;
+    // A pass now stands in for a retry still waiting for its time.
+    writer_.post(Step::Write, isWrite);
 }
 
 Journal::Handle Journal::newGame() {
@@ -114,18 +122,16 @@ void Journal::record(Handle game, const GameRecord& state) {
             }
         }
         if (!queued) games_.push_back({game, state});
-        work_ = true;
+        wakeWriter();
     }
-    wake_.notify_one();
 }
 
 void Journal::markSolved(std::string problem, std::vector<int> line) {
     {
         std::lock_guard lock(mutex_);
         solved_.push_back({std::move(problem), nowMs(), std::move(line)});
-        work_ = true;
+        wakeWriter();
     }
-    wake_.notify_one();
 }
 
 std::optional<std::int64_t> Journal::idOf(Handle game) const {
@@ -257,132 +263,138 @@ bool Journal::setAside(std::unique_ptr<Store>& store, Failure damage) {
     return true;
 }
 
-void Journal::run() {
-    std::unique_ptr<Store> store;
-    bool failing = !openStore(store);
-    std::unique_lock lock(mutex_);
+void Journal::take(Step step) {
+    switch (step) {
+        case Step::Open: open(); break;
+        case Step::Write: writeWaiting(); break;
+        case Step::Close:
+            writeWaiting();
+            store_.reset();
+            break;
+    }
+}
+
+void Journal::open() {
+    failing_ = !openStore(store_);
+    std::lock_guard lock(mutex_);
     opened_ = true;
-    healthy_ = !failing;
+    healthy_ = !failing_;
     idle_.notify_all();
-    for (;;) {
-        // Games left waiting by a failed write are tried again after a while; with nothing
-        // waiting the thread sleeps until it is handed something.
-        auto ready = [this] { return stop_ || work_; };
-        if (failing && !(games_.empty() && solved_.empty())) wake_.wait_for(lock, options_.retryEvery, ready);
-        else wake_.wait(lock, ready);
-        work_ = false;
-        const bool stopping = stop_;
-        if (games_.empty() && solved_.empty()) {
-            idle_.notify_all();
-            if (stopping) break;
+}
+
+void Journal::writeWaiting() {
+    std::unique_lock lock(mutex_);
+    work_ = false;
+    if (games_.empty() && solved_.empty()) {
+        idle_.notify_all();
+        return;
+    }
+    std::deque<Pending> games;
+    games.swap(games_);
+    std::deque<SolvedProblem> solved;
+    solved.swap(solved_);
+    busy_ = true;
+    lock.unlock();
+
+    bool ok = readyStore(store_);
+    std::deque<Pending> refused;  // games the file refused for reasons of their own
+    int setAsideNow = 0;          // a new file found damaged at once is not set aside again and again
+    // Runs one write; a damaged file is set aside and the write tried once more in the new one.
+    auto attempt = [&](auto write) -> std::optional<Failure> {
+        std::optional<Failure> f = write();
+        while (f && f->fault == Fault::Damaged && setAsideNow < 2) {
+            ++setAsideNow;
+            if (fileIdentity(file_) != openedFile_) {
+                // Another program has put the damaged file aside already: the path names
+                // its new journal, which this program writes to from now on.
+                store_.reset();
+                if (!openStore(store_)) return f;
+            } else if (!setAside(store_, *f)) {
+                return f;
+            }
+            f = write();
+        }
+        return f;
+    };
+    while (ok && !games.empty()) {
+        Pending& next = games.front();
+        WrittenGame w;
+        {
+            std::lock_guard guard(mutex_);
+            w = written_[next.handle];
+        }
+        if (w.id == 0 && next.state.line.empty()) {  // not a game until its first jump
+            games.pop_front();
             continue;
         }
-        std::deque<Pending> games;
-        games.swap(games_);
-        std::deque<SolvedProblem> solved;
-        solved.swap(solved_);
-        busy_ = true;
-        lock.unlock();
-
-        bool ok = readyStore(store);
-        std::deque<Pending> refused;  // games the file refused for reasons of their own
-        int setAsideNow = 0;          // a new file found damaged at once is not set aside again and again
-        // Runs one write; a damaged file is set aside and the write tried once more in the new one.
-        auto attempt = [&](auto write) -> std::optional<Failure> {
-            std::optional<Failure> f = write();
-            while (f && f->fault == Fault::Damaged && setAsideNow < 2) {
-                ++setAsideNow;
-                if (fileIdentity(file_) != openedFile_) {
-                    // Another program has put the damaged file aside already: the path names
-                    // its new journal, which this program writes to from now on.
-                    store.reset();
-                    if (!openStore(store)) return f;
-                } else if (!setAside(store, *f)) {
-                    return f;
-                }
-                f = write();
-            }
-            return f;
-        };
-        while (ok && !games.empty()) {
-            Pending& next = games.front();
-            WrittenGame w;
+        const auto f = attempt([&] {
             {
                 std::lock_guard guard(mutex_);
-                w = written_[next.handle];
+                w = written_[next.handle];  // a file begun afresh holds none of it
             }
-            if (w.id == 0 && next.state.line.empty()) {  // not a game until its first jump
-                games.pop_front();
-                continue;
-            }
-            const auto f = attempt([&] {
-                {
-                    std::lock_guard guard(mutex_);
-                    w = written_[next.handle];  // a file begun afresh holds none of it
-                }
-                return store->writeGame(w, next.state);
-            });
-            if (f) {
-                report(*f);
-                if (wholeFile(f->fault) || !store) {
-                    ok = false;
-                    break;
-                }
-                // Settled for this game alone: it waits, and the games behind it are written.
-                refused.push_back(std::move(next));
-                games.pop_front();
-                continue;
-            }
-            {
-                std::lock_guard guard(mutex_);
-                // The other handles of this program on the same row (a game closed and
-                // continued) learn what it holds now: this program's own writes are no other
-                // program's.
-                for (auto& [handle, other] : written_)
-                    if (handle != next.handle && other.id == w.id) other = w;
-                written_[next.handle] = std::move(w);
-            }
-            games.pop_front();
-        }
-        while (ok && !solved.empty()) {
-            if (auto f = attempt([&] { return store->writeSolved(solved.front()); })) {
-                report(*f);
+            return store_->writeGame(w, next.state);
+        });
+        if (f) {
+            report(*f);
+            if (wholeFile(f->fault) || !store_) {
                 ok = false;
                 break;
             }
-            solved.pop_front();
+            // Settled for this game alone: it waits, and the games behind it are written.
+            refused.push_back(std::move(next));
+            games.pop_front();
+            continue;
         }
-        // After a failure the connection starts afresh at the next try.
-        if (!ok) store.reset();
-
-        lock.lock();
-        // What could not be written waits before anything handed over since, unless a newer
-        // state of the same game has come in meanwhile; a game refused for itself waits behind.
-        auto stillLatest = [this](const Pending& p) {
-            for (const Pending& q : games_)
-                if (q.handle == p.handle) return false;
-            return true;
-        };
-        while (!games.empty()) {
-            Pending p = std::move(games.back());
-            games.pop_back();
-            if (stillLatest(p)) games_.push_front(std::move(p));
+        {
+            std::lock_guard guard(mutex_);
+            // The other handles of this program on the same row (a game closed and
+            // continued) learn what it holds now: this program's own writes are no other
+            // program's.
+            for (auto& [handle, other] : written_)
+                if (handle != next.handle && other.id == w.id) other = w;
+            written_[next.handle] = std::move(w);
         }
-        for (Pending& p : refused)
-            if (stillLatest(p)) games_.push_back(std::move(p));
-        while (!solved.empty()) {
-            solved_.push_front(std::move(solved.back()));
-            solved.pop_back();
-        }
-        failing = !ok || !refused.empty();
-        healthy_ = !failing;
-        busy_ = false;
-        if (!failing && (!games_.empty() || !solved_.empty())) work_ = true;
-        idle_.notify_all();
-        if (stopping) break;
+        games.pop_front();
     }
-    lock.unlock();
-    store.reset();
+    while (ok && !solved.empty()) {
+        if (auto f = attempt([&] { return store_->writeSolved(solved.front()); })) {
+            report(*f);
+            ok = false;
+            break;
+        }
+        solved.pop_front();
+    }
+    // After a failure the connection starts afresh at the next try.
+    if (!ok) store_.reset();
+
+    lock.lock();
+    // What could not be written waits before anything handed over since, unless a newer
+    // state of the same game has come in meanwhile; a game refused for itself waits behind.
+    auto stillLatest = [this](const Pending& p) {
+        for (const Pending& q : games_)
+            if (q.handle == p.handle) return false;
+        return true;
+    };
+    while (!games.empty()) {
+        Pending p = std::move(games.back());
+        games.pop_back();
+        if (stillLatest(p)) games_.push_front(std::move(p));
+    }
+    for (Pending& p : refused)
+        if (stillLatest(p)) games_.push_back(std::move(p));
+    while (!solved.empty()) {
+        solved_.push_front(std::move(solved.back()));
+        solved.pop_back();
+    }
+    failing_ = !ok || !refused.empty();
+    healthy_ = !failing_;
+    busy_ = false;
+    const bool waiting = !games_.empty() || !solved_.empty();
+    // Games left waiting by a failed write are tried again after a while, or at the next change
+    // if it comes sooner; with nothing waiting the thread sleeps until it is handed something.
+    if (waiting && !failing_) wakeWriter();
+    else if (waiting && !work_) writer_.postAt(work::Worker<Step>::Clock::now() + options_.retryEvery, Step::Write, isWrite);
+    idle_.notify_all();
 }
 
 }  // namespace brix::journal

@@ -9,14 +9,15 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <mutex>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "journal/game_record.h"
 #include "journal/store.h"
+#include "work/worker.h"
 
 namespace brix::journal {
 
@@ -60,7 +61,7 @@ public:
 
     Journal(std::filesystem::path file, Options options, ProblemHandler onProblem = {});
     explicit Journal(std::filesystem::path file) : Journal(std::move(file), Options{}) {}
-    // Writes what is still waiting (one more try), then stops and joins the thread.
+    // Writes what is still waiting (one more try), then ends the thread and waits for it.
     ~Journal();
     Journal(const Journal&) = delete;
     Journal& operator=(const Journal&) = delete;
@@ -95,7 +96,15 @@ private:
         Handle handle = 0;
         GameRecord state;
     };
-    void run();
+    // The writer thread's steps: the first open, a pass over what is waiting, the last pass.
+    enum class Step { Open, Write, Close };
+    static bool isWrite(Step step) { return step == Step::Write; }
+    void take(Step step);
+    void open();
+    // Writes what is waiting; what cannot be written waits for the next change or a retry.
+    void writeWaiting();
+    // Has the thread look at what was handed over (the mutex held).
+    void wakeWriter();
     bool openStore(std::unique_ptr<Store>& store);
     // A store ready to write at the file's path: opened when closed, begun afresh when the path
     // no longer names the file it has open.
@@ -112,9 +121,7 @@ private:
     const ProblemHandler onProblem_;
 
     mutable std::mutex mutex_;
-    std::condition_variable wake_;
     std::condition_variable idle_;
-    bool stop_ = false;
     bool busy_ = false;     // the thread is writing what it took
     bool work_ = false;     // something was handed over since the thread last looked
     bool opened_ = false;   // the first open has been tried
@@ -123,10 +130,14 @@ private:
     std::deque<Pending> games_;            // changed games, oldest change first, one entry each
     std::deque<SolvedProblem> solved_;
     std::map<Handle, WrittenGame> written_;  // what this program last wrote of each game (ids read by idOf)
-    // The device and inode of the file the store has open (touched by the writer thread only).
-    std::optional<std::pair<std::uint64_t, std::uint64_t>> openedFile_;
     std::optional<Problem> problem_;
-    std::thread thread_;
+    // Touched by the writer thread only: the open file, the device and inode it had when
+    // opened, and whether the last pass left something it could not write.
+    std::unique_ptr<Store> store_;
+    std::optional<std::pair<std::uint64_t, std::uint64_t>> openedFile_;
+    bool failing_ = false;
+    // Last: it stops before anything its steps touch goes away. A step once begun is finished.
+    work::Worker<Step> writer_;
 };
 
 }  // namespace brix::journal

@@ -3,67 +3,36 @@
 #include "windows/coach/coach_engine.h"
 
 #include <QMetaObject>
-#include <atomic>
 #include <exception>
 #include <string>
 
 namespace brix {
-namespace {
-
-// A position and a goal in one word, for the newest figures asked for: the 33 holes take the
-// low bits, the goal the bits from 40 up (0 for none, 1 for anywhere, 2 plus the hole).
-std::uint64_t figuresKey(std::uint64_t position, const CoachEngine::Aim& aim) {
-    const std::uint64_t goal = !aim ? 0 : aim->isAnywhere() ? 1 : 2 + static_cast<std::uint64_t>(aim->hole);
-    return position | goal << 40;
-}
-
-}  // namespace
-
-// What the worker, the table's builder and the window thread share.
-struct CoachEngine::Shared {
-    std::mutex mutex;
-    std::condition_variable wake;
-    std::deque<Job> jobs;
-    std::atomic<std::uint64_t> newest{0};  // the newest position and goal the figures were asked for (figuresKey)
-    bool stopping = false;
-    std::shared_ptr<const analysis::CentreTable> newTable;  // built, not yet handed to the coach
-    std::atomic<std::size_t> memory{0};
-};
 
 CoachEngine::CoachEngine(std::filesystem::path tableFile, QObject* parent)
-    : QObject(parent), shared_(std::make_shared<Shared>()), tableFile_(std::move(tableFile)) {
-    worker_ = std::thread([this] { work(); });
-}
+    : QObject(parent),
+      tableFile_(std::move(tableFile)),
+      worker_([this](const Job& job, std::stop_token stop) { work(job, stop); }) {}
 
 CoachEngine::~CoachEngine() {
-    if (builder_.joinable()) builder_.request_stop();
-    {
-        std::lock_guard lock(shared_->mutex);
-        shared_->stopping = true;
-        shared_->jobs.clear();
-    }
-    shared_->newest = ~std::uint64_t{0};  // the figures being worked on stop at their next answer
-    shared_->wake.notify_all();
-    worker_.join();
-    if (builder_.joinable()) builder_.join();
+    // The build first, so it hands nothing to a worker that has gone; the figures being worked
+    // on stop at their next answer.
+    builder_.reset();
+    worker_.stop();
 }
 
 void CoachEngine::buildTable() {
     if (tableAsked_) return;
     tableAsked_ = true;
-    builder_ = std::jthread([shared = shared_](std::stop_token stop) {
+    builder_ = std::make_unique<work::Worker<>>();
+    builder_->post([this](std::stop_token stop) {
         auto built = analysis::CentreTable::build(stop);
         if (!built) return;
-        auto table = std::make_shared<const analysis::CentreTable>(std::move(*built));
-        {
-            std::lock_guard lock(shared->mutex);
-            shared->newTable = std::move(table);
-        }
-        shared->wake.notify_all();
+        // Handed over before any question waiting: every answer after it is the table's.
+        worker_.postFirst({Kind::Table, 0, {}, {}, std::make_shared<const analysis::CentreTable>(std::move(*built))});
     });
 }
 
-std::size_t CoachEngine::memoryBytes() const { return shared_->memory; }
+std::size_t CoachEngine::memoryBytes() const { return memory_; }
 
 void CoachEngine::askFigures(std::uint64_t position, Aim aim) { ask(Kind::Figures, position, {}, aim); }
 void CoachEngine::askHint(std::uint64_t position, Aim aim) { ask(Kind::Hint, position, {}, aim); }
@@ -76,24 +45,20 @@ void CoachEngine::askMarks(const std::vector<int>& jumps) {
 
 void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, Aim aim) {
     ++questionsAsked_;
-    {
-        std::lock_guard lock(shared_->mutex);
-        if (kind == Kind::Figures) {
-            shared_->newest = figuresKey(position, aim);
-            // Nothing about an older position, or another goal, is worth answering any more.
-            std::erase_if(shared_->jobs, [position, aim](const Job& j) {
-                return j.kind != Kind::Marks && (j.position != position || j.aim != aim);
-            });
-        } else if (kind == Kind::Marks) {
-            // The marks are about the whole game listed, which only the newest list shows.
-            std::erase_if(shared_->jobs, [](const Job& j) { return j.kind == Kind::Marks; });
-        }
-        shared_->jobs.push_back({kind, position, std::move(jumps), aim});
+    if (kind == Kind::Figures) {
+        // Nothing about an older position, or another goal, is worth answering any more: the
+        // questions waiting go, and the figures being worked on stop at their next answer.
+        worker_.cancel([position, aim](const Job& j) {
+            return j.kind != Kind::Marks && j.kind != Kind::Table && (j.position != position || j.aim != aim);
+        });
     }
-    shared_->wake.notify_all();
+    Job job{kind, position, std::move(jumps), aim, {}};
+    // The marks are about the whole game listed, which only the newest list shows.
+    if (kind == Kind::Marks) worker_.post(std::move(job), [](const Job& j) { return j.kind == Kind::Marks; });
+    else worker_.post(std::move(job));
 }
 
-void CoachEngine::readTable(analysis::Coach& coach) {
+void CoachEngine::readTable() {
     std::string error;
     std::shared_ptr<const analysis::SolvedTable> solved;
     if (!tableFile_.empty()) {
@@ -107,8 +72,8 @@ void CoachEngine::readTable(analysis::Coach& coach) {
         }
     }
     if (solved) {
-        coach.setSolvedTable(std::move(solved));
-        shared_->memory = coach.memoryBytes();
+        coach_.setSolvedTable(std::move(solved));
+        memory_ = coach_.memoryBytes();
         QMetaObject::invokeMethod(this, [this] {
             solvedTableReady_ = true;
             emit solvedTableRead();
@@ -118,71 +83,58 @@ void CoachEngine::readTable(analysis::Coach& coach) {
     QMetaObject::invokeMethod(this, [this] { buildTable(); }, Qt::QueuedConnection);
 }
 
-void CoachEngine::work() {
-    analysis::Coach coach;
-    bool tableTried = false;
-    for (;;) {
-        Job job{};
-        {
-            std::unique_lock lock(shared_->mutex);
-            shared_->wake.wait(lock, [&] { return shared_->stopping || !shared_->jobs.empty() || shared_->newTable; });
-            if (shared_->stopping) return;
-            if (shared_->newTable) {
-                coach.setCentreTable(std::move(shared_->newTable));
-                shared_->newTable.reset();
-                shared_->memory = coach.memoryBytes();
-                QMetaObject::invokeMethod(this, [this] {
-                    tableReady_ = true;
-                    emit tableBuilt();
-                }, Qt::QueuedConnection);
-                continue;
-            }
-            job = shared_->jobs.front();
-            shared_->jobs.pop_front();
-        }
-        if (!tableTried) {
-            tableTried = true;
-            readTable(coach);
-        }
-        const std::uint64_t p = job.position;
-        const Aim aim = job.aim;
-        // The marks are about a game from the standard start, which the tables answer whatever
-        // goal is followed: they leave the goal's solver and what it has learnt in place.
-        if (job.kind != Kind::Marks) coach.followGoal(aim);
-        switch (job.kind) {
-            case Kind::Figures: {
-                const std::uint64_t key = figuresKey(p, aim);
-                coach.figures(
-                    p,
-                    [&](const analysis::CoachFigures& f) {
-                        if (shared_->newest != key) return false;
-                        QMetaObject::invokeMethod(this, [this, p, f, aim] { emit figuresReady(p, f, aim); },
-                                                  Qt::QueuedConnection);
-                        return true;
-                    },
-                    [&] { return shared_->newest == key; });
-                break;
-            }
-            case Kind::Hint: {
-                const auto hint = coach.hint(p);
-                QMetaObject::invokeMethod(this, [this, p, hint, aim] { emit hintReady(p, hint, aim); }, Qt::QueuedConnection);
-                break;
-            }
-            case Kind::Marks: {
-                const auto marks = coach.marks(analysis::standardStart(), job.jumps);
-                QMetaObject::invokeMethod(this, [this, jumps = std::move(job.jumps), marks] { emit marksReady(jumps, marks); },
-                                          Qt::QueuedConnection);
-                break;
-            }
-            case Kind::Solution: {
-                const auto line = coach.solution(p);
-                QMetaObject::invokeMethod(this, [this, p, line, aim] { emit solutionReady(p, line, aim); },
-                                          Qt::QueuedConnection);
-                break;
-            }
-        }
-        shared_->memory = coach.memoryBytes();
+void CoachEngine::work(const Job& job, std::stop_token stop) {
+    if (job.kind == Kind::Table) {
+        coach_.setCentreTable(job.table);
+        memory_ = coach_.memoryBytes();
+        QMetaObject::invokeMethod(this, [this] {
+            tableReady_ = true;
+            emit tableBuilt();
+        }, Qt::QueuedConnection);
+        return;
     }
+    if (!tableTried_) {
+        tableTried_ = true;
+        readTable();
+    }
+    const std::uint64_t p = job.position;
+    const Aim aim = job.aim;
+    // The marks are about a game from the standard start, which the tables answer whatever
+    // goal is followed: they leave the goal's solver and what it has learnt in place.
+    if (job.kind != Kind::Marks) coach_.followGoal(aim);
+    switch (job.kind) {
+        case Kind::Figures: {
+            coach_.figures(
+                p,
+                [&](const analysis::CoachFigures& f) {
+                    if (stop.stop_requested()) return false;
+                    QMetaObject::invokeMethod(this, [this, p, f, aim] { emit figuresReady(p, f, aim); },
+                                              Qt::QueuedConnection);
+                    return true;
+                },
+                [&] { return !stop.stop_requested(); });
+            break;
+        }
+        case Kind::Hint: {
+            const auto hint = coach_.hint(p);
+            QMetaObject::invokeMethod(this, [this, p, hint, aim] { emit hintReady(p, hint, aim); }, Qt::QueuedConnection);
+            break;
+        }
+        case Kind::Marks: {
+            const auto marks = coach_.marks(analysis::standardStart(), job.jumps);
+            QMetaObject::invokeMethod(this, [this, jumps = job.jumps, marks] { emit marksReady(jumps, marks); },
+                                      Qt::QueuedConnection);
+            break;
+        }
+        case Kind::Solution: {
+            const auto line = coach_.solution(p);
+            QMetaObject::invokeMethod(this, [this, p, line, aim] { emit solutionReady(p, line, aim); },
+                                      Qt::QueuedConnection);
+            break;
+        }
+        case Kind::Table: break;
+    }
+    memory_ = coach_.memoryBytes();
 }
 
 }  // namespace brix

@@ -3,17 +3,16 @@
 #pragma once
 
 #include <QObject>
-#include <condition_variable>
+#include <atomic>
 #include <cstdint>
-#include <deque>
 #include <filesystem>
 #include <memory>
-#include <mutex>
 #include <optional>
-#include <thread>
+#include <stop_token>
 #include <vector>
 
 #include "analysis/coach.h"
+#include "work/worker.h"
 
 namespace brix {
 
@@ -70,24 +69,30 @@ signals:
     void solvedTableRead();
 
 private:
-    enum class Kind { Figures, Hint, Solution, Marks };
+    // A question, or the centre table handed over once it stands.
+    enum class Kind { Figures, Hint, Solution, Marks, Table };
     struct Job {
         Kind kind;
-        std::uint64_t position;
+        std::uint64_t position = 0;
         std::vector<int> jumps;  // for the marks
         Aim aim;
+        std::shared_ptr<const analysis::CentreTable> table;  // for the table
     };
-    struct Shared;
 
     void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {}, Aim aim = {});
-    void work();
+    // Runs on the worker's thread.
+    void work(const Job& job, std::stop_token stop);
     // The first question's work: the solved table, or the centre table where it cannot be read.
-    void readTable(analysis::Coach& coach);
+    void readTable();
 
-    std::shared_ptr<Shared> shared_;
     std::filesystem::path tableFile_;
-    std::thread worker_;
-    std::jthread builder_;
+    // The worker's own: the solver and tables, touched by its jobs only.
+    analysis::Coach coach_;
+    bool tableTried_ = false;
+    std::atomic<std::size_t> memory_{0};
+    // The centre table's build, beside the questions; it hands the table to the worker.
+    std::unique_ptr<work::Worker<>> builder_;
+    work::Worker<Job> worker_;
     bool tableAsked_ = false;
     bool tableReady_ = false;
     bool solvedTableReady_ = false;

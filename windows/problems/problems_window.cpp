@@ -178,12 +178,11 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     connect(typedGoal_, &QLineEdit::textChanged, this, stale);
 }
 
-ProblemsWindow::~ProblemsWindow() { stopCheck(); }
+// The check posts to the window: it ends before the window does.
+ProblemsWindow::~ProblemsWindow() { checker_.stop(); }
 
 void ProblemsWindow::stopCheck() {
-    stop_ = true;
-    if (worker_.joinable()) worker_.join();
-    stop_ = false;
+    checker_.cancel(work::Worker<>::every);
     ++serial_;
 }
 
@@ -293,10 +292,10 @@ void ProblemsWindow::checkTyped() {
     }
     verdict_->setText(QStringLiteral("Checking…"));
     const unsigned serial = serial_;
-    worker_ = std::thread([this, serial, problem] {
+    checker_.post([this, serial, problem](std::stop_token stop) {
         const analysis::ProblemCheck check =
-            analysis::checkProblem(problem.start, problem.goal, [this] { return !stop_.load(); });
-        // The window waits for this thread before it goes, so it is still there to be posted to.
+            analysis::checkProblem(problem.start, problem.goal, [&stop] { return !stop.stop_requested(); });
+        // The window stops the check before it goes, so it is still there to be posted to.
         QMetaObject::invokeMethod(
             this, [this, serial, check, problem] { typedChecked(serial, check, problem); }, Qt::QueuedConnection);
     });
@@ -304,7 +303,6 @@ void ProblemsWindow::checkTyped() {
 
 void ProblemsWindow::typedChecked(unsigned serial, const analysis::ProblemCheck& check, const analysis::Problem& problem) {
     if (serial != serial_) return;  // a newer check, or an edit, came since
-    if (worker_.joinable()) worker_.join();
     switch (check.verdict) {
     case analysis::ProblemCheck::Verdict::Soluble:
         typed_ = problem;

@@ -5,15 +5,14 @@
 #include <QPixmap>
 #include <QWidget>
 
-#include <atomic>
 #include <filesystem>
 #include <map>
 #include <optional>
 #include <string>
-#include <thread>
 #include <vector>
 
 #include "analysis/problems.h"
+#include "work/worker.h"
 
 class QLabel;
 class QLineEdit;
@@ -78,11 +77,10 @@ private:
     std::map<std::string, ProblemRecord> solvedHere_;  // marked since the window was made
     std::optional<analysis::Problem> typed_;  // the player's own problem, once found soluble
 
-    // The engine's check of the player's problem runs beside the window and stops when a newer
-    // check starts or the window goes.
-    std::thread worker_;
-    std::atomic<bool> stop_{false};
     unsigned serial_ = 0;
+    // The engine's check of the player's problem runs beside the window and stops when a newer
+    // check starts, the problem is edited or the window goes.
+    work::Worker<> checker_;
 };
 
 }  // namespace brix
