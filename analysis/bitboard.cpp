@@ -4,37 +4,36 @@
 
 namespace brix::analysis {
 
-Bits standardStart() { return startingPegs(); }
 
-Bits centreOnly() { return holeBit(centreHole()); }
+Pegs centreOnly() { return holeBit(centreHole()); }
 
 GridPoint transformPoint(int symmetry, GridPoint p) { return detail::transformPoint(symmetry, p); }
 
-Images imagesOf(Bits p) {
+Images imagesOf(Pegs p) {
     Images out;
     Geometry::get().images(p, out);
     return out;
 }
 
-Bits canonical(Bits p) {
+Pegs canonical(Pegs p) {
     const Images im = imagesOf(p);
-    Bits best = im[0];
-    for (Bits b : im) best = b < best ? b : best;
+    Pegs best = im[0];
+    for (Pegs b : im) best = b < best ? b : best;
     return best;
 }
 
-int orbitSize(Bits p) {
+int orbitSize(Pegs p) {
     const Images im = imagesOf(p);
     int fixed = 0;
-    for (Bits b : im) fixed += b == p;
+    for (Pegs b : im) fixed += b == p;
     return kSymmetryCount / fixed;
 }
 
-bool canJump(Bits p, int moveId) { return brix::canJump(p, kMoves[static_cast<std::size_t>(moveId)]); }
+bool canJump(Pegs p, int moveId) { return brix::canJump(p, kMoves[static_cast<std::size_t>(moveId)]); }
 
-Bits applyJump(Bits p, int moveId) { return p ^ Geometry::get().moveBits(moveId); }
+Pegs afterJump(Pegs p, int moveId) { return p ^ Geometry::get().moveBits(moveId); }
 
-std::vector<int> possibleJumps(Bits p) {
+std::vector<int> possibleJumps(Pegs p) {
     std::vector<int> ids;
     for (int id = 0; id < kMoveCount; ++id)
         if (canJump(p, id)) ids.push_back(id);

@@ -12,10 +12,14 @@
 namespace brix::analysis {
 
 // Bit h is set when hole h (name order, as in rules/board.h) holds a peg.
-using Bits = Pegs;
+using brix::Pegs;
 using brix::holeBit;
+// The rules' jumps by the 76-entry table (a Move) and the analysis' by table index share their names.
+using brix::afterJump;
+using brix::canJump;
+using brix::startingPegs;
 
-inline constexpr Bits kBoardMask = (Bits{1} << kHoleCount) - 1;
+inline constexpr Pegs kBoardMask = (Pegs{1} << kHoleCount) - 1;
 inline constexpr int kSymmetryCount = 8;
 
 // The searches that count pegs in their inner loops are built twice, once with the processor's
@@ -28,15 +32,13 @@ inline constexpr int kSymmetryCount = 8;
 #define BRIX_POPCOUNT_CLONES
 #endif
 
-constexpr int pegCountOf(Bits p) { return __builtin_popcountll(p); }
-inline int pegCount(Bits p) { return __builtin_popcountll(p); }
+constexpr int pegCount(Pegs p) { return __builtin_popcountll(p); }
 
-// The starting layout of the rules core, and the finish everyone aims for: one peg in D4.
-Bits standardStart();
-Bits centreOnly();
+// The finish everyone aims for: one peg in D4 (the starting layout is the rules core's startingPegs).
+Pegs centreOnly();
 
 // Every image of a position under the board's symmetries; image 0 is the position itself.
-using Images = std::array<Bits, kSymmetryCount>;
+using Images = std::array<Pegs, kSymmetryCount>;
 
 namespace detail {
 
@@ -63,21 +65,21 @@ class Geometry {
 public:
     static const Geometry& get();
 
-    constexpr Bits moveBits(int id) const { return moveBits_[static_cast<std::size_t>(id)]; }
+    constexpr Pegs moveBits(int id) const { return moveBits_[static_cast<std::size_t>(id)]; }
     // The images of a jump's three holes, in the same order as the images of a position,
     // so a child's images are its parent's images with these toggled.
-    constexpr const Bits* moveImages(int id) const { return moveImages_[static_cast<std::size_t>(id)].data(); }
+    constexpr const Pegs* moveImages(int id) const { return moveImages_[static_cast<std::size_t>(id)].data(); }
     // Where each symmetry takes each hole.
     constexpr Hole imageOf(int symmetry, Hole h) const {
         return image_[static_cast<std::size_t>(symmetry)][static_cast<std::size_t>(h)];
     }
 
-    constexpr Bits transform(int symmetry, Bits p) const {
+    constexpr Pegs transform(int symmetry, Pegs p) const {
         const auto& t = bytes_[static_cast<std::size_t>(symmetry)];
         return t[0][p & 0xff] | t[1][(p >> 8) & 0xff] | t[2][(p >> 16) & 0xff] | t[3][(p >> 24) & 0xff] |
                t[4][(p >> 32) & 0xff];
     }
-    void images(Bits p, Images& out) const {
+    void images(Pegs p, Images& out) const {
         out[0] = p;
         for (int s = 1; s < kSymmetryCount; ++s) out[static_cast<std::size_t>(s)] = transform(s, p);
     }
@@ -86,13 +88,13 @@ public:
     // name order; jumps along a row are the column jumps of the image that turns rows into
     // columns, so that image is passed in as well (images[kTurn]).
     struct JumpMasks {
-        std::array<Bits, 4> from;
+        std::array<Pegs, 4> from;
         bool any() const { return (from[0] | from[1] | from[2] | from[3]) != 0; }
     };
     static constexpr int kTurn = 4;  // the symmetry that swaps rows and columns
-    JumpMasks jumps(Bits p, Bits turned) const {
-        const Bits e = ~p & kBoardMask;
-        const Bits te = ~turned & kBoardMask;
+    JumpMasks jumps(Pegs p, Pegs turned) const {
+        const Pegs e = ~p & kBoardMask;
+        const Pegs te = ~turned & kBoardMask;
         return {{p & (p >> 1) & (e >> 2) & upFrom_, p & (p << 1) & (e << 2) & downFrom_,
                  turned & (turned >> 1) & (te >> 2) & upFrom_, turned & (turned << 1) & (te << 2) & downFrom_}};
     }
@@ -101,7 +103,7 @@ public:
     template <typename Visit>
     static void forEachJump(const JumpMasks& jm, Visit visit) {
         for (int group = 0; group < 4; ++group) {
-            Bits m = jm.from[static_cast<std::size_t>(group)];
+            Pegs m = jm.from[static_cast<std::size_t>(group)];
             while (m) {
                 const int hole = __builtin_ctzll(m);
                 m &= m - 1;
@@ -120,11 +122,11 @@ private:
     constexpr Geometry();
 
     std::array<std::array<Hole, kHoleCount>, kSymmetryCount> image_{};
-    std::array<Bits, kMoveCount> moveBits_{};
-    alignas(64) std::array<std::array<Bits, kSymmetryCount>, kMoveCount> moveImages_{};
-    std::array<std::array<std::array<Bits, 256>, 5>, kSymmetryCount> bytes_{};
-    Bits upFrom_ = 0;
-    Bits downFrom_ = 0;
+    std::array<Pegs, kMoveCount> moveBits_{};
+    alignas(64) std::array<std::array<Pegs, kSymmetryCount>, kMoveCount> moveImages_{};
+    std::array<std::array<std::array<Pegs, 256>, 5>, kSymmetryCount> bytes_{};
+    Pegs upFrom_ = 0;
+    Pegs downFrom_ = 0;
     std::array<std::array<std::int8_t, kHoleCount>, 4> jumpIds_{};
 };
 
@@ -138,7 +140,7 @@ constexpr Geometry::Geometry() {
     for (int s = 0; s < kSymmetryCount; ++s)
         for (int byte = 0; byte < 5; ++byte)
             for (int v = 0; v < 256; ++v) {
-                Bits out = 0;
+                Pegs out = 0;
                 for (int b = 0; b < 8; ++b) {
                     const int h = byte * 8 + b;
                     if ((v >> b & 1) && h < kHoleCount)
@@ -151,7 +153,7 @@ constexpr Geometry::Geometry() {
         for (auto& id : group) id = -1;
     for (int id = 0; id < kMoveCount; ++id) {
         const Move& m = kMoves[static_cast<std::size_t>(id)];
-        const Bits bits = holeBit(m.from) | holeBit(m.over) | holeBit(m.to);
+        const Pegs bits = holeBit(m.from) | holeBit(m.over) | holeBit(m.to);
         moveBits_[static_cast<std::size_t>(id)] = bits;
         for (int s = 0; s < kSymmetryCount; ++s)
             moveImages_[static_cast<std::size_t>(id)][static_cast<std::size_t>(s)] = transform(s, bits);
@@ -189,10 +191,10 @@ inline constexpr Geometry kGeometry = Geometry::build();
 inline const Geometry& Geometry::get() { return kGeometry; }
 
 // The images of a position by walking its holes: no table lookups, for a one-off use.
-constexpr Images imagesByHoles(Bits p) {
+constexpr Images imagesByHoles(Pegs p) {
     Images out{};
     for (int s = 0; s < kSymmetryCount; ++s) {
-        Bits q = 0;
+        Pegs q = 0;
         for (Hole h = 0; h < kHoleCount; ++h)
             if (p >> h & 1) q |= holeBit(kGeometry.imageOf(s, h));
         out[static_cast<std::size_t>(s)] = q;
@@ -200,18 +202,18 @@ constexpr Images imagesByHoles(Bits p) {
     return out;
 }
 
-Images imagesOf(Bits p);
+Images imagesOf(Pegs p);
 // The smallest image: one representative for all eight images of a position.
-Bits canonical(Bits p);
+Pegs canonical(Pegs p);
 // How many different positions the eight images are: 1, 2, 4 or 8.
-int orbitSize(Bits p);
+int orbitSize(Pegs p);
 // The symmetry that maps grid point (x, y), measured from D4, to its image.
 GridPoint transformPoint(int symmetry, GridPoint p);
 
-bool canJump(Bits p, int moveId);
-Bits applyJump(Bits p, int moveId);
+bool canJump(Pegs p, int moveId);
+Pegs afterJump(Pegs p, int moveId);
 // The possible jumps of a position in the order of the move table.
-std::vector<int> possibleJumps(Bits p);
+std::vector<int> possibleJumps(Pegs p);
 // "D6-D4": the jumping peg's hole and its landing hole.
 std::string jumpText(int moveId);
 

@@ -15,7 +15,7 @@ namespace {
 
 // The canonical key of a complement, from the images of the position: the complement's
 // smallest image is the complement of the largest image.
-Bits complementKey(const Images& im) { return ~*std::max_element(im.begin(), im.end()) & kBoardMask; }
+Pegs complementKey(const Images& im) { return ~*std::max_element(im.begin(), im.end()) & kBoardMask; }
 
 
 // A pagoda function: a weight per hole such that for every jump the weights of the jumping peg
@@ -29,14 +29,14 @@ Bits complementKey(const Images& im) { return ~*std::max_element(im.begin(), im.
 //   holes beside the corners inside the arms), 1 on B2, D2, D6, F2, 0 on C3, C5, E3, E5, 1 on
 //   C4, D3, D5, E4 and 2 on D4.
 struct Pagoda {
-    std::array<Bits, 7> orbit{};
+    std::array<Pegs, 7> orbit{};
     std::array<int, 7> weight{-1, 0, 1, 1, 0, 1, 2};
     constexpr int of(Hole h) const {
         for (std::size_t o = 0; o < orbit.size(); ++o)
             if (orbit[o] >> h & 1) return weight[o];
         return 0;
     }
-    int operator()(Bits p) const {
+    int operator()(Pegs p) const {
         int total = 0;
         for (std::size_t o = 0; o < orbit.size(); ++o) total += weight[o] * pegCount(p & orbit[o]);
         return total;
@@ -54,8 +54,8 @@ constexpr Pagoda makePagoda() {
 constexpr Pagoda kPagoda = makePagoda();
 
 constexpr bool isPagoda(const Pagoda& pagoda) {
-    Bits all = 0;
-    for (const Bits o : pagoda.orbit) {
+    Pegs all = 0;
+    for (const Pegs o : pagoda.orbit) {
         if (all & o) return false;
         all |= o;
     }
@@ -87,9 +87,9 @@ struct BuildStopped {};
 
 }  // namespace
 
-CentreTable CentreTable::buildFor(Bits start) { return *buildFor(start, std::stop_token{}); }
+CentreTable CentreTable::buildFor(Pegs start) { return *buildFor(start, std::stop_token{}); }
 
-BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start, std::stop_token stop) try {
+BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, std::stop_token stop) try {
     const auto checkStop = [&stop] {
         if (stop.stop_requested()) throw BuildStopped{};
     };
@@ -109,14 +109,14 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
     using Place = detail::DenseLevelSet::Place;
     const detail::JumpSteps& steps = detail::JumpSteps::get();
     constexpr std::size_t kBatch = 64;
-    std::vector<Bits> batch;
+    std::vector<Pegs> batch;
     batch.reserve(kBatch);
-    std::vector<Bits> keys;
+    std::vector<Pegs> keys;
     keys.reserve(kBatch * kMoveCount);
     std::vector<Place> places;
     places.reserve(kBatch * kMoveCount);
     auto inBatches = [&](const detail::DenseLevelSet& level, auto&& onBatch) {
-        level.forEach([&](Bits p) {
+        level.forEach([&](Pegs p) {
             batch.push_back(p);
             if (batch.size() == kBatch) {
                 checkStop();
@@ -129,7 +129,7 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
     };
     // Calls f(move, childOf) for each jump of p, childOf giving the child's images.
     // Inlined into the batches, which are built twice (BRIX_POPCOUNT_CLONES), as is the pagoda.
-    auto forEachChild = [&](Bits p, auto&& f) __attribute__((always_inline)) {
+    auto forEachChild = [&](Pegs p, auto&& f) __attribute__((always_inline)) {
         Images im;
         geo.images(p, im);
         const detail::ChildKeys childOf(im);
@@ -150,19 +150,19 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         // The pagoda's peg counts make this the inner loop: it is built twice like buildFor.
         inBatches(*forward[static_cast<std::size_t>(n)], [&]() BRIX_POPCOUNT_CLONES {
             keys.clear();
-            for (const Bits p : batch) {
+            for (const Pegs p : batch) {
                 // The weight is the same for every image, so a child's is its parent's plus
                 // the jump's change, and a child too light is never made.
                 const int floor = finishWeight - kPagoda(p);
                 forEachChild(p, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
                     if (kPagodaChange[static_cast<std::size_t>(move)] < floor) return;
-                    const Bits child = childOf(move);
+                    const Pegs child = childOf(move);
                     next->prefetch(child);
                     keys.push_back(child);
                 });
             }
             places.clear();
-            for (const Bits child : keys) places.push_back(next->place(child, true));
+            for (const Pegs child : keys) places.push_back(next->place(child, true));
             for (const Place& at : places) *at.word |= at.bit;
         });
         forward[static_cast<std::size_t>(n - 1)] = std::move(next);
@@ -170,24 +170,24 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
 
     // Meeting: a position q of 17 pegs can reach the finish when one of its jumps leads to the
     // complement of a reachable position of 17 pegs.
-    std::vector<std::vector<Bits>> levels(kHoleCount + 1);
+    std::vector<std::vector<Pegs>> levels(kHoleCount + 1);
     {
         detail::DenseLevelSet& meet = *forward[kMeet];
         std::vector<std::uint8_t> jumpsOf;
         inBatches(meet, [&] {
             keys.clear();
             jumpsOf.clear();
-            for (const Bits q : batch) {
+            for (const Pegs q : batch) {
                 const std::size_t before = keys.size();
                 forEachChild(q, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
-                    const Bits complement = complementOfChild(childOf, move);
+                    const Pegs complement = complementOfChild(childOf, move);
                     meet.prefetch(complement);
                     keys.push_back(complement);
                 });
                 jumpsOf.push_back(static_cast<std::uint8_t>(keys.size() - before));
             }
             places.clear();
-            for (const Bits complement : keys) places.push_back(meet.place(complement, false));
+            for (const Pegs complement : keys) places.push_back(meet.place(complement, false));
             std::size_t at = 0;
             for (std::size_t i = 0; i < batch.size(); ++i) {
                 bool winnable = false;
@@ -199,18 +199,18 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
         forward[kMeet].reset();
     }
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
-    for (const Bits q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
+    for (const Pegs q : levels[kMeet]) levels[kMeet - 1].push_back(complementKey(imagesOf(q)));
     // Until the end, where they come back as the complements of those of 16.
-    std::vector<Bits>().swap(levels[kMeet]);
+    std::vector<Pegs>().swap(levels[kMeet]);
 
     // Below: the children of winnable positions whose complements are reachable, each taken
     // once: only the children that pass go through a table of those already found, which stays
     // the size of the level.
-    std::vector<Bits> children;
+    std::vector<Pegs> children;
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
         std::unique_ptr<detail::DenseLevelSet> reachable = std::move(forward[static_cast<std::size_t>(kHoleCount - n)]);
-        const std::vector<Bits>& above = levels[static_cast<std::size_t>(n) + 1];
-        std::vector<Bits>& found = levels[static_cast<std::size_t>(n)];
+        const std::vector<Pegs>& above = levels[static_cast<std::size_t>(n) + 1];
+        std::vector<Pegs>& found = levels[static_cast<std::size_t>(n)];
         detail::KeyTable seen(above.size());
         for (std::size_t first = 0; first < above.size(); first += kBatch) {
             checkStop();
@@ -218,13 +218,13 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
             children.clear();
             for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i)
                 forEachChild(above[i], [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
-                    const Bits complement = complementOfChild(childOf, move);
+                    const Pegs complement = complementOfChild(childOf, move);
                     reachable->prefetch(complement);
                     keys.push_back(complement);
                     children.push_back(childOf(move));
                 });
             places.clear();
-            for (const Bits complement : keys) places.push_back(reachable->place(complement, false));
+            for (const Pegs complement : keys) places.push_back(reachable->place(complement, false));
             for (std::size_t j = 0; j < children.size(); ++j)
                 if (places[j].word && (*places[j].word & places[j].bit) && seen.insert(children[j]))
                     found.push_back(children[j]);
@@ -233,7 +233,7 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
     forward.clear();
     // Above: the complements of the winnable positions below.
     for (int n = kMeet; n <= top; ++n)
-        for (const Bits q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
+        for (const Pegs q : levels[static_cast<std::size_t>(kHoleCount - n)]) levels[static_cast<std::size_t>(n)].push_back(complementKey(imagesOf(q)));
 
     std::size_t total = 0;
     for (const auto& level : levels) total += level.size();
@@ -241,21 +241,21 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Bits start
     for (int n = 1; n <= kHoleCount; ++n) {
         checkStop();
         table.perLevel_[static_cast<std::size_t>(n)] = levels[static_cast<std::size_t>(n)].size();
-        for (const Bits k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
-        std::vector<Bits>().swap(levels[static_cast<std::size_t>(n)]);
+        for (const Pegs k : levels[static_cast<std::size_t>(n)]) table.keys_.insert(k);
+        std::vector<Pegs>().swap(levels[static_cast<std::size_t>(n)]);
     }
     return table;
 } catch (const BuildStopped&) {
     return std::nullopt;
 }
 
-int CentreTable::winningJumps(Bits p, int* out) const {
+int CentreTable::winningJumps(Pegs p, int* out) const {
     const Geometry& geo = Geometry::get();
     Images im;
     geo.images(p, im);
     const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
     int ids[kMoveCount];
-    Bits keys[kMoveCount];
+    Pegs keys[kMoveCount];
     int n = 0;
     Geometry::forEachJump(jm, [&](int group, int f) {
         ids[n] = geo.jumpId(group, f);
@@ -270,7 +270,7 @@ int CentreTable::winningJumps(Bits p, int* out) const {
     return found;
 }
 
-std::vector<int> CentreTable::winningJumps(Bits p) const {
+std::vector<int> CentreTable::winningJumps(Pegs p) const {
     int ids[kMoveCount];
     const int n = winningJumps(p, ids);
     return {ids, ids + n};

@@ -25,20 +25,20 @@ namespace brix::analysis {
 // The finish of the standard start is one peg in D4.
 class CentreTable {
 public:
-    static CentreTable build() { return buildFor(standardStart()); }
-    static CentreTable buildFor(Bits start);
+    static CentreTable build() { return buildFor(startingPegs()); }
+    static CentreTable buildFor(Pegs start);
     // The same, given up within a few milliseconds of a stop being asked for: the build runs
     // for a second or more, and a program that is closing must not wait for it.
-    static std::optional<CentreTable> build(std::stop_token stop) { return buildFor(standardStart(), std::move(stop)); }
-    static std::optional<CentreTable> buildFor(Bits start, std::stop_token stop);
+    static std::optional<CentreTable> build(std::stop_token stop) { return buildFor(startingPegs(), std::move(stop)); }
+    static std::optional<CentreTable> buildFor(Pegs start, std::stop_token stop);
 
     // Both questions are for positions reachable from the start; for any other position the
     // answer is false.
-    bool canFinish(Bits p) const { return keys_.contains(canonical(p)); }
+    bool canFinish(Pegs p) const { return keys_.contains(canonical(p)); }
     // The jumps (move ids, in the order of the move table) after which p can still reach the
     // finish; returns how many were written to `out`, which holds kMoveCount ids.
-    int winningJumps(Bits p, int* out) const;
-    std::vector<int> winningJumps(Bits p) const;
+    int winningJumps(Pegs p, int* out) const;
+    std::vector<int> winningJumps(Pegs p) const;
 
     std::uint64_t size() const { return keys_.size(); }
     std::uint64_t sizeAt(int pegs) const { return perLevel_.at(static_cast<std::size_t>(pegs)); }

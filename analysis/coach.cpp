@@ -26,7 +26,7 @@ void Coach::followGoal(std::optional<Goal> goal) {
     if (goal_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
 }
 
-std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted) {
+std::optional<bool> Coach::endsWithOnePeg(Pegs p, const std::function<bool()>& stillWanted) {
     // In a problem the positions wander far from anything the standard game meets, where
     // ruling one peg out can take long: that search lets a newer position cut it short.
     if (const auto o = fromTable(p)) return o->fewestPegs == 1;
@@ -34,7 +34,7 @@ std::optional<bool> Coach::endsWithOnePeg(Bits p, const std::function<bool()>& s
     return fewestPegs(p) == 1;
 }
 
-std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stillWanted) {
+std::optional<bool> Coach::reachesGoal(Pegs p, const std::function<bool()>& stillWanted) {
     if (!goal_) return canEndInCentre(p);
     if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
     if (goal_->hole == centreHole())
@@ -42,7 +42,7 @@ std::optional<bool> Coach::reachesGoal(Bits p, const std::function<bool()>& stil
     return goalSolver_->canReach(p, stillWanted);
 }
 
-bool Coach::canEndInCentre(Bits p) {
+bool Coach::canEndInCentre(Pegs p) {
     if (const auto o = fromTable(p)) return o->centre;
     // The centre table answers false for a position the standard start cannot reach, which a
     // problem's positions may well be.
@@ -50,13 +50,13 @@ bool Coach::canEndInCentre(Bits p) {
     return solver_->canEndInCentre(p);
 }
 
-int Coach::fewestPegs(Bits p) {
+int Coach::fewestPegs(Pegs p) {
     if (const auto o = fromTable(p)) return o->fewestPegs;
     if (table_ && !goal_ && table_->canFinish(p)) return 1;
     return solver_->fewestPegs(p);
 }
 
-CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&)>& step,
+CoachFigures Coach::figures(Pegs p, const std::function<bool(const CoachFigures&)>& step,
                              const std::function<bool()>& stillWanted) {
     capMemory();
     CoachFigures f;
@@ -67,11 +67,11 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
 
     const std::optional<bool> goal = reachesGoal(p, stillWanted);
     if (!goal) return f;
-    f.centre = *goal;
+    f.goal = *goal;
     if (!step(f)) return f;
 
     int fewest = 1;
-    if (!*f.centre) {
+    if (!*f.goal) {
         const std::optional<bool> one = endsWithOnePeg(p, stillWanted);
         if (!one) return f;
         fewest = *one ? 1 : fewestPegs(p);
@@ -84,7 +84,7 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     if (fewest == 1)  // a jump can keep a one-peg finish only where the position has one
         for (int id : jumps) {
             if (!stillWanted()) return f;
-            const std::optional<bool> one = endsWithOnePeg(applyJump(p, id), stillWanted);
+            const std::optional<bool> one = endsWithOnePeg(afterJump(p, id), stillWanted);
             if (!one) return f;
             keeping += *one;
         }
@@ -93,27 +93,27 @@ CoachFigures Coach::figures(Bits p, const std::function<bool(const CoachFigures&
     return f;
 }
 
-std::optional<CoachHint> Coach::hint(Bits p) {
+std::optional<CoachHint> Coach::hint(Pegs p) {
     capMemory();
     const std::vector<int> jumps = possibleJumps(p);
     if (jumps.empty()) return std::nullopt;
     CoachHint h;
     if (reachesGoal(p, {}).value_or(false)) {
-        h.keeps = CoachHint::Keeps::Centre;
+        h.keeps = CoachHint::Keeps::Goal;
         h.fewestPegs = 1;
         if (GoalSolver* follow = goalSolver_ ? goalSolver_.get() : anywhere_.get())
-            if (const std::optional<int> id = follow->keepingJump(p); id && *id >= 0) return h.move = *id, h;
+            if (const std::optional<int> id = follow->keepingJump(p); id && *id >= 0) return h.jump = *id, h;
         for (int id : jumps)
-            if (reachesGoal(applyJump(p, id), {}).value_or(false)) return h.move = id, h;
+            if (reachesGoal(afterJump(p, id), {}).value_or(false)) return h.jump = id, h;
     }
     h.fewestPegs = fewestPegs(p);
     h.keeps = h.fewestPegs == 1 ? CoachHint::Keeps::OnePeg : CoachHint::Keeps::Fewest;
     for (int id : jumps)
-        if (fewestPegs(applyJump(p, id)) == h.fewestPegs) return h.move = id, h;
+        if (fewestPegs(afterJump(p, id)) == h.fewestPegs) return h.jump = id, h;
     return std::nullopt;  // cannot happen: some jump keeps the fewest
 }
 
-std::vector<int> Coach::solution(Bits p) {
+std::vector<int> Coach::solution(Pegs p) {
     capMemory();
     if (goalSolver_)
         if (std::vector<int> line = goalSolver_->line(p); !line.empty()) return line;
@@ -121,23 +121,23 @@ std::vector<int> Coach::solution(Bits p) {
     if (!from) return solver_->bestLine(p);
     // Down the table: each jump keeps what the position before it could reach.
     std::vector<int> line;
-    for (Outcome want = *from;;) {
+    for (PositionValue want = *from;;) {
         int next = -1;
         for (const int id : possibleJumps(p))
-            if (const auto o = fromTable(applyJump(p, id)); o && *o == want) {
+            if (const auto o = fromTable(afterJump(p, id)); o && *o == want) {
                 next = id;
                 break;
             }
         if (next < 0) return line;
         line.push_back(next);
-        p = applyJump(p, next);
+        p = afterJump(p, next);
     }
 }
 
-GameMarks Coach::marks(Bits start, const std::vector<int>& jumps) {
+GameMarks Coach::marks(Pegs start, const std::vector<int>& jumps) {
     capMemory();
-    std::vector<Bits> at{start};
-    for (const int id : jumps) at.push_back(applyJump(at.back(), id));
+    std::vector<Pegs> at{start};
+    for (const int id : jumps) at.push_back(afterJump(at.back(), id));
     // The first position that has lost what the start had; its jump is the one that lost it.
     auto firstLost = [&](auto&& holds) -> std::optional<std::size_t> {
         if (!holds(at.front()) || holds(at.back())) return std::nullopt;
@@ -149,8 +149,8 @@ GameMarks Coach::marks(Bits start, const std::vector<int>& jumps) {
         return lost;
     };
     GameMarks m;
-    m.centreLost = firstLost([&](Bits p) { return canEndInCentre(p); });
-    m.onePegLost = firstLost([&](Bits p) { return fewestPegs(p) == 1; });
+    m.goalLost = firstLost([&](Pegs p) { return canEndInCentre(p); });
+    m.onePegLost = firstLost([&](Pegs p) { return fewestPegs(p) == 1; });
     return m;
 }
 

@@ -20,7 +20,7 @@ namespace brix::analysis {
 struct CoachFigures {
     int pegs = 0;
     int jumpsNow = 0;
-    std::optional<bool> centre;         // one peg in D4 (or the followed goal) can still be reached
+    std::optional<bool> goal;           // one peg in D4, or in the followed goal, can still be reached
     std::optional<bool> onePeg;         // one peg anywhere can still be reached
     std::optional<int> bestFinish;      // the fewest pegs that can be reached
     std::optional<int> jumpsKeepingOne; // how many of the jumps now keep a one-peg finish
@@ -28,8 +28,8 @@ struct CoachFigures {
 
 // What a hint shows: the jump, and which finish it keeps.
 struct CoachHint {
-    enum class Keeps { Centre, OnePeg, Fewest };  // Centre: D4, or the followed goal
-    int move = -1;
+    enum class Keeps { Goal, OnePeg, Fewest };  // Goal: one peg in D4, or the followed goal
+    int jump = -1;
     Keeps keeps = Keeps::Fewest;
     int fewestPegs = 0;  // the fewest pegs the position can end with
 };
@@ -38,7 +38,7 @@ struct CoachHint {
 // in D4, or any finish with one peg, could no longer be reached. Empty while it still can be,
 // and when the game's start could not reach it either.
 struct GameMarks {
-    std::optional<std::size_t> centreLost;
+    std::optional<std::size_t> goalLost;
     std::optional<std::size_t> onePegLost;
     bool operator==(const GameMarks&) const = default;
 };
@@ -72,29 +72,29 @@ public:
     // Fills in the figures of p one by one, calling `step` after each answer; when `step`
     // returns false, or `stillWanted` (asked between the solver's questions) does, the rest is
     // left unanswered.
-    CoachFigures figures(Bits p, const std::function<bool(const CoachFigures&)>& step,
+    CoachFigures figures(Pegs p, const std::function<bool(const CoachFigures&)>& step,
                          const std::function<bool()>& stillWanted = [] { return true; });
 
     // One jump that keeps the best finish: one peg in D4 where that can still be reached,
     // else one peg anywhere, else the fewest pegs. Nothing when no jump is left.
-    std::optional<CoachHint> hint(Bits p);
+    std::optional<CoachHint> hint(Pegs p);
 
     // A line of jumps to the best finish, in D4 where the position allows it.
-    std::vector<int> solution(Bits p);
+    std::vector<int> solution(Pegs p);
 
     // Where the game of these jumps from `start` lost its finishes. Once lost, a finish never
     // comes back, so a halving search asks about a few positions only where no table answers.
-    GameMarks marks(Bits start, const std::vector<int>& jumps);
+    GameMarks marks(Pegs start, const std::vector<int>& jumps);
 
     std::size_t memoryBytes() const;
 
 private:
-    bool canEndInCentre(Bits p);
+    bool canEndInCentre(Pegs p);
     // The centre, or the followed goal; nothing when stillWanted gave the search up.
-    std::optional<bool> reachesGoal(Bits p, const std::function<bool()>& stillWanted);
-    std::optional<bool> endsWithOnePeg(Bits p, const std::function<bool()>& stillWanted);
-    int fewestPegs(Bits p);
-    std::optional<Outcome> fromTable(Bits p) const { return solved_ ? solved_->find(p) : std::nullopt; }
+    std::optional<bool> reachesGoal(Pegs p, const std::function<bool()>& stillWanted);
+    std::optional<bool> endsWithOnePeg(Pegs p, const std::function<bool()>& stillWanted);
+    int fewestPegs(Pegs p);
+    std::optional<PositionValue> fromTable(Pegs p) const { return solved_ ? solved_->find(p) : std::nullopt; }
     void capMemory();
 
     std::size_t cap_;

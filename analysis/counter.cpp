@@ -29,15 +29,15 @@ struct Oracle {
 // The complement key and orbit size of a position: the complement's smallest image is the
 // complement of the largest image, and a complement has as many images as its position.
 struct Complement {
-    Bits key;
+    Pegs key;
     int orbit;
 };
-Complement complementOf(Bits q) {
+Complement complementOf(Pegs q) {
     Images im;
     Geometry::get().images(q, im);
-    Bits most = 0;
+    Pegs most = 0;
     int fixed = 0;
-    for (Bits b : im) {
+    for (Pegs b : im) {
         most = std::max(most, b);
         fixed += b == q;
     }
@@ -198,14 +198,14 @@ BRIX_POPCOUNT_CLONES void Counting::descend(Tape<Count>& parents) {
 }
 
 template <class Count>
-void run(Bits start, int stopAt, Oracle* oracle, bool ownOracle, bool storeAll, CountReport& report, Oracle* storeInto,
+void run(Pegs start, int stopAt, Oracle* oracle, bool ownOracle, bool storeAll, CountReport& report, Oracle* storeInto,
          const std::function<void(int)>& progress, BlockPool& pool) {
     const Grading& grading = Grading::get();
     const int top = pegCount(start);
     Counting counting{top, stopAt, oracle, ownOracle, storeAll, storeInto, report, progress, pool};
 
     // The first level: the start alone, with one way to get there.
-    const Bits first = canonical(start);
+    const Pegs first = canonical(start);
     Tape<Count> level;
     level.clear(counting.pool, top, grading.gradeCount());
     level.beginRun(counting.pool, grading.gradeOf(first), 1);
@@ -247,7 +247,7 @@ const LevelCount* CountReport::level(int pegs) const {
 }
 
 CountReport countPositions(const CountOptions& options) {
-    const Bits start = options.start;
+    const Pegs start = options.start;
     if ((start & ~kBoardMask) != 0) throw std::invalid_argument("the start has pegs off the board");
     const int top = pegCount(start);
     if (top == 0) throw std::invalid_argument("the start has no peg");
@@ -259,11 +259,11 @@ CountReport countPositions(const CountOptions& options) {
 
     BlockPool pool;
     Oracle oracle;
-    const bool standard = start == standardStart();
+    const bool standard = start == startingPegs();
     if (options.centre && !standard) {
         // The standard start's levels whose complements are the levels of this count.
         CountReport scratch;
-        run<NoCount>(standardStart(), std::max(1, kHoleCount - top), nullptr, false, true, scratch, &oracle, {}, pool);
+        run<NoCount>(startingPegs(), std::max(1, kHoleCount - top), nullptr, false, true, scratch, &oracle, {}, pool);
     }
     Oracle* use = options.centre ? &oracle : nullptr;
     Oracle* own = standard && options.centre ? &oracle : nullptr;

@@ -29,7 +29,7 @@ struct LevelCount {
 };
 
 struct CountOptions {
-    Bits start = standardStart();
+    Pegs start = startingPegs();
     int stopAtPegs = 1;    // the last level counted; a higher value makes a quick partial count
     bool games = true;     // count jump sequences as well (needs 16 bytes more per position)
     bool centre = true;    // find which positions can still end in D4
@@ -37,7 +37,7 @@ struct CountOptions {
 };
 
 struct CountReport {
-    Bits start = 0;
+    Pegs start = 0;
     std::vector<LevelCount> levels;  // from the start's peg count down to stopAtPegs
     std::uint64_t positions = 0;
     std::uint64_t positionsRaw = 0;

@@ -13,16 +13,16 @@ Ranking::Ranking()
       highList_(std::size_t{1} << kHighHoles) {
     // Counting sort of each half's subsets by group: ranks follow the subsets' own order.
     std::array<std::uint32_t, 17 * 16> lowNext{};
-    for (Bits a = 0; a < (Bits{1} << kLowHoles); ++a) {
+    for (Pegs a = 0; a < (Pegs{1} << kLowHoles); ++a) {
         const int g = pegCount(a) * 16 + positionClass(a);
         low_[a] = static_cast<std::uint32_t>(g) << 16 | lowCount_[static_cast<std::size_t>(g)]++;
     }
     for (std::size_t g = 1; g < lowStart_.size(); ++g) lowStart_[g] = lowStart_[g - 1] + lowCount_[g - 1];
     lowNext = lowStart_;
-    for (Bits a = 0; a < (Bits{1} << kLowHoles); ++a) lowList_[lowNext[low_[a] >> 16]++] = static_cast<std::uint16_t>(a);
+    for (Pegs a = 0; a < (Pegs{1} << kLowHoles); ++a) lowList_[lowNext[low_[a] >> 16]++] = static_cast<std::uint16_t>(a);
 
     std::vector<std::uint16_t> highGroup(std::size_t{1} << kHighHoles);
-    for (Bits b = 0; b < (Bits{1} << kHighHoles); ++b) {
+    for (Pegs b = 0; b < (Pegs{1} << kHighHoles); ++b) {
         const int cls = positionClass(b << kLowHoles);
         const int g = pegCount(b) * 16 + cls;
         highGroup[b] = static_cast<std::uint16_t>(g);
@@ -30,7 +30,7 @@ Ranking::Ranking()
     }
     for (std::size_t g = 1; g < highStart_.size(); ++g) highStart_[g] = highStart_[g - 1] + highCount_[g - 1];
     std::array<std::uint32_t, 18 * 16> highNext = highStart_;
-    for (Bits b = 0; b < (Bits{1} << kHighHoles); ++b) highList_[highNext[highGroup[b]]++] = static_cast<std::uint32_t>(b);
+    for (Pegs b = 0; b < (Pegs{1} << kHighHoles); ++b) highList_[highNext[highGroup[b]]++] = static_cast<std::uint32_t>(b);
 }
 
 const Ranking& Ranking::get() {
@@ -57,7 +57,7 @@ DenseLevel::DenseLevel(int pegs, int cls, bool withBits) : ranking_(&Ranking::ge
     }
 }
 
-Bits DenseLevel::positionAt(std::uint64_t i) const {
+Pegs DenseLevel::positionAt(std::uint64_t i) const {
     for (int k = 0; k <= Ranking::kLowHoles; ++k) {
         if (pegs_ - k < 0 || pegs_ - k > Ranking::kHighHoles) continue;
         for (int cl = 0; cl < 16; ++cl) {
@@ -65,8 +65,8 @@ Bits DenseLevel::positionAt(std::uint64_t i) const {
             const std::uint64_t size = std::uint64_t{ranking_->lowCount(k, cl)} * stride_[g];
             if (i < offset_[g] || i >= offset_[g] + size) continue;
             const std::uint64_t rel = i - offset_[g];
-            return Bits{ranking_->lowList(k, cl)[rel / stride_[g]]} |
-                   Bits{ranking_->highList(pegs_ - k, cls_ ^ cl)[rel % stride_[g]]} << Ranking::kLowHoles;
+            return Pegs{ranking_->lowList(k, cl)[rel / stride_[g]]} |
+                   Pegs{ranking_->highList(pegs_ - k, cls_ ^ cl)[rel % stride_[g]]} << Ranking::kLowHoles;
         }
     }
     return 0;
@@ -84,7 +84,7 @@ DenseLevel* DenseLevelSet::makeLevel(int cls) {
     return l.get();
 }
 
-void DenseLevelSet::insert(Bits p) {
+void DenseLevelSet::insert(Pegs p) {
     auto& l = levels_[static_cast<std::size_t>(classOf(p))];
     if (!l) l = std::make_unique<DenseLevel>(pegs_, classOf(p));
     l->insert(p);

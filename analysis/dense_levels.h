@@ -31,15 +31,15 @@ public:
 
     // A half's entry: its rank within its group in the low 16 bits, above them the group
     // (pegs * 16 + class) for the low half and the class for the high half; one load each.
-    std::uint32_t low(Bits low) const { return low_[static_cast<std::size_t>(low)]; }
-    std::uint32_t high(Bits high) const { return high_[static_cast<std::size_t>(high)]; }
-    int lowGroup(Bits low) const { return static_cast<int>(low_[static_cast<std::size_t>(low)] >> 16); }
+    std::uint32_t low(Pegs low) const { return low_[static_cast<std::size_t>(low)]; }
+    std::uint32_t high(Pegs high) const { return high_[static_cast<std::size_t>(high)]; }
+    int lowGroup(Pegs low) const { return static_cast<int>(low_[static_cast<std::size_t>(low)] >> 16); }
     // Fetches a position's two entries ahead of their use: the tables outgrow the nearer caches.
-    void prefetch(Bits p) const {
-        __builtin_prefetch(low_.data() + (p & ((Bits{1} << kLowHoles) - 1)));
+    void prefetch(Pegs p) const {
+        __builtin_prefetch(low_.data() + (p & ((Pegs{1} << kLowHoles) - 1)));
         __builtin_prefetch(high_.data() + (p >> kLowHoles));
     }
-    int highClass(Bits high) const { return static_cast<int>(high_[static_cast<std::size_t>(high)] >> 16); }
+    int highClass(Pegs high) const { return static_cast<int>(high_[static_cast<std::size_t>(high)] >> 16); }
     std::uint32_t lowCount(int pegs, int cls) const { return lowCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
     std::uint32_t highCount(int pegs, int cls) const { return highCount_[static_cast<std::size_t>(pegs * 16 + cls)]; }
     // The subsets of a half in one group, in rank order.
@@ -61,24 +61,24 @@ public:
     // Without bits, the level only ranks positions (index() and positionAt()).
     DenseLevel(int pegs, int cls, bool withBits = true);
 
-    std::uint64_t index(Bits p) const {
+    std::uint64_t index(Pegs p) const {
         const Ranking& r = *ranking_;
-        const std::uint32_t low = r.low(p & ((Bits{1} << Ranking::kLowHoles) - 1));
+        const std::uint32_t low = r.low(p & ((Pegs{1} << Ranking::kLowHoles) - 1));
         const std::uint32_t high = r.high(p >> Ranking::kLowHoles);
         const std::size_t g = low >> 16;
         return offset_[g] + std::uint64_t{low & 0xffff} * stride_[g] + (high & 0xffff);
     }
-    void insert(Bits p) {
+    void insert(Pegs p) {
         const std::uint64_t i = index(p);
         bits_.get()[i >> 6] |= std::uint64_t{1} << (i & 63);
     }
-    bool contains(Bits p) const {
+    bool contains(Pegs p) const {
         const std::uint64_t i = index(p);
         return bits_.get()[i >> 6] >> (i & 63) & 1;
     }
-    void prefetch(Bits p) const { __builtin_prefetch(bits_.get() + (index(p) >> 6)); }
+    void prefetch(Pegs p) const { __builtin_prefetch(bits_.get() + (index(p) >> 6)); }
     // The word and bit of a position, for looking up many positions after prefetching them all.
-    std::uint64_t* word(Bits p, std::uint64_t& bit) {
+    std::uint64_t* word(Pegs p, std::uint64_t& bit) {
         const std::uint64_t i = index(p);
         bit = std::uint64_t{1} << (i & 63);
         return bits_.get() + (i >> 6);
@@ -88,7 +88,7 @@ public:
     // How many ranks the level has: every index() is below it.
     std::uint64_t ranks() const { return ranks_; }
     // The position of a rank: the inverse of index().
-    Bits positionAt(std::uint64_t i) const;
+    Pegs positionAt(std::uint64_t i) const;
     // Drops the bits, keeping the ranking (index() and positionAt() still work).
     void releaseBits() {
         bits_.reset();
@@ -120,7 +120,7 @@ public:
                         // A block holds fewer than 2^32 positions: a 32-bit division is cheaper.
                         const auto rel = static_cast<std::uint32_t>(i - begin);
                         const auto s32 = static_cast<std::uint32_t>(stride);
-                        f(Bits{lows[rel / s32]} | Bits{highs[rel % s32]} << Ranking::kLowHoles);
+                        f(Pegs{lows[rel / s32]} | Pegs{highs[rel % s32]} << Ranking::kLowHoles);
                     }
                     if (++w > (end - 1) >> 6) break;
                     word = bits_.get()[w];
@@ -149,8 +149,8 @@ private:
 class DenseLevelSet {
 public:
     explicit DenseLevelSet(int pegs) : ranking_(&Ranking::get()), pegs_(pegs) {}
-    void insert(Bits p);
-    bool contains(Bits p) const {
+    void insert(Pegs p);
+    bool contains(Pegs p) const {
         const DenseLevel* l = levels_[static_cast<std::size_t>(classOf(p))].get();
         return l && l->contains(p);
     }
@@ -160,7 +160,7 @@ public:
             if (l) l->forEach(f);
     }
     std::size_t memoryBytes() const;
-    int classOf(Bits p) const {
+    int classOf(Pegs p) const {
         return (ranking_->lowGroup(p & 0xffff) & 15) ^ ranking_->highClass(p >> Ranking::kLowHoles);
     }
 
@@ -171,7 +171,7 @@ public:
         std::uint64_t* word;
         std::uint64_t bit;
     };
-    [[gnu::always_inline]] Place place(Bits p, bool make) {
+    [[gnu::always_inline]] Place place(Pegs p, bool make) {
         const int cls = classOf(p);
         DenseLevel* l = levels_[static_cast<std::size_t>(cls)].get();
         if (!l) {
@@ -184,7 +184,7 @@ public:
         return at;
     }
     // Fetches the rank tables' entries of a position ahead of place().
-    void prefetch(Bits p) const { ranking_->prefetch(p); }
+    void prefetch(Pegs p) const { ranking_->prefetch(p); }
 
 private:
     [[gnu::noinline]] DenseLevel* makeLevel(int cls);

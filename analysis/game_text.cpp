@@ -64,7 +64,7 @@ bool beginsWithStartOrGoal(std::string_view text) {
 
 ParsedGame parseGame(std::string_view text) {
     ParsedGame game;
-    game.start = standardStart();
+    game.start = startingPegs();
     bool ownStart = false;
     const std::vector<std::string_view> lines = linesOf(text);
     for (std::size_t i = 0; i < lines.size(); ++i) {
@@ -128,7 +128,7 @@ ParsedGame parseGame(std::string_view text) {
             if (mv.from == *from && mv.to == *to) id = m;
         }
         if (id < 0) return fail(lineNo, std::string(line) + " is no jump: the holes are not two apart in a line");
-        const Bits before = game.jumps.empty() ? game.start : game.position;
+        const Pegs before = game.jumps.empty() ? game.start : game.position;
         if (!canJump(before, id)) {
             const char* why = !game.jumps.empty() ? " is not possible after the jumps before it"
                               : ownStart          ? " is not possible from the game's start"
@@ -136,7 +136,7 @@ ParsedGame parseGame(std::string_view text) {
                                                     "start begins with \"Start:\" and its picture)";
             return fail(lineNo, std::string(line) + why);
         }
-        game.position = applyJump(before, id);
+        game.position = afterJump(before, id);
         game.jumps.push_back(id);
     }
     if (game.jumps.empty()) {
@@ -163,7 +163,7 @@ std::string gameText(const std::vector<int>& jumps) {
     return out;
 }
 
-std::string gameText(Bits start, Goal goal, const std::vector<int>& jumps) {
+std::string gameText(Pegs start, Goal goal, const std::vector<int>& jumps) {
     std::string out;
     out += kStart;
     out += '\n';

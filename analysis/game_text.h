@@ -14,10 +14,10 @@ namespace brix::analysis {
 
 struct ParsedGame {
     bool ok = false;
-    Bits start = 0;            // the position before the first jump
+    Pegs start = 0;            // the position before the first jump
     std::optional<Goal> goal;  // the goal the text names; none when it names none
     std::vector<int> jumps;    // move ids, first to last
-    Bits position = 0;         // after the last jump
+    Pegs position = 0;         // after the last jump
     std::string error;         // why the text is no game, when it is not
 };
 
@@ -40,6 +40,6 @@ bool beginsWithStartOrGoal(std::string_view text);
 std::string gameText(const std::vector<int>& jumps);
 // The same, after "Start:" with the start's picture and "Goal: one peg in D4": a game that does
 // not begin at the standard start, or plays for a goal of its own, reads back only with them.
-std::string gameText(Bits start, Goal goal, const std::vector<int>& jumps);
+std::string gameText(Pegs start, Goal goal, const std::vector<int>& jumps);
 
 }  // namespace brix::analysis

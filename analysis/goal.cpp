@@ -29,9 +29,9 @@ int stepsBetween(Hole a, Hole b) {
     return std::abs(p.column - q.column) + std::abs(p.row - q.row);
 }
 
-Bits evenStepsFrom(Hole goal) {
+Pegs evenStepsFrom(Hole goal) {
     const GridPoint g = gridPoint(goal);
-    Bits out = 0;
+    Pegs out = 0;
     for (Hole h = 0; h < kHoleCount; ++h) {
         const GridPoint p = gridPoint(h);
         if ((p.column - g.column) % 2 == 0 && (p.row - g.row) % 2 == 0) out |= holeBit(h);
@@ -42,7 +42,7 @@ Bits evenStepsFrom(Hole goal) {
 // A peg k steps from the goal's hole weighs s^k, where s = (sqrt 5 - 1) / 2, so s^(k+2) + s^(k+1)
 // = s^k: a jump towards the hole keeps the total, any other jump lowers it. A position that weighs
 // less than a lone peg in the hole (1) can never become one.
-bool tooLight(Bits p, Hole goal) {
+bool tooLight(Pegs p, Hole goal) {
     const double s = (std::sqrt(5.0) - 1.0) / 2.0;
     double total = 0;
     for (Hole h = 0; h < kHoleCount; ++h)
@@ -66,7 +66,7 @@ std::optional<Goal> parseGoal(std::string_view text) {
     return std::nullopt;
 }
 
-std::string quickRefusal(Bits p, Goal g) {
+std::string quickRefusal(Pegs p, Goal g) {
     if (p == 0) return "The board has no peg.";
     if (g.reachedBy(p)) return "";
     if (possibleJumps(p).empty())
@@ -106,15 +106,15 @@ GoalSolver::GoalSolver(Goal goal) : goal_(goal), memo_(1 << 12) {
         if (kGeometry.imageOf(s, goal.hole) == goal.hole) symmetries_.push_back(s);
     // A position of k pegs can end in the hole exactly when its complement can be reached from the
     // board full but for that hole in k - 1 jumps (play the jumps backwards on the complement).
-    std::vector<Bits> level{kBoardMask & ~goalBit_};
+    std::vector<Pegs> level{kBoardMask & ~goalBit_};
     for (int pegs = kHoleCount - 1; pegs >= kHoleCount - kEndgamePegs; --pegs) {
         detail::KeyTable seen(level.size() * 8);
-        std::vector<Bits> next;
-        for (const Bits q : level) {
+        std::vector<Pegs> next;
+        for (const Pegs q : level) {
             endgame_.insert(~q & kBoardMask);
             if (pegs == kHoleCount - kEndgamePegs) continue;
             for (const int id : possibleJumps(q))
-                if (const Bits c = applyJump(q, id); seen.insert(c)) next.push_back(c);
+                if (const Pegs c = afterJump(q, id); seen.insert(c)) next.push_back(c);
         }
         level.swap(next);
     }
@@ -152,22 +152,22 @@ void GoalSolver::setOrder(int round) {
     for (int i = 0; i < kMoveCount; ++i) rank_[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;
 }
 
-Bits GoalSolver::key(const Bits* images) const {
-    Bits best = images[0];
+Pegs GoalSolver::key(const Pegs* images) const {
+    Pegs best = images[0];
     for (const int s : symmetries_) best = std::min(best, images[s]);
     return best;
 }
 
-bool GoalSolver::possibleAtAll(Bits p) const { return quickRefusal(p, goal_).empty(); }
+bool GoalSolver::possibleAtAll(Pegs p) const { return quickRefusal(p, goal_).empty(); }
 
-bool GoalSolver::search(const Bits* im, int pegs) {
-    const Bits p = im[0];
+bool GoalSolver::search(const Pegs* im, int pegs) {
+    const Pegs p = im[0];
     if (pegs == 1) return goal_.isAnywhere() || p == goalBit_;
     if (!goal_.isAnywhere()) {
         if ((p & feeders_) == 0) return false;
         if (pegs <= kEndgamePegs) return endgame_.contains(p);
     }
-    const Bits k = key(im);
+    const Pegs k = key(im);
     if (const std::uint8_t known = memo_.find(k)) return known == 1;
     ++visited_;
     if (++roundVisits_ > roundBudget_) outOfBudget_ = aborted_ = true;
@@ -189,8 +189,8 @@ bool GoalSolver::search(const Bits* im, int pegs) {
     });
     bool can = false;
     for (int i = 0; i < n && !can && !aborted_; ++i) {
-        const Bits* mi = geo.moveImages(jumps[i]);
-        Bits child[kSymmetryCount];
+        const Pegs* mi = geo.moveImages(jumps[i]);
+        Pegs child[kSymmetryCount];
         for (int s = 0; s < kSymmetryCount; ++s) child[s] = im[s] ^ mi[s];
         can = search(child, pegs - 1);
     }
@@ -200,7 +200,7 @@ bool GoalSolver::search(const Bits* im, int pegs) {
     return can;
 }
 
-std::optional<bool> GoalSolver::canReach(Bits p, const StillWanted& stillWanted) {
+std::optional<bool> GoalSolver::canReach(Pegs p, const StillWanted& stillWanted) {
     if (goal_.reachedBy(p)) return true;
     if (!possibleAtAll(p)) return false;
     stillWanted_ = &stillWanted;
@@ -220,17 +220,17 @@ std::optional<bool> GoalSolver::canReach(Bits p, const StillWanted& stillWanted)
     return can;
 }
 
-std::optional<std::vector<int>> GoalSolver::keepingJumps(Bits p, const StillWanted& stillWanted) {
+std::optional<std::vector<int>> GoalSolver::keepingJumps(Pegs p, const StillWanted& stillWanted) {
     std::vector<int> out;
     for (const int id : possibleJumps(p)) {
-        const std::optional<bool> can = canReach(applyJump(p, id), stillWanted);
+        const std::optional<bool> can = canReach(afterJump(p, id), stillWanted);
         if (!can) return std::nullopt;
         if (*can) out.push_back(id);
     }
     return out;
 }
 
-bool GoalSolver::knownToReach(Bits p) const {
+bool GoalSolver::knownToReach(Pegs p) const {
     if (goal_.reachedBy(p)) return true;
     const int pegs = pegCount(p);
     if (pegs <= 1) return false;
@@ -239,19 +239,19 @@ bool GoalSolver::knownToReach(Bits p) const {
     return memo_.find(key(im.data())) == 1;
 }
 
-std::optional<int> GoalSolver::keepingJump(Bits p, const StillWanted& stillWanted) {
+std::optional<int> GoalSolver::keepingJump(Pegs p, const StillWanted& stillWanted) {
     const std::vector<int> jumps = possibleJumps(p);
     for (const int id : jumps)
-        if (knownToReach(applyJump(p, id))) return id;
+        if (knownToReach(afterJump(p, id))) return id;
     for (const int id : jumps) {
-        const std::optional<bool> can = canReach(applyJump(p, id), stillWanted);
+        const std::optional<bool> can = canReach(afterJump(p, id), stillWanted);
         if (!can) return std::nullopt;
         if (*can) return id;
     }
     return -1;
 }
 
-std::vector<int> GoalSolver::line(Bits p, const StillWanted& stillWanted) {
+std::vector<int> GoalSolver::line(Pegs p, const StillWanted& stillWanted) {
     std::vector<int> out;
     const std::optional<bool> can = canReach(p, stillWanted);
     if (!can || !*can) return out;
@@ -260,7 +260,7 @@ std::vector<int> GoalSolver::line(Bits p, const StillWanted& stillWanted) {
         if (!id) return {};
         if (*id < 0) return {};  // cannot happen: a position that can reach the goal has a jump that keeps it
         out.push_back(*id);
-        p = applyJump(p, *id);
+        p = afterJump(p, *id);
     }
     return out;
 }

@@ -23,7 +23,7 @@ struct Goal {
     static constexpr Goal in(Hole h) { return Goal{h}; }
     bool isAnywhere() const { return hole < 0; }
     // One peg left, in the goal's hole when it names one.
-    bool reachedBy(Bits p) const { return pegCount(p) == 1 && (isAnywhere() || p == holeBit(hole)); }
+    bool reachedBy(Pegs p) const { return pegCount(p) == 1 && (isAnywhere() || p == holeBit(hole)); }
     friend bool operator==(Goal, Goal) = default;
 };
 
@@ -36,7 +36,7 @@ std::optional<Goal> parseGoal(std::string_view text);
 // of the goal, a position class the goal's hole does not share, no peg left on the holes an even
 // number of steps from the goal's hole in both directions, or too little weight near the goal's
 // hole (a resource count that no jump increases). Empty when none of these rules it out.
-std::string quickRefusal(Bits p, Goal g);
+std::string quickRefusal(Pegs p, Goal g);
 
 // Depth-first search over positions, with the board's symmetries that keep the goal's hole in
 // place (all eight for one peg anywhere), remembering every position it has decided: a later
@@ -53,31 +53,31 @@ public:
 
     // Whether p can still reach the goal (true when p is the goal). A search given up answers
     // nothing; what it decided until then is kept.
-    std::optional<bool> canReach(Bits p, const StillWanted& stillWanted = {});
+    std::optional<bool> canReach(Pegs p, const StillWanted& stillWanted = {});
     // The jumps from p to the goal; empty when the goal is out of reach, already reached, or the
     // search was given up.
-    std::vector<int> line(Bits p, const StillWanted& stillWanted = {});
+    std::vector<int> line(Pegs p, const StillWanted& stillWanted = {});
     // One jump that keeps the goal within reach; -1 when none does; nothing when the search was
     // given up. The jumps the last search found its way through are tried first.
-    std::optional<int> keepingJump(Bits p, const StillWanted& stillWanted = {});
+    std::optional<int> keepingJump(Pegs p, const StillWanted& stillWanted = {});
     // The possible jumps of p (in the order of the move table) that keep the goal within reach;
     // nothing when the search was given up.
-    std::optional<std::vector<int>> keepingJumps(Bits p, const StillWanted& stillWanted = {});
+    std::optional<std::vector<int>> keepingJumps(Pegs p, const StillWanted& stillWanted = {});
 
     std::size_t positionsDecided() const { return memo_.size(); }
     std::size_t positionsVisited() const { return visited_; }
     std::size_t memoryBytes() const { return memo_.memoryBytes() + endgame_.memoryBytes(); }
 
 private:
-    bool search(const Bits* images, int pegs);
-    Bits key(const Bits* images) const;
-    bool possibleAtAll(Bits p) const;
-    bool knownToReach(Bits p) const;
+    bool search(const Pegs* images, int pegs);
+    Pegs key(const Pegs* images) const;
+    bool possibleAtAll(Pegs p) const;
+    bool knownToReach(Pegs p) const;
     void setOrder(int round);
 
     Goal goal_;
-    Bits goalBit_ = 0;
-    Bits feeders_ = 0;  // the holes an even number of steps from the goal's hole both ways
+    Pegs goalBit_ = 0;
+    Pegs feeders_ = 0;  // the holes an even number of steps from the goal's hole both ways
     std::vector<int> symmetries_;  // those that keep the goal's hole in place
     detail::KeyTable memo_;        // key -> 1 can reach the goal, 2 cannot
     detail::KeyTable endgame_;     // positions of few pegs that can finish in the goal's hole

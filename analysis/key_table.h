@@ -27,7 +27,7 @@ public:
     }
 
     // The value stored for a key, or 0 when the key is absent.
-    std::uint8_t find(Bits key) const {
+    std::uint8_t find(Pegs key) const {
         std::size_t i = slotOf(key);
         for (;;) {
             const std::uint64_t s = slots_[i];
@@ -36,12 +36,12 @@ public:
             if (++i == slots_.size()) i = 0;
         }
     }
-    bool contains(Bits key) const { return find(key) != 0; }
-    void prefetch(Bits key) const { __builtin_prefetch(slots_.data() + slotOf(key)); }
+    bool contains(Pegs key) const { return find(key) != 0; }
+    void prefetch(Pegs key) const { __builtin_prefetch(slots_.data() + slotOf(key)); }
 
     // Stores a value (1..255) for a key, replacing any earlier one; true when the key is new.
     // Only a new key can make the table grow, so replacing a value never moves a slot.
-    bool set(Bits key, std::uint8_t value) {
+    bool set(Pegs key, std::uint8_t value) {
         for (;;) {
             std::size_t i = slotOf(key);
             for (;;) {
@@ -62,17 +62,17 @@ public:
             return true;
         }
     }
-    bool insert(Bits key) { return set(key, 1); }
+    bool insert(Pegs key) { return set(key, 1); }
 
     template <class F>
     void forEach(F&& f) const {
         for (const std::uint64_t s : slots_)
-            if (s != 0) f(static_cast<Bits>(s >> 8), static_cast<std::uint8_t>(s & 0xff));
+            if (s != 0) f(static_cast<Pegs>(s >> 8), static_cast<std::uint8_t>(s & 0xff));
     }
 
 private:
     static std::size_t capacityFor(std::size_t expected) { return expected * 5 / 4 + 64; }
-    std::size_t slotOf(Bits key) const {
+    std::size_t slotOf(Pegs key) const {
         return static_cast<std::size_t>((static_cast<unsigned __int128>(key * 0x9E3779B97F4A7C15ull) * slots_.size()) >> 64);
     }
     void rebuild(std::size_t capacity) {
@@ -81,7 +81,7 @@ private:
         slots_.assign(capacity, 0);
         used_ = 0;
         for (const std::uint64_t s : old)
-            if (s != 0) set(static_cast<Bits>(s >> 8), static_cast<std::uint8_t>(s & 0xff));
+            if (s != 0) set(static_cast<Pegs>(s >> 8), static_cast<std::uint8_t>(s & 0xff));
     }
 
     std::vector<std::uint64_t> slots_;

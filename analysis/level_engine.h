@@ -46,8 +46,8 @@ inline constexpr bool kCounted = !std::is_same_v<Count, NoCount>;
 // key is the smallest of its images, so its low 32 bits are never all empty (a lone peg in the
 // last hole has its image in the first), and 0 is free to mark an empty slot.
 static_assert(kHoleCount == 33, "keys keep 32 holes and imply the last");
-inline std::uint32_t shortKey(Bits key) { return static_cast<std::uint32_t>(key); }
-inline Bits fullKey(std::uint32_t key, int pegs) { return Bits{key} | static_cast<Bits>(pegs - pegCount(key)) << 32; }
+inline std::uint32_t shortKey(Pegs key) { return static_cast<std::uint32_t>(key); }
+inline Pegs fullKey(std::uint32_t key, int pegs) { return Pegs{key} | static_cast<Pegs>(pegs - pegCount(key)) << 32; }
 
 // The four parity classes and the grades built on them.
 class Grading {
@@ -57,10 +57,10 @@ public:
     // Class 0: even column and row offsets from D4; 1: even column, odd row; 2: odd column, even
     // row; 3: both odd. Turning the board swaps classes 1 and 2, so a grade keeps those two
     // counts as an unordered pair and is the same for all images of a position.
-    Bits classMask(int c) const { return mask_[static_cast<std::size_t>(c)]; }
+    Pegs classMask(int c) const { return mask_[static_cast<std::size_t>(c)]; }
     int gradeCount() const { return gradeCount_; }
 
-    std::array<int, 4> counts(Bits p) const {
+    std::array<int, 4> counts(Pegs p) const {
         return {pegCount(p & mask_[0]), pegCount(p & mask_[1]), pegCount(p & mask_[2]), pegCount(p & mask_[3])};
     }
     int grade(const std::array<int, 4>& c) const {
@@ -68,7 +68,7 @@ public:
         const int hi = std::max(c[1], c[2]);
         return ((c[0] * (size_[3] + 1) + c[3]) * (size_[1] + 1) + lo) * (size_[1] + 1) + hi;
     }
-    int gradeOf(Bits p) const { return grade(counts(p)); }
+    int gradeOf(Pegs p) const { return grade(counts(p)); }
     // The grade of a complement.
     int complementGrade(int g) const {
         const auto c = decode(g);
@@ -97,7 +97,7 @@ public:
 
 private:
     Grading();
-    std::array<Bits, 4> mask_{};
+    std::array<Pegs, 4> mask_{};
     std::array<int, 4> size_{};
     int gradeCount_ = 0;
     std::array<std::array<std::uint8_t, kHoleCount>, 4> overClass_{};
@@ -380,27 +380,27 @@ private:
 
 // What a position of a finished level contributes to the figures.
 struct PositionInfo {
-    Bits key;
+    Pegs key;
     u128 count;
     int orbit;     // 1, 2, 4 or 8 positions
     bool deadEnd;  // no jump left
 };
 
-inline PositionInfo inspect(Bits p, u128 count) {
+inline PositionInfo inspect(Pegs p, u128 count) {
     const Geometry& geo = Geometry::get();
     Images im;
     geo.images(p, im);
     int fixed = 0;
-    for (Bits b : im) fixed += b == p;
+    for (Pegs b : im) fixed += b == p;
     return PositionInfo{p, count, kSymmetryCount / fixed, !geo.jumps(p, im[Geometry::kTurn]).any()};
 }
 
 // The canonical key of the child reached by a jump: the parent's images with the jump toggled.
-inline Bits childKey(const Images& im, const Bits* mi) {
-    const Bits a = std::min(im[0] ^ mi[0], im[1] ^ mi[1]);
-    const Bits b = std::min(im[2] ^ mi[2], im[3] ^ mi[3]);
-    const Bits c = std::min(im[4] ^ mi[4], im[5] ^ mi[5]);
-    const Bits d = std::min(im[6] ^ mi[6], im[7] ^ mi[7]);
+inline Pegs childKey(const Images& im, const Pegs* mi) {
+    const Pegs a = std::min(im[0] ^ mi[0], im[1] ^ mi[1]);
+    const Pegs b = std::min(im[2] ^ mi[2], im[3] ^ mi[3]);
+    const Pegs c = std::min(im[4] ^ mi[4], im[5] ^ mi[5]);
+    const Pegs d = std::min(im[6] ^ mi[6], im[7] ^ mi[7]);
     return std::min(std::min(a, b), std::min(c, d));
 }
 
@@ -448,24 +448,24 @@ public:
         for (std::size_t i = 0; i < 4; ++i)
             v_[i] = _mm_set_pd(static_cast<double>(im[2 * i + 1]), static_cast<double>(im[2 * i]));
     }
-    Bits operator()(int move) const {
+    Pegs operator()(int move) const {
         const double* d = kJumpDeltas[static_cast<std::size_t>(move)].d.data();
         const __m128d a = _mm_add_pd(v_[0], _mm_load_pd(d));
         const __m128d b = _mm_add_pd(v_[1], _mm_load_pd(d + 2));
         const __m128d c = _mm_add_pd(v_[2], _mm_load_pd(d + 4));
         const __m128d e = _mm_add_pd(v_[3], _mm_load_pd(d + 6));
         const __m128d m = _mm_min_pd(_mm_min_pd(a, b), _mm_min_pd(c, e));
-        return static_cast<Bits>(_mm_cvtsd_si64(_mm_min_sd(m, _mm_unpackhi_pd(m, m))));
+        return static_cast<Pegs>(_mm_cvtsd_si64(_mm_min_sd(m, _mm_unpackhi_pd(m, m))));
     }
     // The child's largest image: the complement of that is the canonical key of its complement.
-    Bits largest(int move) const {
+    Pegs largest(int move) const {
         const double* d = kJumpDeltas[static_cast<std::size_t>(move)].d.data();
         const __m128d a = _mm_add_pd(v_[0], _mm_load_pd(d));
         const __m128d b = _mm_add_pd(v_[1], _mm_load_pd(d + 2));
         const __m128d c = _mm_add_pd(v_[2], _mm_load_pd(d + 4));
         const __m128d e = _mm_add_pd(v_[3], _mm_load_pd(d + 6));
         const __m128d m = _mm_max_pd(_mm_max_pd(a, b), _mm_max_pd(c, e));
-        return static_cast<Bits>(_mm_cvtsd_si64(_mm_max_sd(m, _mm_unpackhi_pd(m, m))));
+        return static_cast<Pegs>(_mm_cvtsd_si64(_mm_max_sd(m, _mm_unpackhi_pd(m, m))));
     }
 
 private:
@@ -475,10 +475,10 @@ private:
 class ChildKeys {
 public:
     explicit ChildKeys(const Images& im) : im_(im) {}
-    Bits operator()(int move) const { return childKey(im_, Geometry::get().moveImages(move)); }
-    Bits largest(int move) const {
-        const Bits* mi = Geometry::get().moveImages(move);
-        Bits most = 0;
+    Pegs operator()(int move) const { return childKey(im_, Geometry::get().moveImages(move)); }
+    Pegs largest(int move) const {
+        const Pegs* mi = Geometry::get().moveImages(move);
+        Pegs most = 0;
         for (int s = 0; s < kSymmetryCount; ++s) most = std::max(most, im_[static_cast<std::size_t>(s)] ^ mi[s]);
         return most;
     }
@@ -637,19 +637,19 @@ BRIX_POPCOUNT_CLONES void buildChildren(Tape<Count>& parents, Tape<Count>& child
                 ++c[static_cast<std::size_t>(cls)];
             }
         }
-        const Bits class1 = grading.classMask(1);
-        const Bits class2 = grading.classMask(2);
+        const Pegs class1 = grading.classMask(1);
+        const Pegs class2 = grading.classMask(2);
         const int pegs = parents.pegs();
 
         for (; r < parents.runs().size() && parents.runs()[r].grade == g; ++r)
             parents.readRun(
                 r,
                 [&](std::uint32_t shortParent, const Count& count) __attribute__((always_inline)) {
-                    const Bits p = fullKey(shortParent, pegs);
+                    const Pegs p = fullKey(shortParent, pegs);
                     Images im;
                     geo.images(p, im);
                     int fixed = 0;
-                    for (Bits b : im) fixed += b == p;
+                    for (Pegs b : im) fixed += b == p;
                     const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
                     u128 wide = 0;
                     if constexpr (kCounts) wide = count;

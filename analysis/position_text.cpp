@@ -40,7 +40,7 @@ ParsedPosition fail(std::string why) {
     return r;
 }
 
-ParsedPosition done(Bits p) {
+ParsedPosition done(Pegs p) {
     if (p == 0) return fail("the position has no peg");
     ParsedPosition r;
     r.ok = true;
@@ -53,7 +53,7 @@ ParsedPosition parseLine(std::string_view text) {
     if (characters != static_cast<std::size_t>(kHoleCount))
         return fail("a position line has " + std::to_string(kHoleCount) +
                     " characters, one per hole from A1 to G3, but this one has " + std::to_string(characters));
-    Bits p = 0;
+    Pegs p = 0;
     std::size_t at = 0;  // byte offset of hole h's character
     for (Hole h = 0; h < kHoleCount; ++h) {
         const std::string_view ch = characterAt(text, at);
@@ -89,7 +89,7 @@ ParsedPosition parsePicture(std::string_view text) {
     if (rows.size() != static_cast<std::size_t>(kGridSize))
         return fail("a board picture has " + std::to_string(kGridSize) + " rows, row 7 first, but this one has " +
                     std::to_string(rows.size()));
-    Bits p = 0;
+    Pegs p = 0;
     for (int i = 0; i < kGridSize; ++i) {
         const std::string_view row = rows[static_cast<std::size_t>(i)];
         const int gridRow = kGridSize - i;
@@ -131,13 +131,13 @@ ParsedPosition parsePositionPicture(std::string_view text) {
     return parsePicture(text);
 }
 
-std::string positionLine(Bits p) {
+std::string positionLine(Pegs p) {
     std::string s;
     for (Hole h = 0; h < kHoleCount; ++h) s.push_back((p >> h & 1) ? 'o' : '.');
     return s;
 }
 
-std::string positionPicture(Bits p) {
+std::string positionPicture(Pegs p) {
     std::string s;
     for (int row = kGridSize; row >= 1; --row) {
         std::string line;

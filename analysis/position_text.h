@@ -11,7 +11,7 @@ namespace brix::analysis {
 
 struct ParsedPosition {
     bool ok = false;
-    Bits position = 0;
+    Pegs position = 0;
     std::string error;  // why the text is no position, when it is not
 };
 
@@ -27,8 +27,8 @@ ParsedPosition parsePosition(std::string_view text);
 // speaks of the picture's rows.
 ParsedPosition parsePositionPicture(std::string_view text);
 
-std::string positionLine(Bits p);
+std::string positionLine(Pegs p);
 // The picture form, rows separated by '\n', with no spaces after the last hole of a row.
-std::string positionPicture(Bits p);
+std::string positionPicture(Pegs p);
 
 }  // namespace brix::analysis

@@ -72,7 +72,7 @@ constexpr Vacancy kVacancies[] = {
     {"G3", "G3", 102682},
 };
 
-Bits pictureBits(const char* picture) {
+Pegs pictureBits(const char* picture) {
     const ParsedPosition parsed = parsePosition(picture);
     return parsed.ok ? parsed.position : 0;
 }
@@ -104,7 +104,7 @@ std::vector<Problem> buildProblems() {
             const std::string rest = std::string(" hole but ") + v.vacancy + " starts with a peg; finish with " +
                                      goalText(p.goal) + ".";
             // The one empty hole in the centre, and the last peg there: the game the menu starts.
-            const bool standard = p.start == standardStart() && p.goal == Goal::in(centreHole());
+            const bool standard = p.start == startingPegs() && p.goal == Goal::in(centreHole());
             p.description = (standard ? "The standard game, as the menu starts it: every" : "Every") + rest;
             p.effort = v.effort;
             p.difficulty = difficultyOf(v.effort);
@@ -141,14 +141,14 @@ const Problem* findProblem(std::string_view id) {
     return nullptr;
 }
 
-std::optional<long> searchEffort(Bits start, Goal goal) {
+std::optional<long> searchEffort(Pegs start, Goal goal) {
     GoalSolver solver(goal);
     const std::optional<bool> can = solver.canReach(start);
     if (!can || !*can) return std::nullopt;
     return static_cast<long>(solver.positionsVisited());
 }
 
-ProblemCheck checkProblem(Bits start, Goal goal, const GoalSolver::StillWanted& stillWanted) {
+ProblemCheck checkProblem(Pegs start, Goal goal, const GoalSolver::StillWanted& stillWanted) {
     ProblemCheck check;
     if (goal.reachedBy(start)) {
         check.verdict = ProblemCheck::Verdict::Insoluble;

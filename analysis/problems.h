@@ -24,7 +24,7 @@ struct Problem {
     // A sentence for people on the start and the goal; "Complement D4" says that it is the
     // standard game.
     std::string description;
-    Bits start = 0;
+    Pegs start = 0;
     Goal goal;
     Difficulty difficulty = Difficulty::Easy;
     long effort = 0;  // the measure the difficulty comes from (searchEffort)
@@ -39,7 +39,7 @@ const Problem* findProblem(std::string_view id);
 // The measure of difficulty: the positions a fresh GoalSolver visits to decide that the goal
 // can be reached from the start (its jump orders and budgets are fixed, so the figure is the
 // same every time). Nothing when the goal is out of reach.
-std::optional<long> searchEffort(Bits start, Goal goal);
+std::optional<long> searchEffort(Pegs start, Goal goal);
 // Below the first figure: Easy; below the second: Medium; from there on: Hard.
 inline constexpr long kEasyEffort = 7000;
 inline constexpr long kMediumEffort = 50000;
@@ -59,6 +59,6 @@ struct ProblemCheck {
 
 // The refusals that need no search come first (see quickRefusal); otherwise the engine
 // searches. A search given up (see GoalSolver) leaves the verdict Unknown.
-ProblemCheck checkProblem(Bits start, Goal goal, const GoalSolver::StillWanted& stillWanted = {});
+ProblemCheck checkProblem(Pegs start, Goal goal, const GoalSolver::StillWanted& stillWanted = {});
 
 }  // namespace brix::analysis

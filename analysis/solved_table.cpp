@@ -124,7 +124,7 @@ struct Layout {
 std::optional<Layout> layoutOf(std::span<const std::uint64_t, kListsStart> head, std::string& error) {
     if (head[0] != kMagic) return error = "not a table of solved positions", std::nullopt;
     if (head[1] != kFormat) return error = "a table of another format", std::nullopt;
-    const Bits start = head[2];
+    const Pegs start = head[2];
     if ((start & ~kBoardMask) != 0) return error = "the table's start is not a position", std::nullopt;
     const int cls = positionClass(start);
     Layout layout;
@@ -153,13 +153,13 @@ SolvedTable::~SolvedTable() = default;
 SolvedTable::SolvedTable(SolvedTable&&) noexcept = default;
 SolvedTable& SolvedTable::operator=(SolvedTable&&) noexcept = default;
 
-SolvedTable SolvedTable::buildFor(Bits start) {
+SolvedTable SolvedTable::buildFor(Pegs start) {
     const int top = pegCount(start);
     if ((start & ~kBoardMask) != 0 || top < 1 || top > kHoleCount)
         throw std::invalid_argument("a start for the solved table has 1 to 33 pegs on the board");
     // Every image of a reachable position is then reachable too, so the canonical positions
     // all share the start's class and one ranking serves each level.
-    for (const Bits image : imagesOf(start))
+    for (const Pegs image : imagesOf(start))
         if (image != start) throw std::invalid_argument("a start for the solved table is its own mirror image");
     const int cls = positionClass(start);
     const Geometry& geo = Geometry::get();
@@ -170,10 +170,10 @@ SolvedTable SolvedTable::buildFor(Bits start) {
     dense[static_cast<std::size_t>(top)] = std::make_unique<detail::DenseLevel>(top, cls);
     dense[static_cast<std::size_t>(top)]->insert(canonical(start));
     constexpr std::size_t kBatch = 64;
-    std::vector<Bits> batch;
+    std::vector<Pegs> batch;
     batch.reserve(kBatch);
     auto inBatches = [&](const detail::DenseLevel& level, auto&& onBatch) {
-        level.forEach([&](Bits p) {
+        level.forEach([&](Pegs p) {
             batch.push_back(p);
             if (batch.size() == kBatch) {
                 onBatch();
@@ -188,7 +188,7 @@ SolvedTable SolvedTable::buildFor(Bits start) {
         auto next = std::make_unique<detail::DenseLevel>(n - 1, cls);
         inBatches(*dense[static_cast<std::size_t>(n)], [&] {
             places.clear();
-            for (const Bits p : batch) {
+            for (const Pegs p : batch) {
                 Images im;
                 geo.images(p, im);
                 Geometry::forEachJump(geo.jumps(p, im[Geometry::kTurn]), [&](int group, int f) {
@@ -225,7 +225,7 @@ SolvedTable SolvedTable::buildFor(Bits start) {
         inBatches(level, [&] {
             childRanks.clear();
             jumpsOf.clear();
-            for (const Bits p : batch) {
+            for (const Pegs p : batch) {
                 Images im;
                 geo.images(p, im);
                 const std::size_t before = childRanks.size();
@@ -426,7 +426,7 @@ std::uint64_t SolvedTable::Level::rankAt(std::uint64_t e) const {
     }
 }
 
-std::optional<Outcome> SolvedTable::find(Bits p) const {
+std::optional<PositionValue> SolvedTable::find(Pegs p) const {
     const int pegs = pegCount(p);
     if ((p & ~kBoardMask) != 0 || pegs == 0) return std::nullopt;
     const Level& l = levels_[static_cast<std::size_t>(pegs)];
@@ -450,19 +450,19 @@ std::uint64_t SolvedTable::centreAt(int pegs) const {
     return pegs < 0 || pegs > kHoleCount ? 0 : levels_[static_cast<std::size_t>(pegs)].centre;
 }
 
-Bits SolvedTable::positionAt(int pegs, std::uint64_t i) const {
+Pegs SolvedTable::positionAt(int pegs, std::uint64_t i) const {
     const auto at = static_cast<std::size_t>(pegs);
     return rankings_[at]->positionAt(levels_[at].rankAt(i));
 }
 
-Outcome SolvedTable::outcomeAt(int pegs, std::uint64_t i) const {
+PositionValue SolvedTable::outcomeAt(int pegs, std::uint64_t i) const {
     int v = levels_[static_cast<std::size_t>(pegs)].valueAt(i);
     if (v == kEscape) {
         const std::uint64_t key = static_cast<std::uint64_t>(pegs) << 56 | i << 8;
         const auto it = std::lower_bound(rare_.begin(), rare_.end(), key);
         if (it != rare_.end() && (*it & ~std::uint64_t{0xff}) == key) v = static_cast<int>(*it & 0xff);
     }
-    return Outcome{v == kCentreValue ? 1 : v, v == kCentreValue};
+    return PositionValue{v == kCentreValue ? 1 : v, v == kCentreValue};
 }
 
 }  // namespace brix::analysis

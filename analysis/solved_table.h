@@ -20,10 +20,10 @@ class DenseLevel;
 }
 
 // What a position can still reach.
-struct Outcome {
+struct PositionValue {
     int fewestPegs = 0;   // the fewest pegs it can end with
     bool centre = false;  // it can still end with one peg in D4
-    bool operator==(const Outcome&) const = default;
+    bool operator==(const PositionValue&) const = default;
 };
 
 // The positions reachable from a start (up to symmetry), one level per peg count. Each level is
@@ -47,8 +47,8 @@ public:
     SolvedTable& operator=(SolvedTable&&) noexcept;
 
     // Every position reachable from the start or one of its images; start has 2 to 32 pegs.
-    static SolvedTable buildFor(Bits start);
-    static SolvedTable build() { return buildFor(standardStart()); }
+    static SolvedTable buildFor(Pegs start);
+    static SolvedTable build() { return buildFor(startingPegs()); }
 
     // A table read back from its file, or nothing, with the reason in `error`, when the file is
     // missing, cut short, too long or damaged, or more than this machine can hold. It never
@@ -57,18 +57,18 @@ public:
     // Replaces the file with the table whole (see files::writeFile).
     bool write(const std::filesystem::path& file, std::string& error) const;
 
-    Bits start() const { return start_; }
+    Pegs start() const { return start_; }
     // The outcome of any image of a reachable position; nothing for a position the start cannot reach.
-    std::optional<Outcome> find(Bits p) const;
-    bool contains(Bits p) const { return find(p).has_value(); }
+    std::optional<PositionValue> find(Pegs p) const;
+    bool contains(Pegs p) const { return find(p).has_value(); }
 
     std::uint64_t size() const;
     std::uint64_t sizeAt(int pegs) const;
     // How many of a level's positions can still end with one peg in D4.
     std::uint64_t centreAt(int pegs) const;
     // A level's i-th position (canonical) in the table's order, i < sizeAt(pegs): for sampling.
-    Bits positionAt(int pegs, std::uint64_t i) const;
-    Outcome outcomeAt(int pegs, std::uint64_t i) const;
+    Pegs positionAt(int pegs, std::uint64_t i) const;
+    PositionValue outcomeAt(int pegs, std::uint64_t i) const;
 
     // The bytes the table holds: its file's size, and its size in memory but for a few kilobytes.
     std::size_t memoryBytes() const { return words_.size() * sizeof(std::uint64_t); }
@@ -95,7 +95,7 @@ private:
     // Points the levels into words_, checking every size against the words there are.
     bool attach(std::string& error);
 
-    Bits start_ = 0;
+    Pegs start_ = 0;
     int class_ = 0;
     std::vector<std::uint64_t> words_;  // the file's contents: header, then each level's lists
     std::array<Level, kHoleCount + 1> levels_{};

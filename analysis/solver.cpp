@@ -11,8 +11,8 @@ namespace {
 
 struct ClassMasks {
     // Holes by (column + row) mod 3 and by (column - row) mod 3, measured from D4.
-    std::array<Bits, 3> sum{};
-    std::array<Bits, 3> difference{};
+    std::array<Pegs, 3> sum{};
+    std::array<Pegs, 3> difference{};
 };
 
 constexpr ClassMasks makeClassMasks() {
@@ -33,9 +33,9 @@ constexpr ClassMasks kClassMasks = makeClassMasks();
 // The holes an even number of steps from D4 both across and down: B2, D2, D4, D6 and F2. A jump
 // that lands on one of them starts or passes over another, so once none of them holds a peg none
 // ever will again, and the position cannot end in D4.
-constexpr Bits makeCentreFeeders() {
+constexpr Pegs makeCentreFeeders() {
     const GridPoint c = gridPoint(kCentreHole);
-    Bits feeders = 0;
+    Pegs feeders = 0;
     for (Hole h = 0; h < kHoleCount; ++h) {
         const GridPoint p = gridPoint(h);
         if ((p.column - c.column) % 2 == 0 && (p.row - c.row) % 2 == 0) feeders |= holeBit(h);
@@ -43,8 +43,8 @@ constexpr Bits makeCentreFeeders() {
     return feeders;
 }
 
-constexpr Bits kCentreFeeders = makeCentreFeeders();
-constexpr Bits kCentreBit = holeBit(kCentreHole);
+constexpr Pegs kCentreFeeders = makeCentreFeeders();
+constexpr Pegs kCentreBit = holeBit(kCentreHole);
 
 int squaredDistance(Hole h) {
     const GridPoint p = gridPoint(h);
@@ -53,7 +53,7 @@ int squaredDistance(Hole h) {
 }
 
 // The smallest number of pegs the class of p allows to remain.
-int classLowerBound(Bits p) {
+int classLowerBound(Pegs p) {
     const int cls = positionClass(p);
     for (Hole h = 0; h < kHoleCount; ++h)
         if (positionClass(holeBit(h)) == cls) return 1;
@@ -66,9 +66,9 @@ int classLowerBound(Bits p) {
 // finds the standard start's line after 1,217 positions, where trying the jumps that carry
 // pegs farthest towards the centre first visits 38,375.
 struct OrderedMove {
-    Bits need = 0;  // the jumping peg and the peg jumped over
-    Bits to = 0;    // the landing hole, which must be empty
-    std::array<Bits, kSymmetryCount> images{};
+    Pegs need = 0;  // the jumping peg and the peg jumped over
+    Pegs to = 0;    // the landing hole, which must be empty
+    std::array<Pegs, kSymmetryCount> images{};
     int id = 0;
 };
 
@@ -91,11 +91,11 @@ constexpr std::array<OrderedMove, kMoveCount> makeCentreOrder() {
 
 constexpr auto kCentreOrder = makeCentreOrder();
 
-inline Bits smallest(const Bits* im) {
-    const Bits a = std::min(im[0], im[1]);
-    const Bits b = std::min(im[2], im[3]);
-    const Bits c = std::min(im[4], im[5]);
-    const Bits d = std::min(im[6], im[7]);
+inline Pegs smallest(const Pegs* im) {
+    const Pegs a = std::min(im[0], im[1]);
+    const Pegs b = std::min(im[2], im[3]);
+    const Pegs c = std::min(im[4], im[5]);
+    const Pegs d = std::min(im[6], im[7]);
     return std::min(std::min(a, b), std::min(c, d));
 }
 
@@ -108,15 +108,15 @@ constexpr int kEndgamePegs = 7;
 const detail::KeyTable& endgameTable() {
     static const detail::KeyTable table = [] {
         detail::KeyTable endgame;
-        std::vector<Bits> level{canonical(standardStart())};
-        for (int pegs = pegCount(standardStart()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
+        std::vector<Pegs> level{canonical(startingPegs())};
+        for (int pegs = pegCount(startingPegs()); pegs >= kHoleCount - kEndgamePegs; --pegs) {
             detail::KeyTable next(level.size() * 8);
-            std::vector<Bits> children;
-            for (const Bits q : level) {
+            std::vector<Pegs> children;
+            for (const Pegs q : level) {
                 endgame.insert(canonical(~q & kBoardMask));
                 if (pegs == kHoleCount - kEndgamePegs) continue;
                 for (const int id : possibleJumps(q))
-                    if (const Bits c = canonical(applyJump(q, id)); next.insert(c)) children.push_back(c);
+                    if (const Pegs c = canonical(afterJump(q, id)); next.insert(c)) children.push_back(c);
             }
             level.swap(children);
         }
@@ -131,11 +131,11 @@ const detail::KeyTable& endgameTable() {
 // visiting `budget` positions (aborted()).
 class CentreSearch {
 public:
-    CentreSearch(Bits feeders, std::size_t budget)
+    CentreSearch(Pegs feeders, std::size_t budget)
         : feeders_(feeders), budget_(budget), slots_(1u << 10, 0), mask_((1u << 10) - 1) {}
 
-    bool run(Bits p, std::vector<int>& line) {
-        Bits im[kSymmetryCount];
+    bool run(Pegs p, std::vector<int>& line) {
+        Pegs im[kSymmetryCount];
         const Images all = imagesByHoles(p);
         for (int s = 0; s < kSymmetryCount; ++s) im[s] = all[static_cast<std::size_t>(s)];
         line_ = &line;
@@ -147,20 +147,20 @@ public:
     bool aborted() const { return aborted_; }
 
 private:
-    bool search(const Bits* im, int pegs) {
-        const Bits p = im[0];
+    bool search(const Pegs* im, int pegs) {
+        const Pegs p = im[0];
         if (pegs == 1) return p == centreOnly_;
         if ((p & feeders_) == 0) return false;
         if (++visited_ > budget_) {
             aborted_ = true;
             return false;
         }
-        const Bits key = smallest(im);
+        const Pegs key = smallest(im);
         if (failed(key)) return false;
-        const Bits empty = ~p;
+        const Pegs empty = ~p;
         for (const OrderedMove& m : kCentreOrder) {
             if ((p & m.need) != m.need || (empty & m.to) == 0) continue;
-            Bits child[kSymmetryCount];
+            Pegs child[kSymmetryCount];
             for (int s = 0; s < kSymmetryCount; ++s) child[s] = im[s] ^ m.images[s];
             if (search(child, pegs - 1)) {
                 line_->push_back(m.id);
@@ -171,20 +171,20 @@ private:
         fail(key);
         return false;
     }
-    std::size_t slotOf(Bits key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_; }
-    bool failed(Bits key) const {
+    std::size_t slotOf(Pegs key) const { return static_cast<std::size_t>((key * 0x9E3779B97F4A7C15ull) >> 40) & mask_; }
+    bool failed(Pegs key) const {
         for (std::size_t i = slotOf(key);; i = (i + 1) & mask_) {
             if (slots_[i] == 0) return false;
             if (slots_[i] == key) return true;
         }
     }
-    void fail(Bits key) {
+    void fail(Pegs key) {
         if ((used_ + 1) * 2 > slots_.size()) {
-            std::vector<Bits> old(slots_.size() * 2, 0);
+            std::vector<Pegs> old(slots_.size() * 2, 0);
             old.swap(slots_);
             mask_ = slots_.size() - 1;
             used_ = 0;
-            for (const Bits k : old)
+            for (const Pegs k : old)
                 if (k) fail(k);
         }
         std::size_t i = slotOf(key);
@@ -193,12 +193,12 @@ private:
         ++used_;
     }
 
-    Bits feeders_;
+    Pegs feeders_;
     std::size_t budget_;
     std::size_t visited_ = 0;
     bool aborted_ = false;
-    Bits centreOnly_ = kCentreBit;
-    std::vector<Bits> slots_;
+    Pegs centreOnly_ = kCentreBit;
+    std::vector<Pegs> slots_;
     std::size_t mask_;
     std::size_t used_ = 0;
     std::vector<int>* line_ = nullptr;
@@ -209,7 +209,7 @@ enum class Quick { found, none, gaveUp };
 // Most positions that can finish find their line within a few thousand positions (the standard
 // start after 1,217), sooner than the solver's tables could be built. A search that runs longer
 // gives up, and the solver, with its endgame table and its memory of decided positions, answers.
-Quick quickCentreLine(Bits p, std::vector<int>& line) {
+Quick quickCentreLine(Pegs p, std::vector<int>& line) {
     line.clear();
     if (pegCount(p) <= 1 || (p & kCentreFeeders) == 0 || positionClass(p) != positionClass(kCentreBit)) return Quick::none;
     constexpr std::size_t kBudget = 20000;
@@ -221,7 +221,7 @@ Quick quickCentreLine(Bits p, std::vector<int>& line) {
 
 }  // namespace
 
-std::vector<int> centreLine(Bits p) {
+std::vector<int> centreLine(Pegs p) {
     std::vector<int> line;
     if (quickCentreLine(p, line) != Quick::gaveUp) return line;
     Solver solver;
@@ -229,9 +229,9 @@ std::vector<int> centreLine(Bits p) {
     return line;
 }
 
-BRIX_POPCOUNT_CLONES int positionClass(Bits p) {
+BRIX_POPCOUNT_CLONES int positionClass(Pegs p) {
     const ClassMasks& m = kClassMasks;
-    auto parity = [&](Bits mask) { return pegCount(p & mask) & 1; };
+    auto parity = [&](Pegs mask) { return pegCount(p & mask) & 1; };
     return (parity(m.sum[0]) ^ parity(m.sum[1])) | (parity(m.sum[1]) ^ parity(m.sum[2])) << 1 |
            (parity(m.difference[0]) ^ parity(m.difference[1])) << 2 | (parity(m.difference[1]) ^ parity(m.difference[2])) << 3;
 }
@@ -247,7 +247,7 @@ Solver::Solver() : rank_(kMoveCount), feeders_(kCentreFeeders) {
     for (int i = 0; i < kMoveCount; ++i) rank_[static_cast<std::size_t>(order[static_cast<std::size_t>(i)])] = i;
 }
 
-int Solver::orderedJumps(Bits p, const Images& im, int* out) const {
+int Solver::orderedJumps(Pegs p, const Images& im, int* out) const {
     const Geometry& geo = Geometry::get();
     const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
     int n = 0;
@@ -267,15 +267,15 @@ int Solver::orderedJumps(Bits p, const Images& im, int* out) const {
 // A child's images are its parent's with the jump's holes toggled, which is cheaper than
 // turning the child itself eight ways.
 static Images childImages(const Images& im, int id) {
-    const Bits* mi = Geometry::get().moveImages(id);
+    const Pegs* mi = Geometry::get().moveImages(id);
     Images child;
     for (int s = 0; s < kSymmetryCount; ++s) child[static_cast<std::size_t>(s)] = im[static_cast<std::size_t>(s)] ^ mi[s];
     return child;
 }
 
 int Solver::fewest(const Images& im, int lowerBound) {
-    const Bits p = im[0];
-    const Bits key = *std::min_element(im.begin(), im.end());
+    const Pegs p = im[0];
+    const Pegs key = *std::min_element(im.begin(), im.end());
     if (const std::uint8_t known = fewest_.find(key)) return known;
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
@@ -286,8 +286,8 @@ int Solver::fewest(const Images& im, int lowerBound) {
 }
 
 bool Solver::centre(const Images& im) {
-    const Bits p = im[0];
-    const Bits key = *std::min_element(im.begin(), im.end());
+    const Pegs p = im[0];
+    const Pegs key = *std::min_element(im.begin(), im.end());
     if (pegCount(p) <= kEndgamePegs) return endgameTable().contains(key);
     if (const std::uint8_t known = centre_.find(key)) return known == 1;
     // A position known to keep two pegs or more cannot end with one in D4.
@@ -303,12 +303,12 @@ bool Solver::centre(const Images& im) {
     return can;
 }
 
-int Solver::fewestPegs(Bits p) {
+int Solver::fewestPegs(Pegs p) {
     if (p == 0) return 0;
     return fewest(imagesOf(p), classLowerBound(p));
 }
 
-bool Solver::canEndInCentre(Bits p) {
+bool Solver::canEndInCentre(Pegs p) {
     if ((p & feeders_) == 0) return false;
     if (positionClass(p) != positionClass(centreOnly())) return false;
     // Sized up front only when a search needs it: a solver asked for one line never does.
@@ -316,14 +316,14 @@ bool Solver::canEndInCentre(Bits p) {
     return centre(imagesOf(p));
 }
 
-std::vector<int> Solver::walkToCentre(Bits p) {
+std::vector<int> Solver::walkToCentre(Pegs p) {
     const Geometry& geo = Geometry::get();
     std::vector<int> line;
     int jumps[kMoveCount];
     while (pegCount(p) > 1) {
         const int n = orderedJumps(p, imagesOf(p), jumps);
         for (int i = 0; i < n; ++i) {
-            const Bits child = p ^ geo.moveBits(jumps[i]);
+            const Pegs child = p ^ geo.moveBits(jumps[i]);
             if (canEndInCentre(child)) {
                 line.push_back(jumps[i]);
                 p = child;
@@ -334,7 +334,7 @@ std::vector<int> Solver::walkToCentre(Bits p) {
     return line;
 }
 
-std::vector<int> Solver::bestLine(Bits p) {
+std::vector<int> Solver::bestLine(Pegs p) {
     const Geometry& geo = Geometry::get();
     std::vector<int> line;
     int jumps[kMoveCount];
@@ -352,11 +352,11 @@ std::vector<int> Solver::bestLine(Bits p) {
     }
 }
 
-std::vector<JumpVerdict> Solver::judgeJumps(Bits p) {
+std::vector<JumpVerdict> Solver::judgeJumps(Pegs p) {
     std::vector<JumpVerdict> verdicts;
     const int best = fewestPegs(p);
     for (const int id : possibleJumps(p)) {
-        const Bits child = applyJump(p, id);
+        const Pegs child = afterJump(p, id);
         JumpVerdict v;
         v.move = id;
         v.fewestPegs = fewestPegs(child);

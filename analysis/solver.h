@@ -14,12 +14,12 @@ namespace brix::analysis {
 // peg counts on the three families of diagonals (taken three apart) relate. A jump flips all
 // three parities of both directions, so the bits never change; one peg can only finish on a
 // hole whose class is the class of the position.
-int positionClass(Bits p);
+int positionClass(Pegs p);
 
 // A line of jumps from p to one peg in D4; empty when p cannot get there or already has one peg.
 // Needs no Solver and keeps nothing: a depth-first search that remembers only the positions it
 // failed from, the quickest way to one answer.
-std::vector<int> centreLine(Bits p);
+std::vector<int> centreLine(Pegs p);
 
 struct JumpVerdict {
     int move = 0;
@@ -36,32 +36,32 @@ class Solver {
 public:
     Solver();
 
-    int fewestPegs(Bits p);
-    bool canEndWithOnePeg(Bits p) { return fewestPegs(p) == 1; }
-    bool canEndInCentre(Bits p);
+    int fewestPegs(Pegs p);
+    bool canEndWithOnePeg(Pegs p) { return fewestPegs(p) == 1; }
+    bool canEndInCentre(Pegs p);
 
     // A line of jumps to the best finish: one peg in D4 when the position allows it, otherwise
     // as few pegs as it allows. Empty when no jump is left.
-    std::vector<int> bestLine(Bits p);
+    std::vector<int> bestLine(Pegs p);
     // Every possible jump, in the order of the move table, with what it keeps within reach.
-    std::vector<JumpVerdict> judgeJumps(Bits p);
+    std::vector<JumpVerdict> judgeJumps(Pegs p);
 
     std::size_t positionsDecided() const { return fewest_.size() + centre_.size(); }
     std::size_t memoryBytes() const { return fewest_.memoryBytes() + centre_.memoryBytes(); }
 
 private:
-    friend std::vector<int> centreLine(Bits p);
+    friend std::vector<int> centreLine(Pegs p);
     // The line to D4 of a position that can get there, one jump at a time from the memo.
-    std::vector<int> walkToCentre(Bits p);
+    std::vector<int> walkToCentre(Pegs p);
     int fewest(const Images& im, int lowerBound);
     bool centre(const Images& im);
     // The possible jumps of p in the order they are tried; returns how many.
-    int orderedJumps(Bits p, const Images& im, int* out) const;
+    int orderedJumps(Pegs p, const Images& im, int* out) const;
 
     detail::KeyTable fewest_;  // canonical position -> fewest pegs
     detail::KeyTable centre_;  // canonical position -> 1 can end in D4, 2 cannot
     std::vector<int> rank_;    // per move id, its place in the trying order
-    Bits feeders_;             // a position with no peg on these cannot end in D4
+    Pegs feeders_;             // a position with no peg on these cannot end in D4
 };
 
 }  // namespace brix::analysis

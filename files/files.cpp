@@ -76,7 +76,7 @@ bool syncFolder(const fs::path& folder) {
 // The folder refused a new name or a rename: not a fault of the content or the disk.
 bool folderRefused(int error) { return error == EACCES || error == EPERM; }
 
-enum class Outcome { Written, FolderRefused, Failed };
+enum class WriteResult { Written, FolderRefused, Failed };
 
 // A new temporary file beside the file, holding the whole content (on the disk when durable)
 // and the old file's mode when there is one. The empty path when it could not be made or
@@ -109,16 +109,16 @@ fs::path writeTemporary(const fs::path& file, std::string_view content, const st
     return {};
 }
 
-Outcome writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
+WriteResult writeBeside(const fs::path& file, std::string_view content, const struct stat* old, Durability durability) {
     const bool durable = durability == Durability::Durable;
     int error = 0;
     const fs::path temp = writeTemporary(file, content, old, durable, error);
-    if (temp.empty()) return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+    if (temp.empty()) return folderRefused(error) ? WriteResult::FolderRefused : WriteResult::Failed;
     if (::rename(temp.c_str(), file.c_str()) == 0)
-        return !durable || syncFolder(file.parent_path()) ? Outcome::Written : Outcome::Failed;
+        return !durable || syncFolder(file.parent_path()) ? WriteResult::Written : WriteResult::Failed;
     error = errno;
     ::unlink(temp.c_str());
-    return folderRefused(error) ? Outcome::FolderRefused : Outcome::Failed;
+    return folderRefused(error) ? WriteResult::FolderRefused : WriteResult::Failed;
 }
 
 // For a folder that takes no new names: the existing plain file itself is rewritten, never
@@ -205,9 +205,9 @@ bool writeFile(const fs::path& file, std::string_view content, Existing existing
     }
     const bool keepMode = replacing && S_ISREG(old.st_mode);
     switch (writeBeside(file, content, keepMode ? &old : nullptr, durability)) {
-    case Outcome::Written: return true;
-    case Outcome::Failed: return false;
-    case Outcome::FolderRefused: return writeInPlace(file, content);
+    case WriteResult::Written: return true;
+    case WriteResult::Failed: return false;
+    case WriteResult::FolderRefused: return writeInPlace(file, content);
     }
     return false;
 }

@@ -34,10 +34,10 @@ int GameRecord::pegsLeft() const { return kHoleCount - 1 - static_cast<int>(line
 
 std::optional<Hole> GameRecord::lastPeg() const {
     if (pegsLeft() != 1) return std::nullopt;
-    analysis::Bits p = analysis::standardStart();
+    analysis::Pegs p = brix::startingPegs();
     for (int id : line) {
         if (id < 0 || id >= kMoveCount) return std::nullopt;
-        p = analysis::applyJump(p, id);
+        p = analysis::afterJump(p, id);
     }
     for (Hole h = 0; h < kHoleCount; ++h)
         if (p == analysis::holeBit(h)) return h;
@@ -45,10 +45,10 @@ std::optional<Hole> GameRecord::lastPeg() const {
 }
 
 bool lineIsPlayable(const std::vector<int>& line) {
-    analysis::Bits p = analysis::standardStart();
+    analysis::Pegs p = brix::startingPegs();
     for (int id : line) {
         if (id < 0 || id >= kMoveCount || !analysis::canJump(p, id)) return false;
-        p = analysis::applyJump(p, id);
+        p = analysis::afterJump(p, id);
     }
     return true;
 }

@@ -26,7 +26,7 @@ std::filesystem::path damagedName(const std::filesystem::path& file, std::int64_
     }
 }
 
-std::string problemText(const Problem& p) {
+std::string faultText(const FaultReport& p) {
     const std::string name = p.file.filename().string();
     std::string what;
     switch (p.fault) {
@@ -70,10 +70,10 @@ std::string problemText(const Problem& p) {
     return text;
 }
 
-Journal::Journal(std::filesystem::path file, Options options, ProblemHandler onProblem)
+Journal::Journal(std::filesystem::path file, Options options, FaultHandler onFault)
     : file_(std::move(file)),
       options_(options),
-      onProblem_(std::move(onProblem)),
+      onFault_(std::move(onFault)),
       writer_([this](Step step, std::stop_token) { take(step); }) {
     writer_.post(Step::Open);
 }
@@ -150,9 +150,9 @@ bool Journal::flush(std::chrono::milliseconds timeout) {
     return settled && healthy_ && games_.empty() && solved_.empty();
 }
 
-std::optional<Problem> Journal::problem() const {
+std::optional<FaultReport> Journal::fault() const {
     std::lock_guard lock(mutex_);
-    return problem_;
+    return fault_;
 }
 
 bool Journal::healthy() const {
@@ -161,13 +161,13 @@ bool Journal::healthy() const {
 }
 
 void Journal::report(const Failure& f, std::optional<std::filesystem::path> keptAs) {
-    Problem p{f.fault, file_, f.detail, std::move(keptAs)};
+    FaultReport p{f.fault, file_, f.detail, std::move(keptAs)};
     {
         std::lock_guard lock(mutex_);
-        if (problem_) return;  // the player is told once
-        problem_ = p;
+        if (fault_) return;  // the player is told once
+        fault_ = p;
     }
-    if (onProblem_) onProblem_(p);
+    if (onFault_) onFault_(p);
 }
 
 namespace {

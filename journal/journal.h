@@ -26,7 +26,7 @@ inline constexpr const char* kJournalFileName = "journal.sqlite";
 std::filesystem::path journalPath(const std::filesystem::path& filesFolder);
 
 // What went wrong with the journal, for the one box that tells the player.
-struct Problem {
+struct FaultReport {
     Fault fault = Fault::Other;
     std::filesystem::path file;
     std::string detail;
@@ -34,7 +34,7 @@ struct Problem {
 };
 
 // The player's words for a problem: what is wrong, where the file is, what still works.
-std::string problemText(const Problem& p);
+std::string faultText(const FaultReport& p);
 
 // A damaged file's new name beside it: "journal-damaged-20261213-063000.sqlite", with a
 // number added when that name is taken.
@@ -56,10 +56,10 @@ public:
         std::chrono::milliseconds busyTimeout{2000};
         std::chrono::milliseconds retryEvery{3000};
     };
-    using ProblemHandler = std::function<void(const Problem&)>;
+    using FaultHandler = std::function<void(const FaultReport&)>;
     using Handle = std::uint64_t;
 
-    Journal(std::filesystem::path file, Options options, ProblemHandler onProblem = {});
+    Journal(std::filesystem::path file, Options options, FaultHandler onFault = {});
     explicit Journal(std::filesystem::path file) : Journal(std::move(file), Options{}) {}
     // Writes what is still waiting (one more try), then ends the thread and waits for it.
     ~Journal();
@@ -87,7 +87,7 @@ public:
     // Waits until everything handed over is written; false when a write failed or the time ran out.
     bool flush(std::chrono::milliseconds timeout);
     // The first problem met, if any.
-    std::optional<Problem> problem() const;
+    std::optional<FaultReport> fault() const;
     // True while the file is open and the last write succeeded.
     bool healthy() const;
 
@@ -118,7 +118,7 @@ private:
 
     const std::filesystem::path file_;
     const Options options_;
-    const ProblemHandler onProblem_;
+    const FaultHandler onFault_;
 
     mutable std::mutex mutex_;
     std::condition_variable idle_;
@@ -130,7 +130,7 @@ private:
     std::deque<Pending> games_;            // changed games, oldest change first, one entry each
     std::deque<SolvedProblem> solved_;
     std::map<Handle, WrittenGame> written_;  // what this program last wrote of each game (ids read by idOf)
-    std::optional<Problem> problem_;
+    std::optional<FaultReport> fault_;
     // Touched by the writer thread only: the open file, the device and inode it had when
     // opened, and whether the last pass left something it could not write.
     std::unique_ptr<Store> store_;

@@ -53,7 +53,7 @@ public:
                         order_.push_back({holeBit(m.from) | holeBit(m.over), holeBit(m.to), id});
                     }
         for (int s = 0; s < kSymmetryCount; ++s) {
-            Bits image[brix::kHoleCount];
+            Pegs image[brix::kHoleCount];
             for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
                 image[h] = holeBit(*brix::holeAt(transformPoint(s, brix::gridPoint(h))));
             for (int byte = 0; byte < 5; ++byte) {
@@ -70,7 +70,7 @@ public:
         }
         centre_ = holeBit(brix::centreHole());
     }
-    std::vector<int> solve(Bits start) {
+    std::vector<int> solve(Pegs start) {
         visited_.clear();
         line_.clear();
         if (search(start, pegCount(start))) std::reverse(line_.begin(), line_.end());
@@ -81,21 +81,21 @@ public:
 
 private:
     struct Jump {
-        Bits need;
-        Bits to;
+        Pegs need;
+        Pegs to;
         int id;
     };
-    Bits canonicalOf(Bits p) const {
-        Bits best = p;
+    Pegs canonicalOf(Pegs p) const {
+        Pegs best = p;
         for (int s = 1; s < kSymmetryCount; ++s) {
             const auto& t = bytes_[static_cast<std::size_t>(s)];
-            const Bits q = t[0][p & 0xff] | t[1][(p >> 8) & 0xff] | t[2][(p >> 16) & 0xff] |
+            const Pegs q = t[0][p & 0xff] | t[1][(p >> 8) & 0xff] | t[2][(p >> 16) & 0xff] |
                            t[3][(p >> 24) & 0xff] | t[4][(p >> 32) & 0xff];
             best = std::min(best, q);
         }
         return best;
     }
-    bool search(Bits p, int pegs) {
+    bool search(Pegs p, int pegs) {
         if (pegs == 1) return p == centre_;
         if (!visited_.insert(canonicalOf(p)).second) return false;
         for (const Jump& j : order_)
@@ -106,10 +106,10 @@ private:
         return false;
     }
     std::vector<Jump> order_;
-    std::array<std::array<std::array<Bits, 256>, 5>, kSymmetryCount> bytes_{};
-    std::unordered_set<Bits> visited_;
+    std::array<std::array<std::array<Pegs, 256>, 5>, kSymmetryCount> bytes_{};
+    std::unordered_set<Pegs> visited_;
     std::vector<int> line_;
-    Bits centre_ = 0;
+    Pegs centre_ = 0;
 };
 
 double peakRssMB() {
@@ -124,14 +124,14 @@ const CentreTable& sharedTable() {
 }
 
 // Positions from random games, all reachable from the standard start, spread over every peg count.
-std::vector<Bits> reachablePositions(std::size_t count) {
+std::vector<Pegs> reachablePositions(std::size_t count) {
     std::mt19937_64 rng(5);
-    std::vector<Bits> out;
+    std::vector<Pegs> out;
     while (out.size() < count) {
-        Bits p = standardStart();
+        Pegs p = startingPegs();
         for (auto jumps = possibleJumps(p); !jumps.empty() && out.size() < count; jumps = possibleJumps(p)) {
             out.push_back(p);
-            p = applyJump(p, jumps[rng() % jumps.size()]);
+            p = afterJump(p, jumps[rng() % jumps.size()]);
         }
     }
     std::shuffle(out.begin(), out.end(), rng);
@@ -141,7 +141,7 @@ std::vector<Bits> reachablePositions(std::size_t count) {
 void SolveStandardStart(benchmark::State& state) {
     for (auto _ : state) {
         Solver solver;  // nothing remembered from the previous round
-        const std::vector<int> line = solver.bestLine(standardStart());
+        const std::vector<int> line = solver.bestLine(startingPegs());
         benchmark::DoNotOptimize(line.data());
         state.counters["positions_decided"] = static_cast<double>(solver.positionsDecided());
     }
@@ -150,7 +150,7 @@ BENCHMARK(SolveStandardStart)->Unit(benchmark::kMillisecond);
 
 void CentreLineStandardStart(benchmark::State& state) {
     for (auto _ : state) {
-        const std::vector<int> line = centreLine(standardStart());
+        const std::vector<int> line = centreLine(startingPegs());
         benchmark::DoNotOptimize(line.data());
     }
 }
@@ -159,7 +159,7 @@ BENCHMARK(CentreLineStandardStart)->Unit(benchmark::kMillisecond);
 void RivalSolveStandardStart(benchmark::State& state) {
     for (auto _ : state) {
         RivalSolver solver;  // its tables are built per solver, as the rival builds them per run
-        const std::vector<int> line = solver.solve(standardStart());
+        const std::vector<int> line = solver.solve(startingPegs());
         benchmark::DoNotOptimize(line.data());
         state.counters["positions_visited"] = static_cast<double>(solver.visited());
     }
@@ -169,7 +169,7 @@ BENCHMARK(RivalSolveStandardStart)->Unit(benchmark::kMillisecond);
 void RivalSolveStandardStartReused(benchmark::State& state) {
     RivalSolver solver;  // tables built once, only the search timed
     for (auto _ : state) {
-        const std::vector<int> line = solver.solve(standardStart());
+        const std::vector<int> line = solver.solve(startingPegs());
         benchmark::DoNotOptimize(line.data());
     }
 }
@@ -223,7 +223,7 @@ BENCHMARK(BuildCentreTable)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void WinningJumps(benchmark::State& state) {
     const CentreTable& table = sharedTable();
-    const std::vector<Bits> positions = reachablePositions(1 << 16);
+    const std::vector<Pegs> positions = reachablePositions(1 << 16);
     std::size_t i = 0;
     int out[brix::kMoveCount];
     for (auto _ : state) {
@@ -284,9 +284,9 @@ int firstSolve(const char* who) {
     std::size_t jumps = 0;
     if (std::strcmp(who, "rival") == 0) {
         RivalSolver solver;
-        jumps = solver.solve(standardStart()).size();
+        jumps = solver.solve(startingPegs()).size();
     } else {
-        jumps = centreLine(standardStart()).size();
+        jumps = centreLine(startingPegs()).size();
     }
     const double us = now() - started;
     const double wallUs = std::chrono::duration<double, std::micro>(std::chrono::steady_clock::now() - wall).count();

@@ -51,9 +51,9 @@ void BM_CoachFiguresAlongRandomGames(benchmark::State& state) {
         std::mt19937 random(20261213);
         std::vector<double> ms;
         double worst = 0;
-        Bits worstPosition = 0;
+        Pegs worstPosition = 0;
         for (int g = 0; g < games; ++g) {
-            Bits p = standardStart();
+            Pegs p = startingPegs();
             for (;;) {
                 const auto start = std::chrono::steady_clock::now();
                 const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; });
@@ -63,7 +63,7 @@ void BM_CoachFiguresAlongRandomGames(benchmark::State& state) {
                 if (took > worst) worst = took, worstPosition = p;
                 const std::vector<int> jumps = possibleJumps(p);
                 if (jumps.empty()) break;
-                p = applyJump(p, jumps[random() % jumps.size()]);
+                p = afterJump(p, jumps[random() % jumps.size()]);
             }
         }
         brix::bench::reportAnswerTimes(state, ms);
@@ -95,16 +95,16 @@ void BM_CoachUpdateFromSolvedTable(benchmark::State& state) {
         std::mt19937 random(20261213);
         std::vector<double> ms;
         double worst = 0, worstCpu = 0;
-        Bits worstPosition = 0;
+        Pegs worstPosition = 0;
         for (int g = 0; g < games; ++g) {
-            Bits p = standardStart();
+            Pegs p = startingPegs();
             std::vector<int> line;
             for (;;) {
                 const double cpuStart = threadCpuMs();
                 const auto start = std::chrono::steady_clock::now();
                 const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; });
                 const auto hint = coach.hint(p);
-                const GameMarks marks = coach.marks(standardStart(), line);
+                const GameMarks marks = coach.marks(startingPegs(), line);
                 const double took = std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
                 benchmark::DoNotOptimize(f);
                 benchmark::DoNotOptimize(hint);
@@ -115,7 +115,7 @@ void BM_CoachUpdateFromSolvedTable(benchmark::State& state) {
                 const std::vector<int> jumps = possibleJumps(p);
                 if (jumps.empty()) break;
                 line.push_back(jumps[random() % jumps.size()]);
-                p = applyJump(p, line.back());
+                p = afterJump(p, line.back());
             }
         }
         brix::bench::reportAnswerTimes(state, ms);
@@ -131,10 +131,10 @@ BENCHMARK(BM_CoachUpdateFromSolvedTable)->Arg(1000)->Iterations(1)->Unit(benchma
 void BM_CoachUpdateOfTheSolversSlowest(benchmark::State& state) {
     Coach coach;
     coach.setSolvedTable(solvedTable());
-    const Bits slow[] = {parsePosition("ooo..ooo.ooooo.oooooooo.ooooooooo").position,
+    const Pegs slow[] = {parsePosition("ooo..ooo.ooooo.oooooooo.ooooooooo").position,
                          parsePosition("ooooooo.oooooo.oooooooo.oooo..oo.").position};
     for (auto _ : state)
-        for (const Bits p : slow) {
+        for (const Pegs p : slow) {
             benchmark::DoNotOptimize(coach.figures(p, [](const CoachFigures&) { return true; }));
             benchmark::DoNotOptimize(coach.hint(p));
         }
@@ -158,7 +158,7 @@ BENCHMARK(BM_SolvedTableRead)->Unit(benchmark::kMillisecond);
 void BM_SolvedTableLookup(benchmark::State& state) {
     const SolvedTable& table = *solvedTable();
     std::mt19937_64 random(7);
-    std::vector<Bits> asked;
+    std::vector<Pegs> asked;
     for (int i = 0; i < 4096; ++i) {
         const int pegs = 1 + static_cast<int>(random() % 32);
         Images im = imagesOf(table.positionAt(pegs, random() % table.sizeAt(pegs)));

@@ -51,13 +51,13 @@ void report(const char* what, std::vector<double> samples) {
 // A game played by random jumps until none is left, as players' games end at all counts.
 std::vector<int> randomGame(std::mt19937& rng) {
     std::vector<int> line;
-    analysis::Bits p = analysis::standardStart();
+    analysis::Pegs p = brix::startingPegs();
     for (;;) {
         const std::vector<int> jumps = analysis::possibleJumps(p);
         if (jumps.empty()) return line;
         const int id = jumps[std::uniform_int_distribution<std::size_t>(0, jumps.size() - 1)(rng)];
         line.push_back(id);
-        p = analysis::applyJump(p, id);
+        p = analysis::afterJump(p, id);
     }
 }
 

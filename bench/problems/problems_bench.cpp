@@ -56,13 +56,13 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         std::mt19937 random(20261213);
         std::vector<double> ms;
         double worst = 0;
-        Bits worstPosition = 0;
+        Pegs worstPosition = 0;
         std::string worstProblem;
         int capped = 0;
         for (int g = 0; g < games; ++g) {
             const Problem& problem = problems[static_cast<std::size_t>(g) % problems.size()];
             coach.followGoal(problem.goal);
-            Bits p = problem.start;
+            Pegs p = problem.start;
             for (;;) {
                 const auto start = std::chrono::steady_clock::now();
                 const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; },
@@ -74,7 +74,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
                 const std::vector<int> jumps = possibleJumps(p);
                 if (jumps.empty()) break;
-                p = applyJump(p, jumps[random() % jumps.size()]);
+                p = afterJump(p, jumps[random() % jumps.size()]);
             }
         }
         brix::bench::reportAnswerTimes(state, ms);

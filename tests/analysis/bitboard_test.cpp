@@ -14,12 +14,12 @@ using namespace brix::analysis;
 namespace {
 
 // Positions with every peg count, drawn from a fixed seed.
-std::vector<Bits> samplePositions() {
+std::vector<Pegs> samplePositions() {
     std::mt19937_64 rng(7);
-    std::vector<Bits> out{standardStart(), centreOnly(), kBoardMask, holeBit(0), holeBit(32)};
+    std::vector<Pegs> out{startingPegs(), centreOnly(), kBoardMask, holeBit(0), holeBit(32)};
     for (int i = 0; i < 400; ++i) {
         const int keep = 1 + static_cast<int>(rng() % 32);
-        Bits p = 0;
+        Pegs p = 0;
         while (pegCount(p) < keep) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
         out.push_back(p);
     }
@@ -29,60 +29,60 @@ std::vector<Bits> samplePositions() {
 }  // namespace
 
 TEST(Bitboard, StartAndCentreComeFromTheRulesCore) {
-    EXPECT_EQ(pegCount(standardStart()), 32);
-    EXPECT_EQ(standardStart() | centreOnly(), kBoardMask);
+    EXPECT_EQ(pegCount(startingPegs()), 32);
+    EXPECT_EQ(startingPegs() | centreOnly(), kBoardMask);
     EXPECT_EQ(centreOnly(), holeBit(*brix::holeFromName("D4")));
 }
 
 TEST(Bitboard, TheFastJumpMasksFindExactlyTheJumpsOfTheMoveTable) {
     const Geometry& geo = Geometry::get();
-    for (Bits p : samplePositions()) {
-        std::set<Bits> fast;
+    for (Pegs p : samplePositions()) {
+        std::set<Pegs> fast;
         const Images im = imagesOf(p);
         const Geometry::JumpMasks jm = geo.jumps(p, im[Geometry::kTurn]);
         for (int group = 0; group < 4; ++group)
-            for (Bits m = jm.from[static_cast<std::size_t>(group)]; m; m &= m - 1) {
+            for (Pegs m = jm.from[static_cast<std::size_t>(group)]; m; m &= m - 1) {
                 const int id = geo.jumpId(group, __builtin_ctzll(m));
                 ASSERT_GE(id, 0);
                 EXPECT_TRUE(canJump(p, id)) << jumpText(id);
-                fast.insert(applyJump(p, id));
+                fast.insert(afterJump(p, id));
             }
-        const std::vector<Bits> slow = brute::children(p);
-        EXPECT_EQ(fast, std::set<Bits>(slow.begin(), slow.end()));
+        const std::vector<Pegs> slow = brute::children(p);
+        EXPECT_EQ(fast, std::set<Pegs>(slow.begin(), slow.end()));
         EXPECT_EQ(possibleJumps(p).size(), slow.size());
     }
 }
 
 TEST(Bitboard, ImagesAndCanonicalFormsAgreeWithTurningTheGrid) {
-    for (Bits p : samplePositions()) {
-        const std::set<Bits> orbit = brute::orbit(p);
+    for (Pegs p : samplePositions()) {
+        const std::set<Pegs> orbit = brute::orbit(p);
         const Images im = imagesOf(p);
-        EXPECT_EQ(std::set<Bits>(im.begin(), im.end()), orbit);
+        EXPECT_EQ(std::set<Pegs>(im.begin(), im.end()), orbit);
         EXPECT_EQ(canonical(p), *orbit.begin());
         EXPECT_EQ(orbitSize(p), static_cast<int>(orbit.size()));
-        for (Bits image : orbit) EXPECT_EQ(canonical(image), canonical(p));
+        for (Pegs image : orbit) EXPECT_EQ(canonical(image), canonical(p));
     }
-    EXPECT_EQ(orbitSize(standardStart()), 1);
+    EXPECT_EQ(orbitSize(startingPegs()), 1);
     EXPECT_EQ(orbitSize(holeBit(*brix::holeFromName("A1"))), 8);
     EXPECT_EQ(orbitSize(holeBit(*brix::holeFromName("D1"))), 4);
 }
 
 TEST(Bitboard, AChildsKeyFromItsParentsImagesIsItsCanonicalForm) {
     const Geometry& geo = Geometry::get();
-    for (Bits p : samplePositions()) {
+    for (Pegs p : samplePositions()) {
         const Images im = imagesOf(p);
         for (int id : possibleJumps(p))
-            EXPECT_EQ(detail::childKey(im, geo.moveImages(id)), canonical(applyJump(p, id))) << jumpText(id);
+            EXPECT_EQ(detail::childKey(im, geo.moveImages(id)), canonical(afterJump(p, id))) << jumpText(id);
     }
 }
 
 TEST(Bitboard, GradesDependOnlyOnThePositionUpToSymmetryAndJumpsMoveThemByOneClass) {
     const detail::Grading& grading = detail::Grading::get();
-    for (Bits p : samplePositions()) {
-        for (Bits image : imagesOf(p)) EXPECT_EQ(grading.gradeOf(image), grading.gradeOf(p));
+    for (Pegs p : samplePositions()) {
+        for (Pegs image : imagesOf(p)) EXPECT_EQ(grading.gradeOf(image), grading.gradeOf(p));
         const auto children = grading.childGrades(grading.gradeOf(p));
         for (int id : possibleJumps(p)) {
-            const int g = grading.gradeOf(applyJump(p, id));
+            const int g = grading.gradeOf(afterJump(p, id));
             EXPECT_NE(std::find(children.begin(), children.end(), g), children.end());
             const auto parents = grading.parentGrades(g);
             EXPECT_NE(std::find(parents.begin(), parents.end(), grading.gradeOf(p)), parents.end());
@@ -107,7 +107,7 @@ TEST(Bitboard, JumpsReadAsFromAndLandingHole) {
 
 // The symmetry tables against a walk over the holes.
 TEST(Bitboard, TheSymmetryTablesAgreeWithTheHoles) {
-    for (Bits p : {standardStart(), Bits{0x123456789}, Bits{0x1f0f0f0f0} & kBoardMask})
+    for (Pegs p : {startingPegs(), Pegs{0x123456789}, Pegs{0x1f0f0f0f0} & kBoardMask})
         EXPECT_EQ(imagesByHoles(p), imagesOf(p));
     for (int s = 0; s < kSymmetryCount; ++s)
         for (brix::Hole h = 0; h < brix::kHoleCount; ++h)

@@ -24,18 +24,18 @@ namespace {
 // 22 pegs: the board cut into 11 lines of three holes, two pegs and a gap in each, so eleven
 // jumps that never meet turn it into its own complement. Without symmetry, and with a table
 // of about two thousand positions, small enough to build under the sanitizers.
-Bits tiledStart() {
+Pegs tiledStart() {
     const ParsedPosition p = parsePosition("  oo./  .oo/.o.ooo./oooo.oo/o.oo..o/  oo./  .oo");
     EXPECT_TRUE(p.ok) << p.error;
     return p.position;
 }
 
 // Whether p reaches one of the targets in the jumps it has to spare: a plain search.
-bool reachesAny(Bits p, const std::set<Bits>& targets, int targetPegs, std::map<Bits, bool>& memo) {
+bool reachesAny(Pegs p, const std::set<Pegs>& targets, int targetPegs, std::map<Pegs, bool>& memo) {
     if (brix::analysis::pegCount(p) == targetPegs) return targets.count(p) > 0;
     if (auto it = memo.find(p); it != memo.end()) return it->second;
     bool can = false;
-    for (Bits c : brute::children(p))
+    for (Pegs c : brute::children(p))
         if (reachesAny(c, targets, targetPegs, memo)) {
             can = true;
             break;
@@ -47,12 +47,12 @@ bool reachesAny(Bits p, const std::set<Bits>& targets, int targetPegs, std::map<
 }  // namespace
 
 TEST(CentreTable, ASmallStartsTableAgreesWithAPlainSearchNearItsFinish) {
-    const Bits start = tiledStart();
+    const Pegs start = tiledStart();
     ASSERT_EQ(pegCount(start), 22);
     ASSERT_EQ(orbitSize(start), 8);
     const CentreTable table = CentreTable::buildFor(start);
-    std::set<Bits> finishes;
-    for (Bits image : brute::orbit(start)) finishes.insert(~image & kBoardMask);
+    std::set<Pegs> finishes;
+    for (Pegs image : brute::orbit(start)) finishes.insert(~image & kBoardMask);
 
     // A position can reach the finish exactly when its complement can, so the levels pair up.
     for (int n = 11; n <= 22; ++n) {
@@ -66,17 +66,17 @@ TEST(CentreTable, ASmallStartsTableAgreesWithAPlainSearchNearItsFinish) {
     // Random games from the start, half of them keeping to the table's winning jumps. Every
     // position met is reachable, and from 14 pegs down a plain search decides the question.
     std::mt19937_64 rng(8);
-    std::map<Bits, bool> memo;
+    std::map<Pegs, bool> memo;
     int checked = 0, winnable = 0;
     for (int game = 0; game < 200; ++game) {
-        Bits p = start;
+        Pegs p = start;
         while (pegCount(p) > 11) {
             const std::vector<int> jumps = possibleJumps(p);
             if (jumps.empty()) break;
             const std::vector<int> winning = table.winningJumps(p);
             std::vector<int> expected;
             for (int id : jumps)
-                if (table.canFinish(applyJump(p, id))) expected.push_back(id);
+                if (table.canFinish(afterJump(p, id))) expected.push_back(id);
             EXPECT_EQ(winning, expected);
             EXPECT_EQ(table.canFinish(p), !winning.empty());
             if (pegCount(p) <= 14) {
@@ -87,7 +87,7 @@ TEST(CentreTable, ASmallStartsTableAgreesWithAPlainSearchNearItsFinish) {
                 winnable += can;
             }
             const bool keep = game % 2 == 0 && !winning.empty();
-            p = applyJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
+            p = afterJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
         }
     }
     EXPECT_GT(checked, 200);
@@ -98,7 +98,7 @@ TEST(CentreTable, ASmallStartsTableAgreesWithAPlainSearchNearItsFinish) {
 TEST(CentreTable, TakesOnlyStartsOfSeventeenPegsOrMore) {
     EXPECT_THROW(CentreTable::buildFor(centreOnly()), std::invalid_argument);
     EXPECT_THROW(CentreTable::buildFor(kBoardMask), std::invalid_argument);
-    EXPECT_THROW(CentreTable::buildFor(standardStart() | (Bits{1} << 40)), std::invalid_argument);
+    EXPECT_THROW(CentreTable::buildFor(startingPegs() | (Pegs{1} << 40)), std::invalid_argument);
 }
 
 // A stop asked for before the build, or while it runs on another thread, ends it with no table:
@@ -138,17 +138,17 @@ TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
     EXPECT_EQ(table.size(), total);
     EXPECT_EQ(table.sizeAt(32), 1u);
     EXPECT_EQ(table.sizeAt(1), 1u);
-    EXPECT_TRUE(table.canFinish(standardStart()));
+    EXPECT_TRUE(table.canFinish(startingPegs()));
     EXPECT_TRUE(table.canFinish(centreOnly()));
     EXPECT_FALSE(table.canFinish(holeBit(0)));
 
     // Every jump of a solution keeps D4 within reach.
     Solver solver;
-    Bits p = standardStart();
+    Pegs p = startingPegs();
     for (int id : solver.bestLine(p)) {
         const std::vector<int> winning = table.winningJumps(p);
         EXPECT_NE(std::find(winning.begin(), winning.end(), id), winning.end()) << jumpText(id);
-        p = applyJump(p, id);
+        p = afterJump(p, id);
         EXPECT_TRUE(table.canFinish(p));
     }
     EXPECT_EQ(p, centreOnly());
@@ -158,7 +158,7 @@ TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
     std::mt19937_64 rng(21);
     int winnable = 0, lost = 0;
     for (int game = 0; game < 30; ++game) {
-        p = standardStart();
+        p = startingPegs();
         for (auto jumps = possibleJumps(p); !jumps.empty(); jumps = possibleJumps(p)) {
             if (pegCount(p) <= 13) {
                 SCOPED_TRACE(positionLine(p));
@@ -166,13 +166,13 @@ TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
                 EXPECT_EQ(table.canFinish(p), can);
                 std::vector<int> expected;
                 for (int id : jumps)
-                    if (solver.canEndInCentre(applyJump(p, id))) expected.push_back(id);
+                    if (solver.canEndInCentre(afterJump(p, id))) expected.push_back(id);
                 EXPECT_EQ(table.winningJumps(p), expected);
                 (can ? winnable : lost) += 1;
             }
             const std::vector<int> winning = table.winningJumps(p);
             const bool keep = game % 2 == 0 && !winning.empty();
-            p = applyJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
+            p = afterJump(p, keep ? winning[rng() % winning.size()] : jumps[rng() % jumps.size()]);
         }
         // A finished game that ends anywhere but D4 has no way left to D4.
         EXPECT_EQ(table.canFinish(p), p == centreOnly());
@@ -185,7 +185,7 @@ TEST(DenseLevels, EveryPositionHasItsOwnBitAndComesBackOut) {
     // All positions of three pegs, whatever their class, and a random sample of fifteen.
     for (const int pegs : {3, 15}) {
         detail::DenseLevelSet set(pegs);
-        std::set<Bits> inserted;
+        std::set<Pegs> inserted;
         std::mt19937_64 rng(static_cast<std::uint64_t>(pegs));
         if (pegs == 3) {
             for (int a = 0; a < brix::kHoleCount; ++a)
@@ -193,17 +193,17 @@ TEST(DenseLevels, EveryPositionHasItsOwnBitAndComesBackOut) {
                     for (int c = b + 1; c < brix::kHoleCount; ++c) inserted.insert(holeBit(a) | holeBit(b) | holeBit(c));
         } else {
             while (inserted.size() < 20000) {
-                Bits p = 0;
+                Pegs p = 0;
                 while (pegCount(p) < pegs) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
                 inserted.insert(p);
             }
         }
-        for (const Bits p : inserted) set.insert(p);
-        std::set<Bits> out;
-        set.forEach([&](Bits p) { EXPECT_TRUE(out.insert(p).second) << p; });
+        for (const Pegs p : inserted) set.insert(p);
+        std::set<Pegs> out;
+        set.forEach([&](Pegs p) { EXPECT_TRUE(out.insert(p).second) << p; });
         EXPECT_EQ(out, inserted) << pegs;
         for (int i = 0; i < 2000; ++i) {
-            Bits p = 0;
+            Pegs p = 0;
             while (pegCount(p) < pegs) p |= holeBit(static_cast<int>(rng() % brix::kHoleCount));
             EXPECT_EQ(set.contains(p), inserted.count(p) == 1) << p;
         }

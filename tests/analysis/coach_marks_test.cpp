@@ -17,9 +17,9 @@ std::vector<int> jumps(const std::string& text) {
     return game.jumps;
 }
 
-Bits after(std::vector<int> line, std::size_t n) {
-    Bits p = standardStart();
-    for (std::size_t i = 0; i < n; ++i) p = applyJump(p, line[i]);
+Pegs after(std::vector<int> line, std::size_t n) {
+    Pegs p = startingPegs();
+    for (std::size_t i = 0; i < n; ++i) p = afterJump(p, line[i]);
     return p;
 }
 
@@ -50,18 +50,18 @@ TEST(CoachMarks, KnownGamesAreMarkedAtTheJumpThatLostTheFinish) {
     };
     for (const Case& c : {Case{0, {}}, Case{7, {}}, Case{8, {8, 8}}, Case{10, {8, 8}}}) {
         SCOPED_TRACE(c.played);
-        EXPECT_EQ(coach.marks(standardStart(), {lost.begin(), lost.begin() + static_cast<long>(c.played)}), c.expected);
+        EXPECT_EQ(coach.marks(startingPegs(), {lost.begin(), lost.begin() + static_cast<long>(c.played)}), c.expected);
     }
     const std::vector<int> d1 = jumps(kEndsInD1);
     ASSERT_EQ(after(d1, d1.size()), holeBit(*brix::holeFromName("D1")));
-    EXPECT_EQ(coach.marks(standardStart(), d1), (GameMarks{31, std::nullopt}));
-    EXPECT_EQ(coach.marks(standardStart(), {d1.begin(), d1.end() - 1}), GameMarks{});
+    EXPECT_EQ(coach.marks(startingPegs(), d1), (GameMarks{31, std::nullopt}));
+    EXPECT_EQ(coach.marks(startingPegs(), {d1.begin(), d1.end() - 1}), GameMarks{});
 }
 
 // Without the table the solver decides the same marks; from a later start, so it stays quick.
 TEST(CoachMarks, TheSolverMarksAGameAsTheTableDoes) {
     const std::vector<int> lost = jumps(kLostAtEight);
-    const Bits start = after(lost, 5);
+    const Pegs start = after(lost, 5);
     Coach solverOnly;
     EXPECT_EQ(solverOnly.marks(start, {lost.begin() + 5, lost.end()}), (GameMarks{3, 3}));
 }
@@ -72,22 +72,22 @@ TEST(CoachMarks, FiguresHintsAndLinesFromTheTableMatchTheSolvers) {
     const std::vector<int> lost = jumps(kLostAtEight);
     const std::vector<int> d1 = jumps(kEndsInD1);
     auto all = [](const CoachFigures&) { return true; };
-    for (const Bits p : {after(d1, 14), after(d1, 20), after(lost, 10), after(d1, 30)}) {
+    for (const Pegs p : {after(d1, 14), after(d1, 20), after(lost, 10), after(d1, 30)}) {
         SCOPED_TRACE(positionLine(p));
         const CoachFigures a = fromTable.figures(p, all), b = solverOnly.figures(p, all);
-        EXPECT_EQ(a.centre, b.centre);
+        EXPECT_EQ(a.goal, b.goal);
         EXPECT_EQ(a.onePeg, b.onePeg);
         EXPECT_EQ(a.bestFinish, b.bestFinish);
         EXPECT_EQ(a.jumpsKeepingOne, b.jumpsKeepingOne);
         const auto hint = fromTable.hint(p);
         ASSERT_TRUE(hint.has_value());
-        EXPECT_EQ(hint->move, solverOnly.hint(p)->move);
+        EXPECT_EQ(hint->jump, solverOnly.hint(p)->jump);
         // The table's line reaches the best finish: one peg in D4 where it can.
-        Bits end = p;
-        for (const int id : fromTable.solution(p)) end = applyJump(end, id);
+        Pegs end = p;
+        for (const int id : fromTable.solution(p)) end = afterJump(end, id);
         EXPECT_TRUE(possibleJumps(end).empty());
         EXPECT_EQ(pegCount(end), *a.bestFinish);
-        if (*a.centre) {
+        if (*a.goal) {
             EXPECT_EQ(end, centreOnly());
         }
     }

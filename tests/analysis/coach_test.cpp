@@ -23,24 +23,24 @@ struct Plain {
 
 class PlainSearch {
 public:
-    Plain of(Bits p) {
+    Plain of(Pegs p) {
         Plain plain;
         plain.fewest = brute::fewestPegs(p, fewest_);
         plain.centre = brute::canEndAt(p, centreOnly(), centre_);
         if (plain.fewest == 1)
-            for (Bits child : brute::children(p)) plain.jumpsKeepingOne += brute::fewestPegs(child, fewest_) == 1;
+            for (Pegs child : brute::children(p)) plain.jumpsKeepingOne += brute::fewestPegs(child, fewest_) == 1;
         return plain;
     }
-    int fewest(Bits p) { return brute::fewestPegs(p, fewest_); }
-    bool centre(Bits p) { return brute::canEndAt(p, centreOnly(), centre_); }
+    int fewest(Pegs p) { return brute::fewestPegs(p, fewest_); }
+    bool centre(Pegs p) { return brute::canEndAt(p, centreOnly(), centre_); }
 
 private:
-    std::map<Bits, int> fewest_;
-    std::map<Bits, bool> centre_;
+    std::map<Pegs, int> fewest_;
+    std::map<Pegs, bool> centre_;
 };
 
 // Asks for the figures and keeps every step the coach reported on the way.
-std::vector<CoachFigures> figuresStepByStep(Coach& coach, Bits p, CoachFigures& last) {
+std::vector<CoachFigures> figuresStepByStep(Coach& coach, Pegs p, CoachFigures& last) {
     std::vector<CoachFigures> steps;
     last = coach.figures(p, [&](const CoachFigures& f) {
         steps.push_back(f);
@@ -51,14 +51,14 @@ std::vector<CoachFigures> figuresStepByStep(Coach& coach, Bits p, CoachFigures& 
 
 // The figures the coach gives of p agree with the plain search, and came in step by step: a
 // figure once shown never changes, and the last step is the whole answer.
-void expectFiguresOf(Coach& coach, PlainSearch& plain, Bits p) {
+void expectFiguresOf(Coach& coach, PlainSearch& plain, Pegs p) {
     SCOPED_TRACE(positionLine(p));
     CoachFigures f;
     const std::vector<CoachFigures> steps = figuresStepByStep(coach, p, f);
     const Plain want = plain.of(p);
     EXPECT_EQ(f.pegs, pegCount(p));
     EXPECT_EQ(f.jumpsNow, static_cast<int>(brute::children(p).size()));
-    EXPECT_EQ(f.centre, want.centre);
+    EXPECT_EQ(f.goal, want.centre);
     EXPECT_EQ(f.onePeg, want.fewest == 1);
     EXPECT_EQ(f.bestFinish, want.fewest);
     EXPECT_EQ(f.jumpsKeepingOne, want.jumpsKeepingOne);
@@ -69,8 +69,8 @@ void expectFiguresOf(Coach& coach, PlainSearch& plain, Bits p) {
         const CoachFigures& s = steps[i];
         EXPECT_EQ(s.pegs, f.pegs);
         EXPECT_EQ(s.jumpsNow, f.jumpsNow);
-        if (s.centre) {
-            EXPECT_EQ(s.centre, f.centre);
+        if (s.goal) {
+            EXPECT_EQ(s.goal, f.goal);
         }
         if (s.onePeg) {
             EXPECT_EQ(s.onePeg, f.onePeg);
@@ -83,21 +83,21 @@ void expectFiguresOf(Coach& coach, PlainSearch& plain, Bits p) {
         }
         if (i > 0) {
             const CoachFigures& before = steps[i - 1];
-            EXPECT_TRUE(!before.centre || s.centre);
+            EXPECT_TRUE(!before.goal || s.goal);
             EXPECT_TRUE(!before.onePeg || s.onePeg);
             EXPECT_TRUE(!before.bestFinish || s.bestFinish);
             EXPECT_TRUE(!before.jumpsKeepingOne || s.jumpsKeepingOne);
         }
     }
     const CoachFigures& lastStep = steps.back();
-    EXPECT_EQ(lastStep.centre, f.centre);
+    EXPECT_EQ(lastStep.goal, f.goal);
     EXPECT_EQ(lastStep.onePeg, f.onePeg);
     EXPECT_EQ(lastStep.bestFinish, f.bestFinish);
     EXPECT_EQ(lastStep.jumpsKeepingOne, f.jumpsKeepingOne);
 }
 
 // The hint's jump keeps the best finish the position has, and says which.
-void expectHintOf(Coach& coach, PlainSearch& plain, Bits p) {
+void expectHintOf(Coach& coach, PlainSearch& plain, Pegs p) {
     SCOPED_TRACE(positionLine(p));
     const std::optional<CoachHint> hint = coach.hint(p);
     const std::vector<int> jumps = possibleJumps(p);
@@ -106,19 +106,19 @@ void expectHintOf(Coach& coach, PlainSearch& plain, Bits p) {
         return;
     }
     ASSERT_TRUE(hint);
-    ASSERT_NE(std::find(jumps.begin(), jumps.end(), hint->move), jumps.end()) << hint->move;
-    const Bits after = applyJump(p, hint->move);
+    ASSERT_NE(std::find(jumps.begin(), jumps.end(), hint->jump), jumps.end()) << hint->jump;
+    const Pegs after = afterJump(p, hint->jump);
     const Plain want = plain.of(p);
     EXPECT_EQ(hint->fewestPegs, want.fewest);
     if (want.centre) {
-        EXPECT_EQ(hint->keeps, CoachHint::Keeps::Centre);
-        EXPECT_TRUE(plain.centre(after)) << jumpText(hint->move);
+        EXPECT_EQ(hint->keeps, CoachHint::Keeps::Goal);
+        EXPECT_TRUE(plain.centre(after)) << jumpText(hint->jump);
     } else if (want.fewest == 1) {
         EXPECT_EQ(hint->keeps, CoachHint::Keeps::OnePeg);
-        EXPECT_EQ(plain.fewest(after), 1) << jumpText(hint->move);
+        EXPECT_EQ(plain.fewest(after), 1) << jumpText(hint->jump);
     } else {
         EXPECT_EQ(hint->keeps, CoachHint::Keeps::Fewest);
-        EXPECT_EQ(plain.fewest(after), want.fewest) << jumpText(hint->move);
+        EXPECT_EQ(plain.fewest(after), want.fewest) << jumpText(hint->jump);
     }
 }
 
@@ -128,7 +128,7 @@ TEST(Coach, FiguresAndHintsAgreeWithAPlainSearch) {
     Coach coach;
     PlainSearch plain;
     int centre = 0, onePegElsewhere = 0, more = 0;
-    for (Bits p : brute::smallPositions()) {
+    for (Pegs p : brute::smallPositions()) {
         expectFiguresOf(coach, plain, p);
         expectHintOf(coach, plain, p);
         const Plain want = plain.of(p);
@@ -146,7 +146,7 @@ TEST(Coach, AnswersAboutTheSameWhenASmallMemoryCapMakesItStartAfresh) {
     // A cap of nothing: the solver starts afresh before every question.
     Coach coach(0);
     PlainSearch plain;
-    const std::vector<Bits> positions = brute::smallPositions();
+    const std::vector<Pegs> positions = brute::smallPositions();
     for (std::size_t i = 0; i < positions.size(); i += 7) {
         expectFiguresOf(coach, plain, positions[i]);
         expectHintOf(coach, plain, positions[i]);
@@ -156,7 +156,7 @@ TEST(Coach, AnswersAboutTheSameWhenASmallMemoryCapMakesItStartAfresh) {
 TEST(Coach, StopsAtTheFirstStepThatSaysTheAnswerIsNoLongerWanted) {
     Coach coach;
     // After a first jump into D4 every figure takes a search.
-    const Bits p = applyJump(standardStart(), possibleJumps(standardStart())[0]);
+    const Pegs p = afterJump(startingPegs(), possibleJumps(startingPegs())[0]);
     int steps = 0;
     const CoachFigures cut = coach.figures(p, [&](const CoachFigures&) {
         ++steps;
@@ -165,7 +165,7 @@ TEST(Coach, StopsAtTheFirstStepThatSaysTheAnswerIsNoLongerWanted) {
     const auto nothingPastTheFirstStep = [&](const CoachFigures& f) {
         EXPECT_EQ(f.pegs, 31);
         EXPECT_EQ(f.jumpsNow, static_cast<int>(possibleJumps(p).size()));
-        EXPECT_FALSE(f.centre);
+        EXPECT_FALSE(f.goal);
         EXPECT_FALSE(f.onePeg);
         EXPECT_FALSE(f.bestFinish);
         EXPECT_FALSE(f.jumpsKeepingOne);
@@ -192,7 +192,7 @@ TEST(Coach, WithTheCentreTableAnswersAsTheSearchDoesForThePositionsOfGames) {
     coach.setCentreTable(std::make_shared<const CentreTable>(CentreTable::build()));
     ASSERT_TRUE(coach.hasCentreTable());
     PlainSearch plain;
-    for (Bits p : brute::smallPositionsOfGames()) {
+    for (Pegs p : brute::smallPositionsOfGames()) {
         expectFiguresOf(coach, plain, p);
         expectHintOf(coach, plain, p);
     }

@@ -16,12 +16,12 @@ namespace {
 
 // A start of 12 pegs on the way of a solution from the standard start: asymmetric, with
 // finishes in D4 among its descendants and many dead ends.
-Bits smallStart() {
-    Bits p = standardStart();
+Pegs smallStart() {
+    Pegs p = startingPegs();
     Solver solver;
     for (int id : solver.bestLine(p)) {
         if (pegCount(p) == 12) break;
-        p = applyJump(p, id);
+        p = afterJump(p, id);
     }
     return p;
 }
@@ -32,15 +32,15 @@ struct Expected {
 };
 
 // Figures per peg count: positions reachable from any image of the start, and games from the start itself.
-std::map<int, Expected> bruteFigures(Bits start, int stopAt, bool centre) {
-    const std::set<Bits> images = brute::orbit(start);
+std::map<int, Expected> bruteFigures(Pegs start, int stopAt, bool centre) {
+    const std::set<Pegs> images = brute::orbit(start);
     const brute::Levels all = brute::breadthFirst({images.begin(), images.end()}, stopAt);
     const brute::Levels own = brute::breadthFirst({start}, stopAt);
-    std::map<Bits, bool> memo;
+    std::map<Pegs, bool> memo;
     std::map<int, Expected> out;
     for (const auto& [pegs, level] : all.paths) {
         Expected& e = out[pegs];
-        std::set<Bits> canonical;
+        std::set<Pegs> canonical;
         for (const auto& [p, n] : level) {
             canonical.insert(brute::smallestImage(p));
             ++e.positionsRaw;
@@ -49,7 +49,7 @@ std::map<int, Expected> bruteFigures(Bits start, int stopAt, bool centre) {
             if (centre && brute::canEndAt(p, centreOnly(), memo)) ++e.centreRaw;
         }
         e.positions = canonical.size();
-        for (Bits c : canonical) {
+        for (Pegs c : canonical) {
             if (brute::children(c).empty()) ++e.deadEnds;
             if (centre && brute::canEndAt(c, centreOnly(), memo)) ++e.centre;
         }
@@ -85,7 +85,7 @@ TEST(Counter, TheFirstLevelsOfTheStandardStartMatchAPlainSearch) {
     options.stopAtPegs = 25;
     const CountReport r = countPositions(options);
     ASSERT_EQ(r.levels.size(), 8u);
-    expectLevels(r, bruteFigures(standardStart(), 25, false), false);
+    expectLevels(r, bruteFigures(startingPegs(), 25, false), false);
     // Whether a position can end in D4 needs the levels below, which a partial count lacks.
     for (const LevelCount& lc : r.levels) EXPECT_FALSE(lc.centreKnown);
     EXPECT_FALSE(r.centreKnown);
@@ -94,7 +94,7 @@ TEST(Counter, TheFirstLevelsOfTheStandardStartMatchAPlainSearch) {
 }
 
 TEST(Counter, ASmallStartCountsPositionsGamesAndCentreFinishesLikeAPlainSearch) {
-    const Bits start = smallStart();
+    const Pegs start = smallStart();
     ASSERT_EQ(orbitSize(start), 8) << "the test wants a start without symmetry";
     CountOptions options;
     options.start = start;
@@ -143,7 +143,7 @@ TEST(Counter, RejectsAnEmptyStartAndPegsOffTheBoard) {
     empty.start = 0;
     EXPECT_THROW(countPositions(empty), std::invalid_argument);
     CountOptions off;
-    off.start = standardStart() | (Bits{1} << 40);
+    off.start = startingPegs() | (Pegs{1} << 40);
     EXPECT_THROW(countPositions(off), std::invalid_argument);
 }
 

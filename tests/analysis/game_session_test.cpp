@@ -12,7 +12,7 @@ namespace brix::analysis {
 namespace {
 
 const std::vector<int>& winningLine() {
-    static const std::vector<int> line = Solver().bestLine(standardStart());
+    static const std::vector<int> line = Solver().bestLine(startingPegs());
     return line;
 }
 
@@ -50,7 +50,7 @@ TEST(GameSession, EachChangeIsToldOnceWithItsKindLineAndHelp) {
     s.beginNew();
     h.take();
     const std::vector<int>& win = winningLine();
-    const int aHint = possibleJumps(applyJump(applyJump(applyJump(standardStart(), win[0]), win[1]), win[2]))[0];
+    const int aHint = possibleJumps(afterJump(afterJump(afterJump(startingPegs(), win[0]), win[1]), win[2]))[0];
 
     struct Step {
         const char* what;
@@ -136,7 +136,7 @@ TEST(GameSession, AProblemEndsSolvedAtItsGoalAndStuckShortOfIt) {
     const std::vector<int> solution = GoalSolver(plus.goal).line(plus.start);
     // The first jump each time, until none is left: this line misses the goal.
     std::vector<int> stuck;
-    for (Bits p = plus.start; !possibleJumps(p).empty(); p = applyJump(p, possibleJumps(p)[0]))
+    for (Pegs p = plus.start; !possibleJumps(p).empty(); p = afterJump(p, possibleJumps(p)[0]))
         stuck.push_back(possibleJumps(p)[0]);
 
     struct Case {
@@ -161,8 +161,8 @@ TEST(GameSession, AProblemEndsSolvedAtItsGoalAndStuckShortOfIt) {
         EXPECT_EQ(s.game().pegs(), plus.start) << c.what;
         EXPECT_EQ(s.end(), GameEnd::Playing) << c.what;
     }
-    if (Bits p = plus.start; true) {
-        for (int id : stuck) p = applyJump(p, id);
+    if (Pegs p = plus.start; true) {
+        for (int id : stuck) p = afterJump(p, id);
         ASSERT_FALSE(plus.goal.reachedBy(p));  // the stuck line really misses
     }
 
@@ -171,7 +171,7 @@ TEST(GameSession, AProblemEndsSolvedAtItsGoalAndStuckShortOfIt) {
     s.beginNew();  // the standard game again: no goal
     EXPECT_EQ(s.problem(), std::nullopt);
     EXPECT_EQ(s.goal(), std::nullopt);
-    EXPECT_EQ(s.game().pegs(), standardStart());
+    EXPECT_EQ(s.game().pegs(), startingPegs());
 }
 
 TEST(GameSession, AReplayedGameTellsNoEndAndBecomesTheOwnGameOffItsLine) {
@@ -180,7 +180,7 @@ TEST(GameSession, AReplayedGameTellsNoEndAndBecomesTheOwnGameOffItsLine) {
     const std::vector<int>& win = winningLine();
     s.beginReplay(win);
     EXPECT_EQ(s.origin(), GameOrigin::Replayed);
-    EXPECT_EQ(s.game().pegs(), standardStart());
+    EXPECT_EQ(s.game().pegs(), startingPegs());
     EXPECT_EQ(s.game().history().redoLine(), win);
 
     s.goTo(win.size());

@@ -14,7 +14,7 @@ using namespace brix::analysis;
 
 TEST(GameText, AWrittenGameReadsBackToTheSameJumpsAndPosition) {
     Solver solver;
-    const std::vector<int> line = solver.bestLine(standardStart());
+    const std::vector<int> line = solver.bestLine(startingPegs());
     ASSERT_EQ(line.size(), 31u);
     const std::string text = gameText(line);
     EXPECT_EQ(text.substr(0, 12), "   1. " + jumpText(line[0]).substr(0, 5) + "\n");
@@ -66,7 +66,7 @@ const char* const kPlusGame =
     "   1. C4-A2\n"
     "   2. E4-C4\n";
 
-Bits plusStart() { return parsePosition("  .../  .o./...o.../.ooooo./...o.../  .o./  ...").position; }
+Pegs plusStart() { return parsePosition("  .../  .o./...o.../.ooooo./...o.../  .o./  ...").position; }
 
 TEST(GameText, AGameOfItsOwnStartAndGoalIsWrittenAndReadBack) {
     const ParsedGame plus = parseGame(kPlusGame);
@@ -76,8 +76,8 @@ TEST(GameText, AGameOfItsOwnStartAndGoalIsWrittenAndReadBack) {
     EXPECT_EQ(*plus.goal, Goal::in(centreHole()));
     ASSERT_EQ(plus.jumps.size(), 2u);
     EXPECT_EQ(gameText(plus.start, *plus.goal, plus.jumps), kPlusGame);
-    Bits p = plusStart();
-    for (int id : plus.jumps) p = applyJump(p, id);
+    Pegs p = plusStart();
+    for (int id : plus.jumps) p = afterJump(p, id);
     EXPECT_EQ(plus.position, p);
 
     // Every goal reads back, and a game of no jumps yet is its start.
@@ -94,16 +94,16 @@ TEST(GameText, TheStartAndGoalMayBeWrittenShortOrLeftOut) {
     const std::string plusLine = positionLine(plusStart());
     const struct {
         std::string text;
-        Bits start;
+        Pegs start;
         std::optional<Goal> goal;
     } cases[] = {
         {"Start: " + plusLine + "\nC4-A2", plusStart(), std::nullopt},
         {"Start: " + plusLine, plusStart(), std::nullopt},
         {"Start:   .../  .o./...o.../.ooooo./...o.../  .o./  ...\nGoal: anywhere\n1. C4-A2\n", plusStart(),
          Goal::anywhere()},
-        {"Goal: D4\r\n   1. D2-D4\r\n", standardStart(), Goal::in(centreHole())},
-        {"\n\nGoal: one peg anywhere\nD2-D4\nD5-D3", standardStart(), Goal::anywhere()},
-        {"   1. D2-D4\n", standardStart(), std::nullopt},
+        {"Goal: D4\r\n   1. D2-D4\r\n", startingPegs(), Goal::in(centreHole())},
+        {"\n\nGoal: one peg anywhere\nD2-D4\nD5-D3", startingPegs(), Goal::anywhere()},
+        {"   1. D2-D4\n", startingPegs(), std::nullopt},
     };
     for (const auto& c : cases) {
         const ParsedGame game = parseGame(c.text);

@@ -15,7 +15,7 @@ using namespace brix::analysis;
 
 namespace {
 
-Bits picture(const char* text) {
+Pegs picture(const char* text) {
     const ParsedPosition parsed = parsePosition(text);
     EXPECT_TRUE(parsed.ok) << text << ": " << parsed.error;
     return parsed.position;
@@ -24,38 +24,38 @@ Bits picture(const char* text) {
 brix::Hole hole(const char* name) { return *brix::holeFromName(name); }
 
 // Every position reachable, raw, with no pruning, no symmetry and no table.
-bool plainReach(Bits p, Goal goal, std::map<Bits, bool>& memo) {
+bool plainReach(Pegs p, Goal goal, std::map<Pegs, bool>& memo) {
     if (goal.reachedBy(p)) return true;
     if (const auto it = memo.find(p); it != memo.end()) return it->second;
     bool can = false;
-    for (const Bits c : brute::children(p))
+    for (const Pegs c : brute::children(p))
         if ((can = plainReach(c, goal, memo))) break;
     memo[p] = can;
     return can;
 }
 
 // Positions of 4 to 12 pegs: random games from single vacancies, cut off at random.
-std::vector<Bits> smallPositions() {
+std::vector<Pegs> smallPositions() {
     std::mt19937_64 random(21);
-    std::vector<Bits> out;
+    std::vector<Pegs> out;
     for (int i = 0; i < 60; ++i) {
-        Bits p = kBoardMask & ~holeBit(static_cast<int>(random() % brix::kHoleCount));
+        Pegs p = kBoardMask & ~holeBit(static_cast<int>(random() % brix::kHoleCount));
         const int stopAt = 4 + i % 9;
         while (pegCount(p) > stopAt) {
             const std::vector<int> jumps = possibleJumps(p);
             if (jumps.empty()) break;
-            p = applyJump(p, jumps[random() % jumps.size()]);
+            p = afterJump(p, jumps[random() % jumps.size()]);
         }
         out.push_back(p);
     }
     return out;
 }
 
-void replaysToGoal(Bits start, Goal goal, const std::vector<int>& line) {
-    Bits p = start;
+void replaysToGoal(Pegs start, Goal goal, const std::vector<int>& line) {
+    Pegs p = start;
     for (const int id : line) {
         ASSERT_TRUE(canJump(p, id)) << jumpText(id) << " from\n" << positionPicture(p);
-        p = applyJump(p, id);
+        p = afterJump(p, id);
     }
     EXPECT_TRUE(goal.reachedBy(p)) << positionPicture(p);
 }
@@ -72,12 +72,12 @@ TEST(Goal, ReadsAHoleOrAnywhereAndNothingElse) {
 }
 
 TEST(GoalSolver, AgreesWithAPlainSearchForEveryHoleAndAnywhere) {
-    const std::vector<Bits> positions = smallPositions();
+    const std::vector<Pegs> positions = smallPositions();
     for (brix::Hole h = -1; h < brix::kHoleCount; ++h) {
         const Goal goal = h < 0 ? Goal::anywhere() : Goal::in(h);
         GoalSolver solver(goal);
-        std::map<Bits, bool> memo;
-        for (const Bits p : positions) {
+        std::map<Pegs, bool> memo;
+        for (const Pegs p : positions) {
             const bool expected = plainReach(p, goal, memo);
             ASSERT_EQ(solver.canReach(p), expected) << goalText(goal) << "\n" << positionPicture(p);
             // The quick refusals are sound: they never turn down a position that can get there.
@@ -99,11 +99,11 @@ TEST(GoalSolver, AgreesWithTheCentreSolverOnLargePositions) {
     GoalSolver centre(Goal::in(brix::centreHole()));
     GoalSolver anywhere(Goal::anywhere());
     for (int game = 0; game < 12; ++game) {
-        Bits p = standardStart();
+        Pegs p = startingPegs();
         while (pegCount(p) > 12 + game % 6) {
             const std::vector<int> jumps = possibleJumps(p);
             if (jumps.empty()) break;
-            p = applyJump(p, jumps[random() % jumps.size()]);
+            p = afterJump(p, jumps[random() % jumps.size()]);
         }
         EXPECT_EQ(centre.canReach(p), solver.canEndInCentre(p)) << positionPicture(p);
         EXPECT_EQ(anywhere.canReach(p), solver.fewestPegs(p) == 1) << positionPicture(p);
@@ -113,11 +113,11 @@ TEST(GoalSolver, AgreesWithTheCentreSolverOnLargePositions) {
 TEST(GoalSolver, KeepingJumpsAreExactlyTheJumpsAfterWhichTheGoalCanBeReached) {
     const Goal goal = Goal::in(hole("D7"));
     GoalSolver solver(goal);
-    std::map<Bits, bool> memo;
-    const Bits p = picture("  .o./  ooo/.ooooo./...o.../...o.../  .../  ...");
+    std::map<Pegs, bool> memo;
+    const Pegs p = picture("  .o./  ooo/.ooooo./...o.../...o.../  .../  ...");
     std::vector<int> expected;
     for (const int id : possibleJumps(p))
-        if (plainReach(applyJump(p, id), goal, memo)) expected.push_back(id);
+        if (plainReach(afterJump(p, id), goal, memo)) expected.push_back(id);
     EXPECT_EQ(solver.keepingJumps(p), expected);
     const std::optional<int> one = solver.keepingJump(p);
     ASSERT_TRUE(one);
@@ -125,7 +125,7 @@ TEST(GoalSolver, KeepingJumpsAreExactlyTheJumpsAfterWhichTheGoalCanBeReached) {
 }
 
 TEST(GoalSolver, GivesUpWhenNoLongerWantedAndAnswersLater) {
-    const Bits start = kBoardMask & ~holeBit(hole("C1"));
+    const Pegs start = kBoardMask & ~holeBit(hole("C1"));
     GoalSolver solver(Goal::in(hole("C1")));
     int asked = 0;
     EXPECT_EQ(solver.canReach(start, [&] { return ++asked < 2; }), std::nullopt);
@@ -157,14 +157,14 @@ TEST(GoalRefusal, SaysWhyTheGoalIsOutOfReach) {
         EXPECT_NE(why.find(c.reason), std::string::npos) << c.position << " to " << c.goal << ": " << why;
     }
     EXPECT_EQ(quickRefusal(0, Goal::anywhere()), "The board has no peg.");
-    EXPECT_EQ(quickRefusal(standardStart(), Goal::in(brix::centreHole())), "");
+    EXPECT_EQ(quickRefusal(startingPegs(), Goal::in(brix::centreHole())), "");
 }
 
 TEST(CoachGoal, FollowsTheGoalOfAProblemAndNotTheStandardTable) {
     // A table for another start of 17 pegs knows nothing of the arrow (17 pegs as well): asked
     // about it, the table says no.
-    const Bits lantern = picture("  .../  .o./.ooooo./.ooooo./.ooooo./  .o./  ...");
-    const Bits arrow = picture("  .o./  ooo/.ooooo./...o.../...o.../  ooo/  ooo");
+    const Pegs lantern = picture("  .../  .o./.ooooo./.ooooo./.ooooo./  .o./  ...");
+    const Pegs arrow = picture("  .o./  ooo/.ooooo./...o.../...o.../  ooo/  ooo");
     const auto table = std::make_shared<const CentreTable>(CentreTable::buildFor(lantern));
     ASSERT_FALSE(table->canFinish(arrow));
     Coach coach;
@@ -173,42 +173,42 @@ TEST(CoachGoal, FollowsTheGoalOfAProblemAndNotTheStandardTable) {
 
     coach.followGoal(Goal::in(brix::centreHole()));
     const CoachFigures atCentre = coach.figures(arrow, all);
-    EXPECT_EQ(atCentre.centre, true);
+    EXPECT_EQ(atCentre.goal, true);
     EXPECT_EQ(atCentre.onePeg, true);
 
     GoalSolver d1(Goal::in(hole("D1")));
     coach.followGoal(Goal::in(hole("D1")));
     const CoachFigures inD1 = coach.figures(arrow, all);
-    EXPECT_EQ(inD1.centre, d1.canReach(arrow));
+    EXPECT_EQ(inD1.goal, d1.canReach(arrow));
     EXPECT_EQ(inD1.jumpsKeepingOne, static_cast<int>(GoalSolver(Goal::anywhere()).keepingJumps(arrow)->size()));
 
     // The hint keeps the goal, and the solution ends in it.
-    const Bits fireplace = picture("  ooo/  ooo/..ooo../..o.o../......./  .../  ...");
+    const Pegs fireplace = picture("  ooo/  ooo/..ooo../..o.o../......./  .../  ...");
     const Goal a2 = Goal::in(hole("A2"));
     coach.followGoal(a2);
     const std::optional<CoachHint> hint = coach.hint(fireplace);
     ASSERT_TRUE(hint);
-    EXPECT_EQ(hint->keeps, CoachHint::Keeps::Centre);
-    EXPECT_EQ(GoalSolver(a2).canReach(applyJump(fireplace, hint->move)), true);
+    EXPECT_EQ(hint->keeps, CoachHint::Keeps::Goal);
+    EXPECT_EQ(GoalSolver(a2).canReach(afterJump(fireplace, hint->jump)), true);
     replaysToGoal(fireplace, a2, coach.solution(fireplace));
 
     // One peg anywhere: the goal figure is the one-peg figure.
     coach.followGoal(Goal::anywhere());
     const CoachFigures anywhere = coach.figures(fireplace, all);
-    EXPECT_EQ(anywhere.centre, true);
+    EXPECT_EQ(anywhere.goal, true);
     EXPECT_EQ(anywhere.onePeg, true);
 
     // Back to the standard game: one peg in D4, from the table again.
     coach.followGoal(std::nullopt);
     EXPECT_EQ(coach.followedGoal(), std::nullopt);
-    EXPECT_EQ(coach.figures(arrow, all).centre, false);
+    EXPECT_EQ(coach.figures(arrow, all).goal, false);
 }
 
 TEST(CoachGoal, AStoppedAnswerLeavesTheFigureOpen) {
     Coach coach;
     coach.followGoal(Goal::in(hole("B1")));
-    const Bits start = kBoardMask & ~holeBit(hole("B1"));
+    const Pegs start = kBoardMask & ~holeBit(hole("B1"));
     const CoachFigures f = coach.figures(start, [](const CoachFigures&) { return true; }, [] { return false; });
     EXPECT_EQ(f.pegs, 32);
-    EXPECT_FALSE(f.centre);
+    EXPECT_FALSE(f.goal);
 }

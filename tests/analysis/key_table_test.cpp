@@ -7,24 +7,24 @@
 
 #include "analysis/key_table.h"
 
-using brix::analysis::Bits;
+using brix::analysis::Pegs;
 using brix::analysis::detail::KeyTable;
 
 TEST(KeyTable, KeepsTheLastValueOfEveryKeyThroughGrowth) {
     KeyTable table;
-    std::map<Bits, std::uint8_t> expected;
+    std::map<Pegs, std::uint8_t> expected;
     std::mt19937_64 rng(2);
     for (int i = 0; i < 20000; ++i) {
-        const Bits key = 1 + rng() % 5000 + (rng() % 4) * (Bits{1} << 32);
+        const Pegs key = 1 + rng() % 5000 + (rng() % 4) * (Pegs{1} << 32);
         const auto value = static_cast<std::uint8_t>(1 + rng() % 255);
         EXPECT_EQ(table.set(key, value), expected.count(key) == 0);
         expected[key] = value;
     }
     EXPECT_EQ(table.size(), expected.size());
     for (const auto& [key, value] : expected) EXPECT_EQ(table.find(key), value);
-    EXPECT_EQ(table.find(Bits{1} << 40), 0);
+    EXPECT_EQ(table.find(Pegs{1} << 40), 0);
     std::size_t seen = 0;
-    table.forEach([&](Bits key, std::uint8_t value) {
+    table.forEach([&](Pegs key, std::uint8_t value) {
         EXPECT_EQ(expected.at(key), value);
         ++seen;
     });
@@ -34,7 +34,7 @@ TEST(KeyTable, KeepsTheLastValueOfEveryKeyThroughGrowth) {
 TEST(KeyTable, ReplacingValuesOfAFullTableMovesNothing) {
     // Marks are set while the table is being walked, so a replacement must never rebuild it.
     KeyTable table(100);
-    Bits key = 1;
+    Pegs key = 1;
     while (true) {
         const std::size_t before = table.memoryBytes();
         table.insert(key);
@@ -43,17 +43,17 @@ TEST(KeyTable, ReplacingValuesOfAFullTableMovesNothing) {
     }
     // Fill up to just below the next growth again, then replace every value while walking.
     const std::size_t bytes = table.memoryBytes();
-    for (Bits k = key + 1; table.memoryBytes() == bytes; ++k) {
+    for (Pegs k = key + 1; table.memoryBytes() == bytes; ++k) {
         table.insert(k);
         if (table.memoryBytes() != bytes) FAIL() << "the table grew while filling";
         if (table.size() * 5 + 5 > bytes / 8 * 4) break;
     }
     std::size_t walked = 0;
-    table.forEach([&](Bits k, std::uint8_t) {
+    table.forEach([&](Pegs k, std::uint8_t) {
         EXPECT_FALSE(table.set(k, 2));
         ++walked;
     });
     EXPECT_EQ(table.memoryBytes(), bytes);
     EXPECT_EQ(walked, table.size());
-    table.forEach([&](Bits, std::uint8_t value) { EXPECT_EQ(value, 2); });
+    table.forEach([&](Pegs, std::uint8_t value) { EXPECT_EQ(value, 2); });
 }

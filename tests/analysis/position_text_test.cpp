@@ -28,12 +28,12 @@ const char* kStartPicture =
 TEST(PositionText, ReadsTheLineAndThePictureOfTheStandardStart) {
     const auto line = parsePosition("oooooooooooooooo.oooooooooooooooo");
     ASSERT_TRUE(line.ok) << line.error;
-    EXPECT_EQ(line.position, standardStart());
+    EXPECT_EQ(line.position, startingPegs());
     const auto picture = parsePosition(kStartPicture);
     ASSERT_TRUE(picture.ok) << picture.error;
-    EXPECT_EQ(picture.position, standardStart());
-    EXPECT_EQ(positionLine(standardStart()), "oooooooooooooooo.oooooooooooooooo");
-    EXPECT_EQ(positionPicture(standardStart()), kStartPicture);
+    EXPECT_EQ(picture.position, startingPegs());
+    EXPECT_EQ(positionLine(startingPegs()), "oooooooooooooooo.oooooooooooooooo");
+    EXPECT_EQ(positionPicture(startingPegs()), kStartPicture);
 }
 
 TEST(PositionText, PicturesMayUseSlashesWindowsLineEndsPaddingAndBlankLines) {
@@ -42,7 +42,7 @@ TEST(PositionText, PicturesMayUseSlashesWindowsLineEndsPaddingAndBlankLines) {
                              "  ooo  \n  ooo  \nooooooo\nooo.ooo\nooooooo\n  ooo  \n  ooo  \n"}) {
         const auto r = parsePosition(text);
         ASSERT_TRUE(r.ok) << text << ": " << r.error;
-        EXPECT_EQ(r.position, standardStart());
+        EXPECT_EQ(r.position, startingPegs());
     }
 }
 
@@ -104,7 +104,7 @@ double parseTime(const std::string& text) {
     for (int i = 0; i < 8; ++i) {
         const auto r = parsePosition(text);
         EXPECT_TRUE(r.ok) << r.error;
-        EXPECT_EQ(r.position, standardStart());
+        EXPECT_EQ(r.position, startingPegs());
     }
     clock_gettime(CLOCK_THREAD_CPUTIME_ID, &end);
     return static_cast<double>(end.tv_sec - start.tv_sec) + static_cast<double>(end.tv_nsec - start.tv_nsec) * 1e-9;
@@ -139,15 +139,15 @@ TEST(PositionText, ManyBlankLinesBeforeAPictureTakeLinearTime) {
 // Asked for a picture alone, a text is read as a picture whatever its shape: a line of 33 is one
 // row too, and the error speaks of rows.
 TEST(PositionText, ThePictureFormAloneTellsErrorsAsAPicture) {
-    const std::string picture = positionPicture(standardStart());
+    const std::string picture = positionPicture(startingPegs());
     const ParsedPosition read = parsePositionPicture(picture);
     ASSERT_TRUE(read.ok) << read.error;
-    EXPECT_EQ(read.position, standardStart());
+    EXPECT_EQ(read.position, startingPegs());
     const struct {
         std::string text;
         const char* error;
     } cases[] = {
-        {positionLine(standardStart()), "a board picture has 7 rows, row 7 first, but this one has 1"},
+        {positionLine(startingPegs()), "a board picture has 7 rows, row 7 first, but this one has 1"},
         {"ooo.ooo", "a board picture has 7 rows, row 7 first, but this one has 1"},
         {" \n \t", "the position is empty"},
     };

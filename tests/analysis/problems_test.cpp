@@ -15,7 +15,7 @@ namespace {
 
 brix::Hole hole(const char* name) { return *brix::holeFromName(name); }
 
-Bits picture(const char* text) {
+Pegs picture(const char* text) {
     const ParsedPosition parsed = parsePosition(text);
     EXPECT_TRUE(parsed.ok) << text << ": " << parsed.error;
     return parsed.position;
@@ -23,7 +23,7 @@ Bits picture(const char* text) {
 
 // Plays the line as a player would, clicking the jumping peg and then the landing hole on a
 // board set to the start, and returns what the rules leave on the board.
-Bits clickThrough(Bits start, const std::vector<int>& line) {
+Pegs clickThrough(Pegs start, const std::vector<int>& line) {
     brix::GameModel board;
     board.load();
     board.startFrom(start);
@@ -33,7 +33,7 @@ Bits clickThrough(Bits start, const std::vector<int>& line) {
         board.click(m.to);
         EXPECT_EQ(board.cellState(m.to), brix::CellState::Peg) << jumpText(id) << " was not taken";
     }
-    Bits end = 0;
+    Pegs end = 0;
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
         if (board.cellState(h) == brix::CellState::Peg) end |= holeBit(h);
     return end;
@@ -105,7 +105,7 @@ TEST(ShippedProblems, EveryOneIsSolubleAndItsSolutionClicksThroughToItsGoal) {
 
 TEST(ShippedProblems, TheShapesAndTheCentreVacancyAreSoluble) {
     for (const Problem& p : shippedProblems())
-        if (isShape(p) || p.start == standardStart()) provesAndMeasures(p);
+        if (isShape(p) || p.start == startingPegs()) provesAndMeasures(p);
     const Problem* standard = findProblem("vacancy-D4-D4");
     ASSERT_NE(standard, nullptr);
     EXPECT_EQ(searchEffort(standard->start, standard->goal), standard->effort);
@@ -113,12 +113,12 @@ TEST(ShippedProblems, TheShapesAndTheCentreVacancyAreSoluble) {
 
 TEST(TypedInProblem, KnownInsolubleGoalsAreRefusedWithTheReason) {
     struct Case {
-        Bits start;
+        Pegs start;
         const char* goal;
         const char* reason;
     };
     const Case cases[] = {
-        {standardStart(), "C4", "position class"},
+        {startingPegs(), "C4", "position class"},
         // A single vacancy never ends next to its own hole.
         {kBoardMask & ~holeBit(hole("C1")), "D1", "position class"},
         // Of the right class, but no way of playing gets there: only the full search says so.
@@ -139,7 +139,7 @@ TEST(TypedInProblem, KnownInsolubleGoalsAreRefusedWithTheReason) {
 }
 
 TEST(TypedInProblem, ASolubleOneComesWithASolution) {
-    const Bits start = picture("  ooo/  ooo/ooooooo/ooo.ooo/......./  .../  ...");
+    const Pegs start = picture("  ooo/  ooo/ooooooo/ooo.ooo/......./  .../  ...");
     for (const char* goal : {"D5", "anywhere"}) {
         const ProblemCheck check = checkProblem(start, *parseGoal(goal));
         ASSERT_EQ(check.verdict, ProblemCheck::Verdict::Soluble) << goal;

@@ -11,47 +11,47 @@
 
 namespace brute {
 
-using brix::analysis::Bits;
+using brix::analysis::Pegs;
 
 // From random play, from a way to D4 (which random play almost never finds) and one random
 // jump off that way: all reachable from the standard start. `rng` goes on to whatever follows.
-inline std::vector<Bits> smallPositionsOfGames(std::mt19937_64& rng) {
+inline std::vector<Pegs> smallPositionsOfGames(std::mt19937_64& rng) {
     using namespace brix::analysis;
-    std::vector<Bits> out;
+    std::vector<Pegs> out;
     for (int game = 0; game < 40; ++game) {
-        Bits p = standardStart();
+        Pegs p = startingPegs();
         const int stopAt = 6 + game % 6;
         while (pegCount(p) > stopAt) {
             const auto jumps = possibleJumps(p);
             if (jumps.empty()) break;
-            p = applyJump(p, jumps[rng() % jumps.size()]);
+            p = afterJump(p, jumps[rng() % jumps.size()]);
         }
         out.push_back(p);
     }
     // Positions on the solver's way to D4 only serve as questions; the answers come from
     // the plain search.
-    Bits p = standardStart();
+    Pegs p = startingPegs();
     for (int id : Solver().bestLine(p)) {
-        p = applyJump(p, id);
+        p = afterJump(p, id);
         if (pegCount(p) > 11) continue;
         out.push_back(p);
         const auto jumps = possibleJumps(p);
-        if (!jumps.empty()) out.push_back(applyJump(p, jumps[rng() % jumps.size()]));
+        if (!jumps.empty()) out.push_back(afterJump(p, jumps[rng() % jumps.size()]));
     }
     return out;
 }
 
-inline std::vector<Bits> smallPositionsOfGames() {
+inline std::vector<Pegs> smallPositionsOfGames() {
     std::mt19937_64 rng(11);
     return smallPositionsOfGames(rng);
 }
 
 // Those of the games and as many again made up at random, most of which no game reaches.
-inline std::vector<Bits> smallPositions() {
+inline std::vector<Pegs> smallPositions() {
     std::mt19937_64 rng(11);
-    std::vector<Bits> out = smallPositionsOfGames(rng);
+    std::vector<Pegs> out = smallPositionsOfGames(rng);
     for (int i = 0; i < 40; ++i) {
-        Bits p = 0;
+        Pegs p = 0;
         while (brix::analysis::pegCount(p) < 3 + i % 8)
             p |= brix::analysis::holeBit(static_cast<int>(rng() % brix::kHoleCount));
         out.push_back(p);

@@ -24,8 +24,8 @@ namespace {
 
 // The holes within two steps of D4 (walking along rows and columns), D4 empty: 12 pegs, its
 // own mirror image.
-Bits diamondStart() {
-    Bits p = 0;
+Pegs diamondStart() {
+    Pegs p = 0;
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h) {
         const brix::GridPoint g = brix::gridPoint(h);
         if (std::abs(g.column - 3) + std::abs(g.row - 4) <= 2) p |= holeBit(h);
@@ -54,19 +54,19 @@ constexpr LevelFigures kPublished[] = {
 }  // namespace
 
 TEST(SolvedTable, ASmallStartAgreesWithAPlainSearch) {
-    const Bits start = diamondStart();
+    const Pegs start = diamondStart();
     ASSERT_EQ(pegCount(start), 12);
     const SolvedTable table = SolvedTable::buildFor(start);
     EXPECT_EQ(table.start(), start);
 
     const brute::Levels levels = brute::breadthFirst({start}, 1);
-    std::map<Bits, int> fewest;
-    std::map<Bits, bool> centre;
+    std::map<Pegs, int> fewest;
+    std::map<Pegs, bool> centre;
     std::uint64_t total = 0;
-    std::map<int, std::set<Bits>> canonicalAt;
+    std::map<int, std::set<Pegs>> canonicalAt;
     for (const auto& [pegs, level] : levels.paths) {
         SCOPED_TRACE("pegs " + std::to_string(pegs));
-        std::set<Bits> canonical;
+        std::set<Pegs> canonical;
         for (const auto& [p, n] : level) {
             canonical.insert(brute::smallestImage(p));
             // Any image answers, and answers as the plain search does.
@@ -78,7 +78,7 @@ TEST(SolvedTable, ASmallStartAgreesWithAPlainSearch) {
         ASSERT_EQ(table.sizeAt(pegs), canonical.size());
         total += canonical.size();
         // The level lists every canonical position once, in its own order.
-        std::set<Bits> listed;
+        std::set<Pegs> listed;
         for (std::uint64_t i = 0; i < table.sizeAt(pegs); ++i) {
             listed.insert(table.positionAt(pegs, i));
             EXPECT_EQ(table.outcomeAt(pegs, i), *table.find(table.positionAt(pegs, i)));
@@ -89,7 +89,7 @@ TEST(SolvedTable, ASmallStartAgreesWithAPlainSearch) {
     EXPECT_EQ(table.size(), total);
 
     // Positions the start cannot reach: more pegs, another class, the same class elsewhere.
-    EXPECT_FALSE(table.contains(standardStart()));
+    EXPECT_FALSE(table.contains(startingPegs()));
     EXPECT_FALSE(table.contains(start | holeBit(0)));
     EXPECT_FALSE(table.contains(0));
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
@@ -98,9 +98,9 @@ TEST(SolvedTable, ASmallStartAgreesWithAPlainSearch) {
 }
 
 TEST(SolvedTable, TakesOnlyStartsThatAreTheirOwnMirrorImage) {
-    EXPECT_THROW(SolvedTable::buildFor(standardStart() ^ holeBit(0)), std::invalid_argument);
+    EXPECT_THROW(SolvedTable::buildFor(startingPegs() ^ holeBit(0)), std::invalid_argument);
     EXPECT_THROW(SolvedTable::buildFor(0), std::invalid_argument);
-    EXPECT_THROW(SolvedTable::buildFor(Bits{1} << 40), std::invalid_argument);
+    EXPECT_THROW(SolvedTable::buildFor(Pegs{1} << 40), std::invalid_argument);
 }
 
 TEST(SolvedTable, ComesBackFromItsFileAndRefusesADamagedOne) {
@@ -236,7 +236,7 @@ TEST(SolvedTable, AGoodTableWithNoRoomForItIsNoTableNotACrash) {
 
 TEST(SolvedTable, TheStandardTableHoldsThePublishedCounts) {
     const SolvedTable& table = standardTable();
-    EXPECT_EQ(table.start(), standardStart());
+    EXPECT_EQ(table.start(), startingPegs());
     std::uint64_t positions = 0, centre = 0;
     for (const LevelFigures& f : kPublished) {
         EXPECT_EQ(table.sizeAt(f.pegs), f.positions) << f.pegs << " pegs";
@@ -255,8 +255,8 @@ TEST(SolvedTable, TheStandardTableAgreesWithTheSolverOnSampledPositions) {
     std::mt19937_64 random(18);
     // The positions the issue named as the solver's slowest, and a sample of every level; the
     // solver's memo carries over, which keeps the fuller levels quick.
-    std::vector<Bits> asked = {parsePosition("ooo..ooo.ooooo.oooooooo.ooooooooo").position,
-                               parsePosition("ooooooo.oooooo.oooooooo.oooo..oo.").position, standardStart()};
+    std::vector<Pegs> asked = {parsePosition("ooo..ooo.ooooo.oooooooo.ooooooooo").position,
+                               parsePosition("ooooooo.oooooo.oooooooo.oooo..oo.").position, startingPegs()};
     for (int pegs = 1; pegs <= 32; ++pegs) {
         const std::uint64_t n = table.sizeAt(pegs);
         for (int k = 0; k < (pegs >= 22 ? 6 : 25); ++k) {
@@ -265,7 +265,7 @@ TEST(SolvedTable, TheStandardTableAgreesWithTheSolverOnSampledPositions) {
             asked.push_back(images[random() % images.size()]);
         }
     }
-    for (const Bits p : asked) {
+    for (const Pegs p : asked) {
         SCOPED_TRACE(positionLine(p));
         const auto o = table.find(p);
         ASSERT_TRUE(o.has_value());
@@ -275,5 +275,5 @@ TEST(SolvedTable, TheStandardTableAgreesWithTheSolverOnSampledPositions) {
     }
     // Positions no game from the standard start reaches.
     EXPECT_FALSE(table.contains(kBoardMask));
-    EXPECT_FALSE(table.contains(standardStart() ^ holeBit(0) ^ holeBit(1)));
+    EXPECT_FALSE(table.contains(startingPegs() ^ holeBit(0) ^ holeBit(1)));
 }

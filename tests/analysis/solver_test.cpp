@@ -13,15 +13,15 @@ using namespace brix::analysis;
 
 namespace {
 
-brix::GameModel boardOf(Bits p) {
+brix::GameModel boardOf(Pegs p) {
     brix::GameModel b;
     b.load();
     b.startFrom(p);
     return b;
 }
 
-Bits bitsOf(const brix::GameModel& b) {
-    Bits p = 0;
+Pegs bitsOf(const brix::GameModel& b) {
+    Pegs p = 0;
     for (brix::Hole h = 0; h < brix::kHoleCount; ++h)
         if (b.cellState(h) == brix::CellState::Peg) p |= holeBit(h);
     return p;
@@ -29,17 +29,17 @@ Bits bitsOf(const brix::GameModel& b) {
 
 // Plays every jump as a player would, clicking the jumping peg and then the landing hole, and
 // returns the board the rules leave behind.
-Bits replayByClicks(Bits start, const std::vector<int>& jumps) {
+Pegs replayByClicks(Pegs start, const std::vector<int>& jumps) {
     brix::GameModel board = boardOf(start);
     const brix::GameValues& values = board.values();
-    Bits expected = start;
+    Pegs expected = start;
     for (int id : jumps) {
         const brix::Move& m = brix::allMoves()[static_cast<std::size_t>(id)];
         board.click(m.from);
         EXPECT_EQ(board.cellState(m.from), brix::CellState::Selected) << jumpText(id);
         board.click(m.to);
         EXPECT_EQ(values.SelectState, 0) << jumpText(id) << " was not taken";
-        expected = applyJump(expected, id);
+        expected = afterJump(expected, id);
         EXPECT_EQ(bitsOf(board), expected) << jumpText(id);
     }
     EXPECT_EQ(board.CountPegs(), pegCount(expected));
@@ -50,19 +50,19 @@ Bits replayByClicks(Bits start, const std::vector<int>& jumps) {
 
 TEST(Solver, TheStandardStartEndsWithOnePegInD4WhenItsLineIsClickedThrough) {
     Solver solver;
-    EXPECT_EQ(solver.fewestPegs(standardStart()), 1);
-    EXPECT_TRUE(solver.canEndInCentre(standardStart()));
-    const std::vector<int> line = solver.bestLine(standardStart());
+    EXPECT_EQ(solver.fewestPegs(startingPegs()), 1);
+    EXPECT_TRUE(solver.canEndInCentre(startingPegs()));
+    const std::vector<int> line = solver.bestLine(startingPegs());
     ASSERT_EQ(line.size(), 31u);
-    EXPECT_EQ(replayByClicks(standardStart(), line), centreOnly());
+    EXPECT_EQ(replayByClicks(startingPegs(), line), centreOnly());
 }
 
 TEST(Solver, AgreesWithAPlainSearchOnFewestPegsAndFinishesInD4) {
     Solver solver;
-    std::map<Bits, int> fewest;
-    std::map<Bits, bool> centre;
+    std::map<Pegs, int> fewest;
+    std::map<Pegs, bool> centre;
     int withCentre = 0, withoutOnePeg = 0;
-    for (Bits p : brute::smallPositions()) {
+    for (Pegs p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const int best = brute::fewestPegs(p, fewest);
         const bool inCentre = brute::canEndAt(p, centreOnly(), centre);
@@ -74,7 +74,7 @@ TEST(Solver, AgreesWithAPlainSearchOnFewestPegsAndFinishesInD4) {
 
         // The best line reaches the fewest pegs, in D4 when it can, and clicks through.
         const std::vector<int> line = solver.bestLine(p);
-        const Bits end = replayByClicks(p, line);
+        const Pegs end = replayByClicks(p, line);
         EXPECT_EQ(pegCount(end), best);
         EXPECT_TRUE(possibleJumps(end).empty());
         if (inCentre) {
@@ -88,9 +88,9 @@ TEST(Solver, AgreesWithAPlainSearchOnFewestPegsAndFinishesInD4) {
 
 TEST(Solver, JudgesEachJumpByWhatItKeepsWithinReach) {
     Solver solver;
-    std::map<Bits, int> fewest;
-    std::map<Bits, bool> centre;
-    for (Bits p : brute::smallPositions()) {
+    std::map<Pegs, int> fewest;
+    std::map<Pegs, bool> centre;
+    for (Pegs p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const std::vector<JumpVerdict> verdicts = solver.judgeJumps(p);
         const std::vector<int> jumps = possibleJumps(p);
@@ -99,7 +99,7 @@ TEST(Solver, JudgesEachJumpByWhatItKeepsWithinReach) {
         bool anyKeepsBest = false, anyCentre = false;
         for (std::size_t i = 0; i < jumps.size(); ++i) {
             const JumpVerdict& v = verdicts[i];
-            const Bits child = applyJump(p, jumps[i]);
+            const Pegs child = afterJump(p, jumps[i]);
             EXPECT_EQ(v.move, jumps[i]);
             EXPECT_EQ(v.fewestPegs, brute::fewestPegs(child, fewest));
             EXPECT_EQ(v.keepsBest, v.fewestPegs == best);
@@ -118,7 +118,7 @@ TEST(Solver, JudgesEachJumpByWhatItKeepsWithinReach) {
 TEST(Solver, AStuckPositionHasNoJumpAndKeepsItsPegs) {
     Solver solver;
     // A1 and G3 are far apart: no jump, two pegs for good.
-    const Bits stuck = holeBit(*brix::holeFromName("A1")) | holeBit(*brix::holeFromName("G3"));
+    const Pegs stuck = holeBit(*brix::holeFromName("A1")) | holeBit(*brix::holeFromName("G3"));
     EXPECT_TRUE(solver.judgeJumps(stuck).empty());
     EXPECT_TRUE(solver.bestLine(stuck).empty());
     EXPECT_EQ(solver.fewestPegs(stuck), 2);
@@ -132,23 +132,23 @@ TEST(Solver, AStuckPositionHasNoJumpAndKeepsItsPegs) {
 TEST(Solver, APositionsClassNeverChangesUnderJumps) {
     std::mt19937_64 rng(3);
     for (int game = 0; game < 50; ++game) {
-        Bits p = standardStart();
+        Pegs p = startingPegs();
         for (auto jumps = possibleJumps(p); !jumps.empty(); jumps = possibleJumps(p)) {
-            const Bits next = applyJump(p, jumps[rng() % jumps.size()]);
+            const Pegs next = afterJump(p, jumps[rng() % jumps.size()]);
             ASSERT_EQ(positionClass(next), positionClass(p));
             p = next;
         }
     }
     // The start's class is the class of one peg in D4, so the class alone never rules it out.
-    EXPECT_EQ(positionClass(standardStart()), positionClass(centreOnly()));
+    EXPECT_EQ(positionClass(startingPegs()), positionClass(centreOnly()));
 }
 
 TEST(Solver, TheCentreLineReachesD4ExactlyWhenAPlainSearchCan) {
-    const std::vector<int> start = centreLine(standardStart());
+    const std::vector<int> start = centreLine(startingPegs());
     ASSERT_EQ(start.size(), 31u);
-    EXPECT_EQ(replayByClicks(standardStart(), start), centreOnly());
-    std::map<Bits, bool> centre;
-    for (Bits p : brute::smallPositions()) {
+    EXPECT_EQ(replayByClicks(startingPegs(), start), centreOnly());
+    std::map<Pegs, bool> centre;
+    for (Pegs p : brute::smallPositions()) {
         SCOPED_TRACE(p);
         const std::vector<int> line = centreLine(p);
         const bool inCentre = pegCount(p) > 1 && brute::canEndAt(p, centreOnly(), centre);
@@ -165,7 +165,7 @@ TEST(Solver, ALongCentreSearchHandsOverToTheSolverAndStillGivesALine) {
     // D4 empty it finds its line at once; with C1 empty there is none.
     for (const char* hole : {"D1", "A2", "D4", "C1"}) {
         SCOPED_TRACE(hole);
-        const Bits start = kBoardMask & ~holeBit(*brix::holeFromName(hole));
+        const Pegs start = kBoardMask & ~holeBit(*brix::holeFromName(hole));
         Solver solver;
         const bool can = solver.canEndInCentre(start);
         const std::vector<int> line = centreLine(start);

@@ -13,16 +13,16 @@ using namespace brix::analysis;
 
 namespace {
 
-struct Outcome {
+struct RunResult {
     int status = 0;
     std::string out;
     std::string err;
 };
 
-Outcome run(const std::vector<std::string>& args, const std::string& input = "") {
+RunResult run(const std::vector<std::string>& args, const std::string& input = "") {
     std::istringstream in(input);
     std::ostringstream out, err;
-    Outcome r;
+    RunResult r;
     r.status = runCommandLine(args, in, out, err);
     r.out = out.str();
     r.err = err.str();
@@ -31,7 +31,7 @@ Outcome run(const std::vector<std::string>& args, const std::string& input = "")
 
 // The numbered jumps of a printed line, played by clicking on a board that starts at `start`;
 // returns the pegs left in name order as 'o' and '.'.
-std::string clickThrough(const std::string& printed, Bits start, int& jumps) {
+std::string clickThrough(const std::string& printed, Pegs start, int& jumps) {
     brix::GameModel board;
     board.load();
     board.startFrom(start);
@@ -62,7 +62,7 @@ const std::string kCentreOnly = "................o................";
 
 TEST(Cli, HelpDescribesTheCommandsAndBothPositionForms) {
     for (const auto& args : {std::vector<std::string>{"--help"}, {"help"}, {"-h"}}) {
-        const Outcome r = run(args);
+        const RunResult r = run(args);
         EXPECT_EQ(r.status, 0);
         EXPECT_TRUE(r.err.empty());
         for (const char* part : {"count", "solve [POSITION]", "moves POSITION", "--time", "33 characters",
@@ -73,18 +73,18 @@ TEST(Cli, HelpDescribesTheCommandsAndBothPositionForms) {
 }
 
 TEST(Cli, TheDefaultSolutionClicksThroughToOnePegInD4) {
-    const Outcome r = run({"solve"});
+    const RunResult r = run({"solve"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("Ends with one peg in D4."), std::string::npos);
     int jumps = 0;
-    EXPECT_EQ(clickThrough(r.out, standardStart(), jumps), kCentreOnly);
+    EXPECT_EQ(clickThrough(r.out, startingPegs(), jumps), kCentreOnly);
     EXPECT_EQ(jumps, 31);
 }
 
 TEST(Cli, SolvesAPictureFromStandardInput) {
     // The standard start with two more holes: D2 and D6 empty, D4 full. Still one peg in D4.
     const std::string picture = "  ooo\n  o.o\nooooooo\nooooooo\nooooooo\n  o.o\n  ooo\n";
-    const Outcome r = run({"solve", "-"}, picture);
+    const RunResult r = run({"solve", "-"}, picture);
     ASSERT_EQ(r.status, 0) << r.err;
     int jumps = 0;
     const std::string end = clickThrough(r.out, 0x1fffffffful & ~(1ul << 14) & ~(1ul << 18), jumps);
@@ -94,14 +94,14 @@ TEST(Cli, SolvesAPictureFromStandardInput) {
 
 TEST(Cli, SaysWhenThereIsNoSolutionAndShowsTheFewestPegs) {
     // Four pegs in the corners of the cross: nothing can jump.
-    const Outcome stuck = run({"solve", "o.o..........................o.o"});
+    const RunResult stuck = run({"solve", "o.o..........................o.o"});
     EXPECT_EQ(stuck.status, 1) << "32 characters is a bad position";
-    const Outcome corners = run({"solve", "o.o...........................o.o"});
+    const RunResult corners = run({"solve", "o.o...........................o.o"});
     ASSERT_EQ(corners.status, 0) << corners.err;
     EXPECT_NE(corners.out.find("No solution: no jump is possible"), std::string::npos) << corners.out;
 
     // Two pegs at the top and one far away in G1: one jump, and two pegs stay.
-    const Outcome two = run({"solve", "  oo./  .../......./......./......o/  .../  ..."});
+    const RunResult two = run({"solve", "  oo./  .../......./......./......o/  .../  ..."});
     ASSERT_EQ(two.status, 0) << two.err;
     EXPECT_NE(two.out.find("No solution: this position cannot end with one peg. The fewest pegs it can end with is 2."),
               std::string::npos)
@@ -109,7 +109,7 @@ TEST(Cli, SaysWhenThereIsNoSolutionAndShowsTheFewestPegs) {
 }
 
 TEST(Cli, ListsEachJumpWithWhatItKeeps) {
-    const Outcome r = run({"moves", "oooooooooooooooo.oooooooooooooooo"});
+    const RunResult r = run({"moves", "oooooooooooooooo.oooooooooooooooo"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("The fewest pegs this position can end with: 1 (one peg in D4 is possible)"), std::string::npos);
     for (const char* jump : {"B2-D4", "D2-D4", "D6-D4", "F2-D4"})
@@ -119,7 +119,7 @@ TEST(Cli, ListsEachJumpWithWhatItKeeps) {
     // Five jumps into a short game (B2-D4, E4-C4, G2-E4, D2-D4, D5-D3): two of the three jumps
     // left keep one peg in D4; the third, D7-D5, loses the centre finish, and every other, as it
     // ends the game with 26 pegs.
-    const Outcome after = run({"moves", "oooo.ooooooooo.o..oooooooooo.oo.o"});
+    const RunResult after = run({"moves", "oooo.ooooooooo.o..oooooooooo.oo.o"});
     ASSERT_EQ(after.status, 0) << after.err;
     EXPECT_NE(after.out.find("The fewest pegs this position can end with: 1 (one peg in D4 is possible)"),
               std::string::npos)
@@ -129,13 +129,13 @@ TEST(Cli, ListsEachJumpWithWhatItKeeps) {
             << jump << "\n" << after.out;
     EXPECT_NE(after.out.find("D7-D5  no       no             26                 no"), std::string::npos) << after.out;
 
-    const Outcome over = run({"moves", kCentreOnly});
+    const RunResult over = run({"moves", kCentreOnly});
     EXPECT_EQ(over.status, 0);
     EXPECT_NE(over.out.find("No jump is possible: the game is over with 1 peg."), std::string::npos);
 }
 
 TEST(Cli, APartialCountPrintsItsTableAndTotals) {
-    const Outcome r = run({"count", "--down-to", "28"});
+    const RunResult r = run({"count", "--down-to", "28"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("  32               1          1              -                    -                      0"),
               std::string::npos)
@@ -169,7 +169,7 @@ TEST(Cli, BadInputGetsAMessageAndAnExitStatusButNoOutput) {
              Case{{"moves", "................................."}, "", 1, "bad position: the position has no peg"},
              Case{{"moves", "-"}, std::string(100000, 'o'), 1, "longer than 4096 characters"},
          }) {
-        const Outcome r = run(c.args, c.input);
+        const RunResult r = run(c.args, c.input);
         EXPECT_EQ(r.status, c.status) << c.message;
         EXPECT_NE(r.err.find(c.message), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty()) << r.out;
@@ -177,39 +177,39 @@ TEST(Cli, BadInputGetsAMessageAndAnExitStatusButNoOutput) {
 }
 
 TEST(Cli, TimeGoesToStandardError) {
-    const Outcome r = run({"moves", kCentreOnly, "--time"});
+    const RunResult r = run({"moves", kCentreOnly, "--time"});
     EXPECT_EQ(r.status, 0);
     EXPECT_NE(r.err.find("brix-analyze: moves took "), std::string::npos) << r.err;
     EXPECT_EQ(r.out.find("took"), std::string::npos);
 }
 
 TEST(Cli, OneArgumentTooManyIsOneArgument) {
-    const Outcome one = run({"count", "ooo"});
+    const RunResult one = run({"count", "ooo"});
     EXPECT_EQ(one.status, 2);
     EXPECT_NE(one.err.find("was given 1 argument\n"), std::string::npos) << one.err;
-    const Outcome two = run({"solve", "a", "b"});
+    const RunResult two = run({"solve", "a", "b"});
     EXPECT_NE(two.err.find("was given 2 arguments\n"), std::string::npos) << two.err;
 }
 
 TEST(Cli, DownToTakesBlanksOnEitherSideOfTheNumber) {
     // Leading blanks and a '+' were always taken; trailing blanks are taken the same way, as
     // white space around a position is.
-    const Outcome plain = run({"count", "--down-to", "28"});
+    const RunResult plain = run({"count", "--down-to", "28"});
     ASSERT_EQ(plain.status, 0) << plain.err;
     for (const char* value : {" 28", "+28", "28 ", " 28\t"}) {
-        const Outcome r = run({"count", "--down-to", value});
+        const RunResult r = run({"count", "--down-to", value});
         EXPECT_EQ(r.status, 0) << "'" << value << "': " << r.err;
         EXPECT_EQ(r.out, plain.out) << "'" << value << "'";
     }
     for (const char* value : {"28 x", "2 8", " ", "28.", "-28"}) {
-        const Outcome r = run({"count", "--down-to", value});
+        const RunResult r = run({"count", "--down-to", value});
         EXPECT_EQ(r.status, 2) << "'" << value << "'";
         EXPECT_NE(r.err.find("--down-to needs a number"), std::string::npos) << r.err;
     }
 }
 
 TEST(Cli, VersionPrintsTheToolAndTheProjectVersion) {
-    const Outcome r = run({"--version"});
+    const RunResult r = run({"--version"});
     EXPECT_EQ(r.status, 0);
     EXPECT_TRUE(r.err.empty()) << r.err;
     EXPECT_TRUE(std::regex_match(r.out, std::regex("brix-analyze [0-9]+(\\.[0-9]+)*\n"))) << r.out;
@@ -219,23 +219,23 @@ TEST(Cli, VersionPrintsTheToolAndTheProjectVersion) {
 }
 
 TEST(Cli, SolvesForAGoalHoleOrSaysThatNoneExists) {
-    const Outcome d7 = run({"solve", "--finish", "D7"});
+    const RunResult d7 = run({"solve", "--finish", "D7"});
     ASSERT_EQ(d7.status, 0) << d7.err;
     EXPECT_NE(d7.out.find("Goal: one peg in D7."), std::string::npos);
     int jumps = 0;
     std::string d7Only(brix::kHoleCount, '.');
     d7Only[static_cast<std::size_t>(*brix::holeFromName("D7"))] = 'o';
-    EXPECT_EQ(clickThrough(d7.out, standardStart(), jumps), d7Only);
+    EXPECT_EQ(clickThrough(d7.out, startingPegs(), jumps), d7Only);
     EXPECT_EQ(jumps, 31);
 
     // From the standard start one peg can never end in C4: said so, and still exit status 0.
-    const Outcome c4 = run({"solve", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
+    const RunResult c4 = run({"solve", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
     EXPECT_EQ(c4.status, 0) << c4.err;
     EXPECT_NE(c4.out.find("No solution: One peg can never end in C4"), std::string::npos) << c4.out;
     EXPECT_EQ(c4.out.find(" 1. "), std::string::npos);
 
     // Of the right class, but the full search finds no way.
-    const Outcome greek = run({"solve", "  ooo/  .../o.oo.o./.....o./o...o../  o../  o.o", "--finish", "D4"});
+    const RunResult greek = run({"solve", "  ooo/  .../o.oo.o./.....o./o...o../  o../  o.o", "--finish", "D4"});
     EXPECT_EQ(greek.status, 0);
     EXPECT_NE(greek.out.find("No solution: no way of playing this position ends with one peg in D4."), std::string::npos)
         << greek.out;
@@ -243,7 +243,7 @@ TEST(Cli, SolvesForAGoalHoleOrSaysThatNoneExists) {
 
 TEST(Cli, FinishTakesOnlyAHoleOrAnywhere) {
     for (const char* bad : {"d4", "H2", ""}) {
-        const Outcome r = run({"solve", "--finish", bad});
+        const RunResult r = run({"solve", "--finish", bad});
         EXPECT_EQ(r.status, 2) << bad;
         EXPECT_NE(r.err.find("--finish needs a hole's name"), std::string::npos) << r.err;
         EXPECT_TRUE(r.out.empty());
@@ -251,19 +251,19 @@ TEST(Cli, FinishTakesOnlyAHoleOrAnywhere) {
     EXPECT_EQ(run({"solve", "--finish"}).status, 2);
     EXPECT_EQ(run({"count", "--finish", "D4"}).status, 2);
     EXPECT_EQ(run({"solve", "not a board", "--finish", "D4"}).status, 1);
-    const Outcome anywhere = run({"solve", "  .../  .../......./..oo.o./......./  .../  ...", "--finish", "anywhere"});
+    const RunResult anywhere = run({"solve", "  .../  .../......./..oo.o./......./  .../  ...", "--finish", "anywhere"});
     EXPECT_EQ(anywhere.status, 0);
     EXPECT_NE(anywhere.out.find("Solution (2 jumps):"), std::string::npos) << anywhere.out;
 }
 
 TEST(Cli, MovesSaysWhichJumpsKeepTheGoalHole) {
     // After D2-D4 one peg can still end in D1 (D1 is in the class of the centre).
-    const Outcome r = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "D1"});
+    const RunResult r = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "D1"});
     ASSERT_EQ(r.status, 0) << r.err;
     EXPECT_NE(r.out.find("(one peg in D1 is possible)"), std::string::npos) << r.out;
     EXPECT_NE(r.out.find("Jump   One peg  One peg in D1  Fewest pegs after  Keeps the fewest"), std::string::npos);
     EXPECT_NE(r.out.find("D2-D4  yes      yes            1                  yes"), std::string::npos) << r.out;
-    const Outcome wrong = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
+    const RunResult wrong = run({"moves", "oooooooooooooooo.oooooooooooooooo", "--finish", "C4"});
     EXPECT_NE(wrong.out.find("(but not in C4)"), std::string::npos) << wrong.out;
     EXPECT_NE(wrong.out.find("D2-D4  yes      no             1"), std::string::npos) << wrong.out;
 }

@@ -18,8 +18,8 @@ TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
     std::ostringstream fromGame, err;
     EXPECT_EQ(runCommandLine({"moves", "-"}, in, fromGame, err), 0) << err.str();
 
-    Bits p = standardStart();
-    for (int id : parseGame(game).jumps) p = applyJump(p, id);
+    Pegs p = startingPegs();
+    for (int id : parseGame(game).jumps) p = afterJump(p, id);
     std::istringstream noInput;
     std::ostringstream fromPosition;
     EXPECT_EQ(runCommandLine({"moves", positionLine(p)}, noInput, fromPosition, err), 0);

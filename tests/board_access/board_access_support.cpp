@@ -31,12 +31,12 @@ BoardWindow& openBoard(ProgramFolder& folder, BoardKind kind) {
     BoardWindow* board = nullptr;
     if (kind == BoardKind::Clean) {
         menu.Command1->click();
-        board = folder.forms().board1IfOpen();
+        board = folder.forms().cleanBoardIfOpen();
     } else {
         if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
         menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
         menu.Command4->click();
-        board = folder.forms().boardTemplateIfOpen();
+        board = folder.forms().skinBoardIfOpen();
     }
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the board did not come up");
     board->activateWindow();

@@ -52,8 +52,8 @@ BoardWindow& openProblem(ProgramFolder& folder, BoardWindow& from, BoardKind kin
     list->setCurrentItem(item);
     const char* button = kind == BoardKind::Clean ? "playClean" : "playSkin";
     QTest::mouseClick(window->findChild<QPushButton*>(QString::fromLatin1(button)), Qt::LeftButton);
-    BoardWindow* board = kind == BoardKind::Clean ? static_cast<BoardWindow*>(folder.forms().board1IfOpen())
-                                                  : folder.forms().boardTemplateIfOpen();
+    BoardWindow* board = kind == BoardKind::Clean ? static_cast<BoardWindow*>(folder.forms().cleanBoardIfOpen())
+                                                  : folder.forms().skinBoardIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the problem's board did not come up");
     board->activateWindow();
     if (!QTest::qWaitForWindowActive(board)) qFatal("the problem's board did not become the active window");
@@ -74,15 +74,15 @@ std::vector<int> losingLine(const analysis::Problem& problem) {
     analysis::GoalSolver solver(problem.goal);
     const std::vector<int> keeping = *solver.keepingJumps(problem.start);
     std::vector<int> line;
-    analysis::Bits p = problem.start;
+    analysis::Pegs p = problem.start;
     for (const int id : analysis::possibleJumps(p))
         if (std::find(keeping.begin(), keeping.end(), id) == keeping.end()) {
             line.push_back(id);
-            p = analysis::applyJump(p, id);
+            p = analysis::afterJump(p, id);
             break;
         }
     if (line.empty()) qFatal("every first jump of %s keeps its goal", problem.id.c_str());
-    for (std::vector<int> jumps; !(jumps = analysis::possibleJumps(p)).empty(); p = analysis::applyJump(p, jumps[0]))
+    for (std::vector<int> jumps; !(jumps = analysis::possibleJumps(p)).empty(); p = analysis::afterJump(p, jumps[0]))
         line.push_back(jumps[0]);
     return line;
 }
@@ -121,7 +121,7 @@ private slots:
         // Back to the standard game: the designed title and the standard start.
         board.writeStartingLayout();
         QCOMPARE(board.windowTitle(), designedTitle);
-        QCOMPARE(board.game().pegs(), analysis::standardStart());
+        QCOMPARE(board.game().pegs(), brix::startingPegs());
         QVERIFY(!board.problem());
     }
 
@@ -223,7 +223,7 @@ private slots:
         const analysis::Problem& problem = shipped("vacancy-E3-E6");
         BoardWindow& board = openProblem(folder, openBoard(folder, BoardKind::Clean), BoardKind::Clean, problem);
         analysis::GoalSolver solver(problem.goal);
-        analysis::Bits p = problem.start;
+        analysis::Pegs p = problem.start;
         for (int i = 0; i < 25; ++i) {
             pressKey(board, Qt::Key_H);
             QTRY_VERIFY(board.game().shownHint().has_value());
@@ -231,7 +231,7 @@ private slots:
             const std::vector<int> keeping = *solver.keepingJumps(p);
             QVERIFY2(std::find(keeping.begin(), keeping.end(), id) != keeping.end(), analysis::jumpText(id).c_str());
             board.pressHole(allMoves()[static_cast<std::size_t>(id)].to);  // the hint picked its peg up
-            p = analysis::applyJump(p, id);
+            p = analysis::afterJump(p, id);
             QCOMPARE(board.game().pegs(), p);
         }
 
@@ -296,8 +296,8 @@ private slots:
         const std::filesystem::path journalFile = journal::journalPath(folder.path());
         folder.forms().keepJournalIn(journalFile);
         BoardWindow& first = openBoard(folder, kind);
-        const analysis::Bits afterOne = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
-        play(first, {analysis::possibleJumps(analysis::standardStart())[0], analysis::possibleJumps(afterOne)[0]});
+        const analysis::Pegs afterOne = analysis::afterJump(brix::startingPegs(), analysis::possibleJumps(brix::startingPegs())[0]);
+        play(first, {analysis::possibleJumps(brix::startingPegs())[0], analysis::possibleJumps(afterOne)[0]});
         QCOMPARE(first.game().history().done().size(), 2u);
         frmMenu& menu = folder.forms().menu();
         QVERIFY(QTest::qWaitFor([&] { return menu.Command4->isEnabled(); }));
@@ -399,7 +399,7 @@ private slots:
         QVERIFY(boxes.seen().first().text.startsWith(QStringLiteral("The skin 'Wood' cannot be loaded")));
         QCOMPARE(boxes.seen().first().icon, QMessageBox::Warning);
         QCOMPARE(boxes.seen().first().parent, window);
-        QVERIFY(!folder.forms().boardTemplateIfOpen());
+        QVERIFY(!folder.forms().skinBoardIfOpen());
         QVERIFY(menu.isVisible());
     }
 };

@@ -151,7 +151,7 @@ enum class Opened { Coach, Statistics, Problems, Help };
 
 // A journal whose last finished games left 1 to 6 pegs, which the line chart's axis has to label.
 void writeJournal(ProgramFolder& folder) {
-    const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+    const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
     journal::Journal j(journal::journalPath(folder.path()));
     std::int64_t started = 1'700'000'000'000;
     for (int pegs : {6, 1, 2, 5, 3, 1, 4, 2}) {
@@ -376,7 +376,7 @@ private slots:
         skin.close();
         QTRY_VERIFY(folder.forms().menuIfOpen() && folder.forms().menuIfOpen()->isVisible());
         folder.forms().menuIfOpen()->Command1->click();
-        BoardWindow* clean = folder.forms().board1IfOpen();
+        BoardWindow* clean = folder.forms().cleanBoardIfOpen();
         QVERIFY(clean);
         QVERIFY(QTest::qWaitForWindowExposed(coach));
         QVERIFY2(coach->width() >= 250, qPrintable(QString::number(coach->width())));

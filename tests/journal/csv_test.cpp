@@ -57,7 +57,7 @@ TEST(Csv, AFinishedGameGivesOneRowWhoseJumpsBrixAnalyzeReadsBack) {
     g.started = 1'796'000'000'000;
     g.ended = g.started + 95'000;
     g.board = skinBoard("Walnut");
-    g.line = analysis::Solver().bestLine(analysis::standardStart());
+    g.line = analysis::Solver().bestLine(brix::startingPegs());
     g.hints = 2;
     g.outcome = Outcome::Finished;
     g.record = true;

@@ -23,17 +23,17 @@ std::string contents(const std::filesystem::path& file) {
     return {std::istreambuf_iterator<char>(in), {}};
 }
 
-// A journal whose problems are counted; the tests wait for it with waitForProblem.
+// A journal whose problems are counted; the tests wait for it with waitForFault.
 struct Watched {
     explicit Watched(const std::filesystem::path& file, Journal::Options options = {2000ms, 3000ms})
-        : journal(file, options, [this](const Problem& p) {
+        : journal(file, options, [this](const FaultReport& p) {
               told.fetch_add(1);
               fault = p.fault;
           }) {}
     // The writer reports from its own thread; this waits for the report to arrive.
-    std::optional<Problem> waitForProblem() {
-        while (!journal.problem()) std::this_thread::yield();
-        return journal.problem();
+    std::optional<FaultReport> waitForFault() {
+        while (!journal.fault()) std::this_thread::yield();
+        return journal.fault();
     }
     std::atomic<int> told{0};
     std::atomic<Fault> fault{Fault::Other};
@@ -76,13 +76,13 @@ TEST(JournalFaults, NoFileToBeHadIsToldOnceAndThePlayGoesOn) {
             for (std::size_t i = 1; i <= 5; ++i)
                 w.journal.record(h, gameOf({winningLine().begin(), winningLine().begin() + static_cast<long>(i)},
                                            Outcome::Playing));
-            const auto problem = w.waitForProblem();
+            const auto problem = w.waitForFault();
             EXPECT_EQ(problem->fault, c.fault);
             EXPECT_EQ(problem->file, file);
             EXPECT_FALSE(w.journal.flush(10s));
             EXPECT_FALSE(w.journal.idOf(h));
             EXPECT_EQ(w.told.load(), 1);
-            const std::string text = problemText(*problem);
+            const std::string text = faultText(*problem);
             EXPECT_NE(text.find(file.string()), std::string::npos) << text;
             EXPECT_NE(text.find("You can play on"), std::string::npos) << text;
         }
@@ -101,12 +101,12 @@ TEST(JournalFaults, AFileThatIsNoDatabaseIsKeptAsideAndANewJournalBegun) {
     std::string garbage;
     for (int i = 0; i < 200; ++i) garbage += "This is a text file, not a journal of games.\n";
     std::ofstream(file, std::ios::binary) << garbage;
-    std::optional<Problem> problem;
+    std::optional<FaultReport> problem;
     {
         Watched w(file);
         w.journal.record(w.journal.newGame(), gameOf(winningLine(), Outcome::Finished));
         EXPECT_TRUE(w.journal.flush(10s));
-        problem = w.journal.problem();
+        problem = w.journal.fault();
         EXPECT_EQ(w.told.load(), 1);
     }
     ASSERT_TRUE(problem);
@@ -115,7 +115,7 @@ TEST(JournalFaults, AFileThatIsNoDatabaseIsKeptAsideAndANewJournalBegun) {
     EXPECT_EQ(problem->keptAs->parent_path(), folder.path());
     EXPECT_EQ(problem->keptAs->extension(), ".sqlite");
     EXPECT_EQ(contents(*problem->keptAs), garbage);
-    const std::string text = problemText(*problem);
+    const std::string text = faultText(*problem);
     EXPECT_NE(text.find(problem->keptAs->filename().string()), std::string::npos) << text;
     // The new journal holds the game played after.
     const auto games = readBack(file);
@@ -148,7 +148,7 @@ TEST(JournalFaults, ALockedFileKeepsTheGamesWaitingUntilTheLockGoes) {
         const auto h = w.journal.newGame();
         GameRecord g = gameOf({win[0]}, Outcome::Playing);
         w.journal.record(h, g);
-        EXPECT_EQ(w.waitForProblem()->fault, Fault::Locked);
+        EXPECT_EQ(w.waitForFault()->fault, Fault::Locked);
         g.line = {win[0], win[1]};
         g.outcome = Outcome::Abandoned;
         w.journal.record(h, g);
@@ -213,12 +213,12 @@ TEST(JournalFaults, DamageBeyondTheFirstPagesIsKeptAsideAndEveryGameThatCanBeRea
     ASSERT_NE(integrityCheck(file), "ok");
     const std::string damaged = contents(file);
 
-    std::optional<Problem> problem;
+    std::optional<FaultReport> problem;
     {
         Watched w(file);
         w.journal.record(w.journal.newGame(), gameOf(winningLine(), Outcome::Finished, skinBoard("After")));
         EXPECT_TRUE(w.journal.flush(10s));
-        problem = w.journal.problem();
+        problem = w.journal.fault();
         EXPECT_EQ(w.told.load(), 1);
     }
     ASSERT_TRUE(problem);
@@ -276,12 +276,12 @@ TEST(JournalFaults, ADamagedFileIsKeptAsItWasWithTheStrayLogOfAnotherJournal) {
     std::ofstream(log, std::ios::binary) << strayLog;
     const std::string original = contents(file);
 
-    std::optional<Problem> problem;
+    std::optional<FaultReport> problem;
     {
         Watched w(file);
         w.journal.record(w.journal.newGame(), gameOf(winningLine(), Outcome::Finished, skinBoard("After")));
         EXPECT_TRUE(w.journal.flush(10s));
-        problem = w.journal.problem();
+        problem = w.journal.fault();
     }
     ASSERT_TRUE(problem);
     EXPECT_EQ(problem->fault, Fault::Damaged);
@@ -355,7 +355,7 @@ TEST(JournalFaults, AFileDeletedOrReplacedWhileThePlayGoesOnIsBegunAfreshAtItsPa
         w.journal.record(going, g);
         w.journal.record(w.journal.newGame(), gameOf({win[0]}, Outcome::Abandoned, skinBoard("Later")));
         ASSERT_TRUE(w.journal.flush(10s));
-        EXPECT_FALSE(w.journal.problem());
+        EXPECT_FALSE(w.journal.fault());
 
         std::map<std::string, GameRecord> byBoard;
         for (const auto& [id, game] : readBack(file)) byBoard[game.board.skinName] = game;
@@ -397,7 +397,7 @@ TEST(JournalFaults, AGameTheFileRefusesHoldsBackNoGameBehindIt) {
         return w.journal.idOf(h).has_value();
     };
     for (Journal::Handle h : behind) EXPECT_TRUE(written(h));
-    EXPECT_EQ(w.waitForProblem()->fault, Fault::Other);
+    EXPECT_EQ(w.waitForFault()->fault, Fault::Other);
     EXPECT_FALSE(w.journal.idOf(refused));
     EXPECT_EQ(readBack(file).size(), 4u);
     // Once the file takes it, the game that waited is written too, and the player was told once.
@@ -436,13 +436,13 @@ TEST(JournalFaults, AFullDiskLosesNothingWrittenAndTheGamesWaitForRoom) {
     FileSizeLimit full(std::max(std::filesystem::file_size(file), std::filesystem::file_size(log)));
     const auto h = w.journal.newGame();
     GameRecord g = gameOf({}, Outcome::Playing);
-    for (std::size_t i = 0; i < win.size() && !w.journal.problem(); ++i) {
+    for (std::size_t i = 0; i < win.size() && !w.journal.fault(); ++i) {
         g.line.push_back(win[i]);
         w.journal.record(h, g);
         w.journal.flush(10s);
     }
-    ASSERT_TRUE(w.journal.problem());
-    EXPECT_EQ(w.journal.problem()->fault, Fault::DiskFull);
+    ASSERT_TRUE(w.journal.fault());
+    EXPECT_EQ(w.journal.fault()->fault, Fault::DiskFull);
     EXPECT_FALSE(w.journal.flush(10s));
     full.lift();
     g.line = win;
@@ -461,7 +461,7 @@ TEST(JournalFaults, AFullDiskLosesNothingWrittenAndTheGamesWaitForRoom) {
 TEST(JournalFaults, AnUnforeseenFailureIsToldInOurWordsBeforeSQLitesOwn) {
     const std::filesystem::path file = "/home/ann/.local/share/brix/journal.sqlite";
     const std::string detail = "UNIQUE constraint failed: jumps.game, jumps.seq";
-    const std::string text = problemText(Problem{Fault::Other, file, detail, std::nullopt});
+    const std::string text = faultText(FaultReport{Fault::Other, file, detail, std::nullopt});
     EXPECT_EQ(text.rfind("Brix cannot keep its journal of games: the file could not be read or written as expected.\n\n"
                          "What was reported: " + detail + "\n\nThe file: " + file.string(),
                          0),
@@ -470,7 +470,7 @@ TEST(JournalFaults, AnUnforeseenFailureIsToldInOurWordsBeforeSQLitesOwn) {
     for (Fault f : {Fault::Folder, Fault::CannotOpen, Fault::ReadOnly, Fault::Damaged, Fault::DiskFull, Fault::Locked,
                     Fault::NewerVersion}) {
         SCOPED_TRACE(std::string(faultKey(f)));
-        EXPECT_EQ(problemText(Problem{f, file, detail, std::nullopt}).find(detail), std::string::npos);
+        EXPECT_EQ(faultText(FaultReport{f, file, detail, std::nullopt}).find(detail), std::string::npos);
     }
 }
 

@@ -19,7 +19,7 @@ using namespace std::chrono_literals;
 namespace {
 
 int answer(const Journal& journal) {
-    if (const auto p = journal.problem()) {
+    if (const auto p = journal.fault()) {
         std::printf("problem %s\n", std::string(faultKey(p->fault)).c_str());
         return 0;
     }
@@ -43,7 +43,7 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     if (argc < 3) return 2;
     const std::string mode = argv[2];
-    const std::vector<int> line = brix::analysis::Solver().bestLine(brix::analysis::standardStart());
+    const std::vector<int> line = brix::analysis::Solver().bestLine(brix::startingPegs());
     Journal journal(argv[1], Journal::Options{10000ms, 100ms});
     auto play = [&](std::size_t jumps, bool flushEach) {
         const Journal::Handle h = journal.newGame();

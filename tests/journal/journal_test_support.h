@@ -23,7 +23,7 @@ using namespace std::chrono_literals;
 
 // A line from the start to one peg in D4.
 inline const std::vector<int>& winningLine() {
-    static const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+    static const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
     return line;
 }
 

@@ -146,8 +146,8 @@ TEST(JournalProcesses, AGameContinuedWhileAnotherProgramPlaysItKeepsBothGamesAnd
     ASSERT_TRUE(taken);
     ASSERT_EQ(taken->line.size(), 5u);
     // This program continues the game the first one still shows, and jumps elsewhere than it will.
-    analysis::Bits position = analysis::standardStart();
-    for (int jump : taken->line) position = analysis::applyJump(position, jump);
+    analysis::Pegs position = brix::startingPegs();
+    for (int jump : taken->line) position = analysis::afterJump(position, jump);
     std::vector<int> mine = taken->line;
     for (int jump : analysis::possibleJumps(position))
         if (jump != win[5]) {
@@ -169,7 +169,7 @@ TEST(JournalProcesses, AGameContinuedWhileAnotherProgramPlaysItKeepsBothGamesAnd
         EXPECT_EQ(first.wait(), 0);
         board.session.close();
         ASSERT_TRUE(second.flush(10s));
-        EXPECT_FALSE(second.problem());
+        EXPECT_FALSE(second.fault());
     }
     const auto games = readBack(file);
     int firstProgramGames = 0;

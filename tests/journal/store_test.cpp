@@ -44,7 +44,7 @@ TEST(JournalFile, AGameIsReadBackJumpForJumpWithItsUndosHintsAndOutcome) {
         journal.record(h, g);
         ASSERT_TRUE(journal.flush(10s));
         EXPECT_TRUE(journal.idOf(h));
-        EXPECT_FALSE(journal.problem());
+        EXPECT_FALSE(journal.fault());
     }
     const auto games = readBack(file);
     ASSERT_EQ(games.size(), 1u);
@@ -402,7 +402,7 @@ TEST(JournalMigration, AFirstVersionFileIsReadAsItIsAndBroughtUpToDateByTheProgr
     {
         Journal journal(file);
         journal.markSolved("cross", {win[0]});
-        ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
+        ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
     }
     EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT last_peg FROM games WHERE id = 1")), "D4");
@@ -534,8 +534,8 @@ TEST(JournalUnreadable, AGameWithAValueOutOfItsRangeIsPassedOverAndCountedByEver
         {
             Journal journal(file);
             journal.record(journal.newGame(), gameOf({win[0]}, Outcome::Abandoned));
-            ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
-            EXPECT_FALSE(journal.problem()) << journal.problem()->detail;
+            ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
+            EXPECT_FALSE(journal.fault()) << journal.fault()->detail;
         }
         const EveryRead later = readEveryWay(file, c.unreadable.front());
         readable.push_back(4);
@@ -584,7 +584,7 @@ TEST(JournalUnreadable, AFirstVersionFileWithAJumpThatIsNoMoveIsReadAndUpgraded)
     {
         Journal journal(file);
         journal.record(journal.newGame(), gameOf({win[0]}, Outcome::Abandoned));
-        ASSERT_TRUE(journal.flush(10s)) << (journal.problem() ? journal.problem()->detail : "");
+        ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
     }
     EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM games WHERE id = 1 AND last_peg IS NULL")), "1");

@@ -16,12 +16,12 @@
 
 namespace {
 
-struct Outcome {
+struct RunResult {
     int exitCode = -1;
     QString errors;
 };
 
-Outcome runProgram(const QString& program, const QStringList& args) {
+RunResult runProgram(const QString& program, const QStringList& args) {
     QProcess p;
     p.start(program, args);
     if (!p.waitForFinished(120000) || p.exitStatus() != QProcess::NormalExit) return {};
@@ -97,7 +97,7 @@ protected:
     }
 
     static inline std::unique_ptr<QTemporaryDir> dir_;
-    static inline Outcome result_;
+    static inline RunResult result_;
 };
 
 TEST_F(ShippedSkins, EachSkinFolderHoldsSkinDataAndThe23BitmapsAtTheBoardsSizes) {
@@ -230,7 +230,7 @@ TEST_F(ShippedSkins, TheTenDigitsAreTenDifferentPictures) {
 
 TEST_F(ShippedSkins, ASecondRunWritesTheSameBytes) {
     QTemporaryDir again;
-    const Outcome second = runProgram(BRIX_MAKE_SKINS, {again.filePath("Skins")});
+    const RunResult second = runProgram(BRIX_MAKE_SKINS, {again.filePath("Skins")});
     ASSERT_EQ(second.exitCode, 0) << second.errors.toStdString();
     for (const QString& skin : kSkins)
         for (const QString& file : QDir(QDir(skinsFolder()).filePath(skin)).entryList(QDir::Files)) {
@@ -240,14 +240,14 @@ TEST_F(ShippedSkins, ASecondRunWritesTheSameBytes) {
 }
 
 TEST(MakeSkins, AnswersBadArgumentsWithUsageAndAnUnwritableFolderWithItsName) {
-    const Outcome none = runProgram(BRIX_MAKE_SKINS, {});
+    const RunResult none = runProgram(BRIX_MAKE_SKINS, {});
     EXPECT_EQ(none.exitCode, 2);
     EXPECT_TRUE(none.errors.contains("usage")) << none.errors.toStdString();
 
     QTemporaryDir dir;
     const QString blocker = dir.filePath("Skins");
     ASSERT_TRUE(writeBytes(blocker, "a file where the folder should go"));
-    const Outcome blocked = runProgram(BRIX_MAKE_SKINS, {blocker});
+    const RunResult blocked = runProgram(BRIX_MAKE_SKINS, {blocker});
     EXPECT_EQ(blocked.exitCode, 1);
     EXPECT_TRUE(blocked.errors.contains("cannot create")) << blocked.errors.toStdString();
     EXPECT_TRUE(blocked.errors.contains(QDir::toNativeSeparators(blocker))) << blocked.errors.toStdString();
@@ -261,7 +261,7 @@ TEST(Staging, ListsEveryEntryOfSkinsSortedIgnoringCaseWithCrLfAndKeepsTheBestSco
     ASSERT_TRUE(writeBytes(dir.filePath("bestscore.ini"), "Ann Scored %~%4\r\n"));
     ASSERT_TRUE(writeBytes(dir.filePath("SkinsList.txt"), "Old\r\n"));
 
-    const Outcome stage = runProgram(BRIX_STAGE, {program.path()});
+    const RunResult stage = runProgram(BRIX_STAGE, {program.path()});
     ASSERT_EQ(stage.exitCode, 0) << stage.errors.toStdString();
     EXPECT_EQ(bytesOf(dir.filePath("SkinsList.txt")), QByteArray("apple\r\nnotes.txt\r\nSlate\r\nWalnut\r\n"));
     EXPECT_EQ(bytesOf(dir.filePath("bestscore.ini")), QByteArray("Ann Scored %~%4\r\n"));
@@ -274,7 +274,7 @@ TEST(Staging, ListsEveryEntryOfSkinsSortedIgnoringCaseWithCrLfAndKeepsTheBestSco
 
 TEST(Staging, WritesTheResetRecordOnlyWhenThereIsNoBestScore) {
     QTemporaryDir program;
-    const Outcome stage = runProgram(BRIX_STAGE, {program.path()});
+    const RunResult stage = runProgram(BRIX_STAGE, {program.path()});
     ASSERT_EQ(stage.exitCode, 0) << stage.errors.toStdString();
     EXPECT_EQ(bytesOf(QDir(program.path()).filePath("bestscore.ini")), QByteArray("Nobody Scored %~%32\r\n"));
     EXPECT_FALSE(QFile::exists(QDir(program.path()).filePath("SkinsList.txt")));  // no Skins folder, no listing

@@ -37,13 +37,13 @@ std::vector<journal::GameRecord> keptGames(ProgramFolder& folder) {
 
 std::vector<int> moveIds(const QList<QPair<QString, QString>>& jumps) {
     std::vector<int> ids;
-    analysis::Bits p = analysis::standardStart();
+    analysis::Pegs p = brix::startingPegs();
     for (const auto& [from, to] : jumps) {
         for (int id : analysis::possibleJumps(p)) {
             const Move& j = kMoves[static_cast<std::size_t>(id)];
             if (QString::fromLatin1(holeName(j.from).data(), 2) == from && QString::fromLatin1(holeName(j.to).data(), 2) == to) {
                 ids.push_back(id);
-                p = analysis::applyJump(p, id);
+                p = analysis::afterJump(p, id);
                 break;
             }
         }
@@ -120,13 +120,13 @@ private slots:
         PlayedBoard b(QStringLiteral("clean"), keepJournal);
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
-        const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+        const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
         for (int id : line) {
             const Move& j = kMoves[static_cast<std::size_t>(id)];
             b.window->pressHole(j.from);
             b.window->pressHole(j.to);
         }
-        QTRY_VERIFY_WITH_TIMEOUT(!b.folder.forms().board1IfOpen(), 30000);
+        QTRY_VERIFY_WITH_TIMEOUT(!b.folder.forms().cleanBoardIfOpen(), 30000);
         const std::vector<journal::GameRecord> games = keptGames(b.folder);
         QCOMPARE(games.size(), std::size_t{1});
         QCOMPARE(games[0].line, line);
@@ -203,12 +203,12 @@ private slots:
         b.jump(QStringLiteral("B2"), QStringLiteral("D4"));
         b.jump(QStringLiteral("E4"), QStringLiteral("C4"));
         b.window->close();
-        QTRY_VERIFY(!b.folder.forms().boardTemplateIfOpen());
+        QTRY_VERIFY(!b.folder.forms().skinBoardIfOpen());
 
         StatisticsWindow& w = b.folder.forms().showStatistics();
         QCOMPARE(w.listedGames().size(), std::size_t{1});
         w.openRow(0);
-        frmBoardTemplate* board = b.folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* board = b.folder.forms().skinBoardIfOpen();
         QVERIFY(board);
         QTRY_VERIFY(board->isVisible());
         QVERIFY(!b.folder.forms().statisticsIfOpen() || !b.folder.forms().statisticsIfOpen()->isVisible());
@@ -228,14 +228,14 @@ private slots:
     }
 
     void aFinishedGameReplaysBesideTheCoachAndOnlyAJumpOffItsLineMakesANewGame() {
-        const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+        const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
         ProgramFolder folder;
         writeGame(folder, journal::cleanBoard(), line, journal::Outcome::Finished);
         keepJournal(folder);
         folder.startMenu();
         StatisticsWindow& w = folder.forms().showStatistics();
         w.openRow(0);
-        frmBoard1* board = folder.forms().board1IfOpen();
+        frmBoard1* board = folder.forms().cleanBoardIfOpen();
         QVERIFY(board);
         QTRY_VERIFY(board->isVisible());
         QCOMPARE(QString::fromStdString(board->countText()), QStringLiteral("32"));
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(keptGames(folder).size(), std::size_t{1});
         // A jump of the player's own is.
         QVERIFY(board->undo());
-        analysis::Bits p = board->game().pegs();
+        analysis::Pegs p = board->game().pegs();
         int other = -1;
         for (int id : analysis::possibleJumps(p))
             if (id != line[1]) other = id;
@@ -280,7 +280,7 @@ private slots:
         folder.startMenu();
         folder.forms().showStatistics().openRow(0);
         // A game's end closes its board, which may go with it.
-        const QPointer<frmBoard1> board = folder.forms().board1IfOpen();
+        const QPointer<frmBoard1> board = folder.forms().cleanBoardIfOpen();
         QVERIFY(board);
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Bob")));
@@ -302,7 +302,7 @@ private slots:
             board->pressHole(j.from);
             board->pressHole(j.to);
         }
-        QTRY_VERIFY(!folder.forms().board1IfOpen() || !folder.forms().board1IfOpen()->isVisible());
+        QTRY_VERIFY(!folder.forms().cleanBoardIfOpen() || !folder.forms().cleanBoardIfOpen()->isVisible());
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(folder.bestScore(), std::optional<QByteArray>("Bob Scored %~%26\r\n"));
         const std::vector<journal::GameRecord> games = keptGames(folder);
@@ -326,7 +326,7 @@ private slots:
         QCOMPARE(w.listedGames()[0].board, journal::skinBoard(name));
         BoxAnswerer boxes;
         w.openRow(0);
-        frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* board = folder.forms().skinBoardIfOpen();
         QVERIFY(board);
         QTRY_VERIFY(board->isVisible());
         QCOMPARE(boxes.seen().size(), 0);
@@ -357,7 +357,7 @@ private slots:
         QVERIFY2(box.text.startsWith(QStringLiteral("The skin 'Gone' cannot be loaded: its file '%1' ")
                                          .arg(QString::fromLatin1(skins::skinFiles()[0].data(), skins::skinFiles()[0].size()))),
                  qPrintable(box.text));
-        QVERIFY(!folder.forms().boardTemplateIfOpen());
+        QVERIFY(!folder.forms().skinBoardIfOpen());
         QVERIFY(w.isVisible());
     }
 };

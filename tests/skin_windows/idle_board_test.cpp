@@ -21,7 +21,7 @@ BoardWindow& openBoard(ProgramFolder& folder, bool skin) {
     if (!skin) {
         frmMenu& menu = folder.startMenu();
         clickControl(menu.Command1);
-        frmBoard1* board = folder.forms().board1IfOpen();
+        frmBoard1* board = folder.forms().cleanBoardIfOpen();
         if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
         return *board;
     }

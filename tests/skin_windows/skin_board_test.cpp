@@ -28,7 +28,7 @@ frmBoardTemplate& startSkinGame(ProgramFolder& folder) {
     if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
     menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
     menu.Command4->click();
-    frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+    frmBoardTemplate* board = folder.forms().skinBoardIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
     return *board;
 }
@@ -57,7 +57,7 @@ class SkinBoardTest : public QObject {
 private slots:
     void theWindowIsBorderlessAndEveryControlStandsAtItsPlace() {
         ProgramFolder folder;
-        frmBoardTemplate& board = folder.forms().boardTemplate();
+        frmBoardTemplate& board = folder.forms().skinBoard();
         QVERIFY(board.windowFlags().testFlag(Qt::FramelessWindowHint));
         QCOMPARE(twips(&board), QRect(6750, 3780, 6360, 6360));
 
@@ -103,7 +103,7 @@ private slots:
 
     void controlsLieAboveTheBorderAndTheBorderAboveTheBackground() {
         ProgramFolder folder;
-        frmBoardTemplate& board = folder.forms().boardTemplate();
+        frmBoardTemplate& board = folder.forms().skinBoard();
         // Later among the siblings is higher in the stack.
         QList<QWidget*> stack;
         for (QObject* child : board.children())
@@ -341,14 +341,14 @@ private slots:
         QCOMPARE(board.values().SelectState, 1);
 
         clickOnScreen(board.TransPicBox3);
-        QTRY_VERIFY(!folder.forms().boardTemplateIfOpen());
+        QTRY_VERIFY(!folder.forms().skinBoardIfOpen());
         frmMenu& menu = folder.forms().menu();
         QVERIFY(menu.isVisible());
         QCOMPARE(folder.bestScore(), std::optional<QByteArray>("Nobody Scored %~%32\r\n"));
 
         // Played again: loaded afresh, nothing picked up, hints off.
         menu.Command4->click();
-        frmBoardTemplate* again = folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* again = folder.forms().skinBoardIfOpen();
         QVERIFY(again);
         QCOMPARE(boardStates(*again), startingStates());
         QCOMPARE(again->values().SelectState, 0);
@@ -365,7 +365,7 @@ private slots:
         BoxAnswerer boxes;
         frmBoardTemplate& board = startSkinGame(folder);
         board.close();  // as a window manager's close key would
-        QTRY_VERIFY(!folder.forms().boardTemplateIfOpen());
+        QTRY_VERIFY(!folder.forms().skinBoardIfOpen());
         QVERIFY(folder.forms().menu().isVisible());
         QVERIFY(boxes.seen().isEmpty());
     }

@@ -160,7 +160,7 @@ private slots:
         QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
         QCOMPARE(boxes.seen()[0].icon, QMessageBox::NoIcon);
         QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-        QVERIFY(!folder.forms().boardTemplateIfOpen());
+        QVERIFY(!folder.forms().skinBoardIfOpen());
         QVERIFY(menu.isVisible());
     }
 
@@ -310,7 +310,7 @@ private slots:
         menu.SkinsList->setCurrentIndex(0);
         menu.Command4->click();
         QVERIFY2(boxes.seen().isEmpty(), qPrintable(boxes.seen().isEmpty() ? QString() : boxes.seen()[0].text));
-        frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* board = folder.forms().skinBoardIfOpen();
         QVERIFY(board);
         QCOMPARE(holeState(*board, QStringLiteral("A1")), QStringLiteral("Peg"));
         QCOMPARE(holeState(*board, QStringLiteral("D4")), QStringLiteral("Empty"));
@@ -374,7 +374,7 @@ private slots:
             QCOMPARE(boxes.seen()[0].title, QStringLiteral("Something Is Wrong"));
             QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
             QCOMPARE(boxes.seen()[0].buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
-            QVERIFY2(!folder.forms().boardTemplateIfOpen(), c.what);
+            QVERIFY2(!folder.forms().skinBoardIfOpen(), c.what);
             QVERIFY(menu.isVisible());
             QCOMPARE(menu.SkinsList->currentText(), QStringLiteral("Wood"));
             QVERIFY(menu.Command4->isEnabled());
@@ -428,7 +428,7 @@ private slots:
             QCOMPARE(boxes.seen()[0].text, QStringLiteral("The skin 'Wood' cannot be loaded: its file '%1' %2.")
                                                 .arg(c.files.last(), c.reason(original)));
             QCOMPARE(boxes.seen()[0].icon, QMessageBox::Warning);
-            QVERIFY2(!folder.forms().boardTemplateIfOpen(), c.what);
+            QVERIFY2(!folder.forms().skinBoardIfOpen(), c.what);
             QVERIFY(menu.isVisible());
         }
         // A run-length coded picture that is whole loads like any other.
@@ -441,7 +441,7 @@ private slots:
         menu.SkinsList->setCurrentIndex(0);
         menu.Command4->click();
         QVERIFY2(boxes.seen().isEmpty(), qPrintable(boxes.seen().isEmpty() ? QString() : boxes.seen()[0].text));
-        QVERIFY(folder.forms().boardTemplateIfOpen());
+        QVERIFY(folder.forms().skinBoardIfOpen());
     }
 
     void theSameSkinPlayedTwiceLoadsEveryFileAgain() {
@@ -453,17 +453,17 @@ private slots:
         frmMenu& menu = startAndWaitForTheTick(folder);
         menu.SkinsList->setCurrentIndex(0);
         menu.Command4->click();
-        frmBoardTemplate* first = folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* first = folder.forms().skinBoardIfOpen();
         QVERIFY(first);
         first->TransPicBox3_GotFocus();  // the exit button
-        QTRY_VERIFY(!folder.forms().boardTemplateIfOpen());
+        QTRY_VERIFY(!folder.forms().skinBoardIfOpen());
 
         // The skin changed on disk in between: the second game shows the new bitmap.
         QImage bigger(30, 30, QImage::Format_RGB32);
         bigger.fill(Qt::darkRed);
         QVERIFY(bigger.save(folder.file(QStringLiteral("Skins/Wood/pegred.bmp")), "BMP"));
         menu.Command4->click();
-        frmBoardTemplate* second = folder.forms().boardTemplateIfOpen();
+        frmBoardTemplate* second = folder.forms().skinBoardIfOpen();
         QVERIFY(second);
         QCOMPARE(second->Holes[0]->size(), QSize(30, 30));
         QCOMPARE(holeState(*second, QStringLiteral("A1")), QStringLiteral("Peg"));

@@ -126,7 +126,7 @@ frmBoardTemplate& playTestSkin(ProgramFolder& folder) {
     if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
     menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
     menu.Command4->click();
-    frmBoardTemplate* board = folder.forms().boardTemplateIfOpen();
+    frmBoardTemplate* board = folder.forms().skinBoardIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
     return *board;
 }
@@ -137,7 +137,7 @@ PlayedBoard::PlayedBoard(const QString& kind, const std::function<void(ProgramFo
     if (kind == QLatin1String("clean")) {
         frmMenu& menu = folder.startMenu();
         menu.Command1->click();
-        frmBoard1* b = folder.forms().board1IfOpen();
+        frmBoard1* b = folder.forms().cleanBoardIfOpen();
         if (!b || !QTest::qWaitForWindowExposed(b)) qFatal("the clean board did not come up");
         window = b;
         clickHole = [b](const QString& h) { clickControl(b->findChild<PictureBox*>(h)); };

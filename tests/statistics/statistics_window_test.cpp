@@ -32,7 +32,7 @@ Q_DECLARE_METATYPE(brix::journal::GameRecord)
 namespace {
 
 const std::vector<int>& winningLine() {
-    static const std::vector<int> line = analysis::Solver().bestLine(analysis::standardStart());
+    static const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
     return line;
 }
 
@@ -392,7 +392,7 @@ private slots:
         other.activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(&other));
         board.raise();
-        QMessageBox* box = showJournalProblem(Problem{Fault::Locked, file_, "database is locked", std::nullopt});
+        QMessageBox* box = showJournalProblem(FaultReport{Fault::Locked, file_, "database is locked", std::nullopt});
         QVERIFY(box->isVisible());
         QVERIFY(box->windowFlags().testFlag(Qt::WindowStaysOnTopHint));
         QVERIFY(!box->parentWidget());

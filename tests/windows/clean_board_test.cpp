@@ -47,7 +47,7 @@ class CleanBoardTest : public QObject {
     frmBoard1& playCleanStyle() {
         frmMenu& menu = folder->forms().menu();
         clickControl(menu.Command1);
-        frmBoard1* board = folder->forms().board1IfOpen();
+        frmBoard1* board = folder->forms().cleanBoardIfOpen();
         if (!board) qFatal("Play Clean Style opened no board");
         return *board;
     }
@@ -250,7 +250,7 @@ private slots:
         QVERIFY(first.close());
         frmMenu& menu = folder->forms().menu();
         QVERIFY(menu.isVisible());
-        QTRY_VERIFY(folder->forms().board1IfOpen() == nullptr);  // destroyed with its state
+        QTRY_VERIFY(folder->forms().cleanBoardIfOpen() == nullptr);  // destroyed with its state
         QCOMPARE(folder->bestScore(), std::optional<QByteArray>("Nobody Scored %~%32\r\n"));
 
         frmBoard1& next = playCleanStyle();

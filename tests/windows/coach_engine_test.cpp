@@ -37,7 +37,7 @@ private slots:
         {
             CoachEngine engine;
             engine.buildTable();
-            engine.askFigures(analysis::standardStart());
+            engine.askFigures(brix::startingPegs());
             QCOMPARE(threadsOfThisProcess(), before + 2);
         }
         QCOMPARE(threadsOfThisProcess(), before);
@@ -73,7 +73,7 @@ private slots:
         CoachEngine good(BRIX_SOLVED_TABLE_FILE);
         QSignalSpy badFigures(&bad, &CoachEngine::figuresReady), goodFigures(&good, &CoachEngine::figuresReady);
         QSignalSpy badHints(&bad, &CoachEngine::hintReady);
-        const analysis::Bits p = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
+        const analysis::Pegs p = analysis::afterJump(brix::startingPegs(), analysis::possibleJumps(brix::startingPegs())[0]);
         bad.askFigures(p);
         bad.askHint(p);
         good.askFigures(p);
@@ -82,14 +82,14 @@ private slots:
         const auto g = goodFigures.last().at(1).value<analysis::CoachFigures>();
         QCOMPARE(f.pegs, g.pegs);
         QCOMPARE(f.jumpsNow, g.jumpsNow);
-        QCOMPARE(f.centre, g.centre);
+        QCOMPARE(f.goal, g.goal);
         QCOMPARE(f.onePeg, g.onePeg);
         QCOMPARE(f.bestFinish, g.bestFinish);
         QCOMPARE(f.jumpsKeepingOne, g.jumpsKeepingOne);
         QTRY_COMPARE_WITH_TIMEOUT(badHints.size(), 1, 60000);
         const auto hint = badHints.first().at(1).value<std::optional<analysis::CoachHint>>();
         QVERIFY(hint);
-        QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Centre);
+        QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Goal);
         QVERIFY(good.solvedTableReady());
         QVERIFY(!bad.solvedTableReady());
         // The fallback: the centre table is built beside the solver. The build is the slowest

@@ -12,13 +12,13 @@ using namespace brix;
 
 namespace {
 
-using Aim = std::optional<analysis::Goal>;
+using OptGoal = std::optional<analysis::Goal>;
 
 analysis::Goal in(const char* hole) { return analysis::Goal::in(*holeFromName(hole)); }
 
-bool keeps(analysis::Goal goal, analysis::Bits p, int id) {
+bool keeps(analysis::Goal goal, analysis::Pegs p, int id) {
     analysis::GoalSolver solver(goal);
-    return solver.canReach(analysis::applyJump(p, id)).value_or(false);
+    return solver.canReach(analysis::afterJump(p, id)).value_or(false);
 }
 
 }  // namespace
@@ -33,19 +33,19 @@ private slots:
         QSignalSpy hints(&engine, &CoachEngine::hintReady);
         // From the standard start after D2-D4 a peg can still end in D1, but the jumps that keep
         // D1 are not all those that keep D4.
-        const analysis::Bits p = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
-        const std::vector<Aim> aims = {std::nullopt, in("D1"), analysis::Goal::anywhere()};
-        for (const Aim& aim : aims) engine.askHint(p, aim);
+        const analysis::Pegs p = analysis::afterJump(brix::startingPegs(), analysis::possibleJumps(brix::startingPegs())[0]);
+        const std::vector<OptGoal> goals = {std::nullopt, in("D1"), analysis::Goal::anywhere()};
+        for (const OptGoal& goal : goals) engine.askHint(p, goal);
         QTRY_COMPARE(hints.size(), 3);
         for (int i = 0; i < 3; ++i) {
             const QList<QVariant>& answer = hints.at(i);
             QCOMPARE(answer.at(0).value<std::uint64_t>(), p);
-            const auto aim = answer.at(2).value<Aim>();
-            QCOMPARE(aim, aims[static_cast<std::size_t>(i)]);
+            const auto goal = answer.at(2).value<OptGoal>();
+            QCOMPARE(goal, goals[static_cast<std::size_t>(i)]);
             const auto hint = answer.at(1).value<std::optional<analysis::CoachHint>>();
             QVERIFY(hint);
-            QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Centre);
-            QVERIFY(keeps(aim.value_or(in("D4")), p, hint->move));
+            QCOMPARE(hint->keeps, analysis::CoachHint::Keeps::Goal);
+            QVERIFY(keeps(goal.value_or(in("D4")), p, hint->jump));
         }
     }
 
@@ -56,15 +56,15 @@ private slots:
         QSignalSpy figures(&engine, &CoachEngine::figuresReady);
         const analysis::Problem& problem = *analysis::findProblem("vacancy-E3-E6");
         // C4 is of another class than E6's: out of reach from the start, though one peg is not.
-        const Aim c4 = in("C4");
+        const OptGoal c4 = in("C4");
         engine.askFigures(problem.start, c4);
         const auto complete = [&] {
             return !figures.isEmpty() && figures.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
         };
         QTRY_VERIFY(complete());
         const auto f = figures.last().at(1).value<analysis::CoachFigures>();
-        QCOMPARE(figures.last().at(2).value<Aim>(), c4);
-        QCOMPARE(f.centre, std::optional<bool>(false));
+        QCOMPARE(figures.last().at(2).value<OptGoal>(), c4);
+        QCOMPARE(f.goal, std::optional<bool>(false));
         QCOMPARE(f.onePeg, std::optional<bool>(true));
         QCOMPARE(f.bestFinish, std::optional<int>(1));
     }
@@ -76,20 +76,20 @@ private slots:
         QSignalSpy figures(&engine, &CoachEngine::figuresReady);
         const analysis::Problem& problem = *analysis::findProblem("vacancy-C1-F2");  // a long search
         engine.askFigures(problem.start, problem.goal);
-        const Aim anywhere = analysis::Goal::anywhere();
+        const OptGoal anywhere = analysis::Goal::anywhere();
         engine.askFigures(problem.start, anywhere);
         const auto complete = [&] {
-            return !figures.isEmpty() && figures.last().at(2).value<Aim>() == anywhere &&
+            return !figures.isEmpty() && figures.last().at(2).value<OptGoal>() == anywhere &&
                    figures.last().at(1).value<analysis::CoachFigures>().jumpsKeepingOne.has_value();
         };
         QVERIFY(QTest::qWaitFor(complete, 60000));
         bool newer = false;
         for (const QList<QVariant>& answer : figures) {
-            const auto aim = answer.at(2).value<Aim>();
-            if (aim == anywhere) newer = true;
+            const auto goal = answer.at(2).value<OptGoal>();
+            if (goal == anywhere) newer = true;
             else QVERIFY2(!newer, "an answer for the old goal came after the new goal's");
             // The old goal's search never got to its last figures.
-            if (aim != anywhere) QVERIFY(!answer.at(1).value<analysis::CoachFigures>().jumpsKeepingOne);
+            if (goal != anywhere) QVERIFY(!answer.at(1).value<analysis::CoachFigures>().jumpsKeepingOne);
         }
     }
 };

@@ -26,7 +26,7 @@ namespace {
 
 frmBoard1& startCleanGame(ProgramFolder& folder) {
     (folder.forms().menuIfOpen() ? *folder.forms().menuIfOpen() : folder.startMenu()).Command1->click();
-    frmBoard1* board = folder.forms().board1IfOpen();
+    frmBoard1* board = folder.forms().cleanBoardIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
     return *board;
 }
@@ -239,7 +239,7 @@ private slots:
     void aFinishedGameSaysWhatItReached_data() {
         QTest::addColumn<QStringList>("holes");
         QTest::addColumn<QStringList>("expected");
-        const std::vector<int> perfect = analysis::Solver().bestLine(analysis::standardStart());
+        const std::vector<int> perfect = analysis::Solver().bestLine(brix::startingPegs());
         QTest::newRow("one peg in the centre")
             << holesOf(perfect)
             << QStringList{"Pegs left: 1", "Jumps possible now: 0", "One peg in the centre: reached",

@@ -24,7 +24,7 @@ namespace {
 frmBoard1& startCleanGame(ProgramFolder& folder) {
     folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
     folder.startMenu().Command1->click();
-    frmBoard1* board = folder.forms().board1IfOpen();
+    frmBoard1* board = folder.forms().cleanBoardIfOpen();
     if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
     return *board;
 }
@@ -78,7 +78,7 @@ void keepBusy(CoachEngine& engine, const QSignalSpy& answers) {
     const bool searching = QTest::qWaitFor([&] {
         for (const QList<QVariant>& answer : answers)
             if (answer.at(0).value<std::uint64_t>() == kLongSearch &&
-                answer.at(1).value<analysis::CoachFigures>().centre.has_value())
+                answer.at(1).value<analysis::CoachFigures>().goal.has_value())
                 return true;
         return false;
     }, 60000);
@@ -324,12 +324,12 @@ private slots:
         QSignalSpy answers(&engine, &CoachEngine::figuresReady);
         keepBusy(engine, answers);
 
-        std::uint64_t p = analysis::applyJump(analysis::standardStart(), analysis::possibleJumps(analysis::standardStart())[0]);
+        std::uint64_t p = analysis::afterJump(brix::startingPegs(), analysis::possibleJumps(brix::startingPegs())[0]);
         std::vector<std::uint64_t> asked;
         for (int i = 0; i < 8; ++i) {
             engine.askFigures(p);
             asked.push_back(p);
-            p = analysis::applyJump(p, analysis::possibleJumps(p).back());
+            p = analysis::afterJump(p, analysis::possibleJumps(p).back());
         }
         const auto answeredInFull = [&] {
             return !answers.isEmpty() && answers.last().at(0).value<std::uint64_t>() == asked.back() &&

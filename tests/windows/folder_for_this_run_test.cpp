@@ -87,7 +87,7 @@ private slots:
             clickControl(menu.Command3);
             boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
             clickControl(menu.Command1);
-            QPointer<frmBoard1> board = forms.board1IfOpen();
+            QPointer<frmBoard1> board = forms.cleanBoardIfOpen();
             QVERIFY(board);
             clickHoles(*board, kShortGame);
             QTRY_VERIFY(board.isNull());

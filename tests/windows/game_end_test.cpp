@@ -46,7 +46,7 @@ class GameEndTest : public QObject {
     // Starts a clean game from the menu and plays the short game; returns the board.
     QPointer<frmBoard1> playShortGame() {
         clickControl(folder->forms().menu().Command1);
-        QPointer<frmBoard1> board = folder->forms().board1IfOpen();
+        QPointer<frmBoard1> board = folder->forms().cleanBoardIfOpen();
         if (!board) qFatal("Play Clean Style opened no board");
         clickHoles(*board, kShortGame);
         return board;
@@ -248,7 +248,7 @@ private slots:
         QTRY_VERIFY(first.isNull());
 
         clickControl(menu.Command1);
-        frmBoard1* next = folder->forms().board1IfOpen();
+        frmBoard1* next = folder->forms().cleanBoardIfOpen();
         QVERIFY(next);
         QVERIFY(menu.isHidden());
         QCOMPARE(holeState(*next, QStringLiteral("D4")), QStringLiteral("Empty"));

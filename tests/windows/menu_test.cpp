@@ -326,7 +326,7 @@ private slots:
     void closingTheMenuEndsTheProgramButClosingABoardDoesNot() {
         frmMenu& menu = folder->startMenu();
         clickControl(menu.Command1);
-        QPointer<frmBoard1> board = folder->forms().board1IfOpen();
+        QPointer<frmBoard1> board = folder->forms().cleanBoardIfOpen();
         QVERIFY(board);
         // The board closes while the menu is hidden, then the player closes the menu.
         bool menuBackWhenBoardGone = false;
@@ -353,7 +353,7 @@ private slots:
         frmMenu& menu = folder->startMenu();
         QPointer<frmMenu> menuGuard(&menu);
         clickControl(menu.Command1);
-        QPointer<frmBoard1> board = folder->forms().board1IfOpen();
+        QPointer<frmBoard1> board = folder->forms().cleanBoardIfOpen();
         QVERIFY(board);
         QVERIFY(menu.close());
         QVERIFY(!board || !board->isVisible());

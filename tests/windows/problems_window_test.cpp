@@ -93,10 +93,10 @@ void ProblemsWindowTest::listsEveryProblemByGroupWithPicturesOfStartAndGoal() {
     QVERIFY(itemNamed(list, QStringLiteral("D4 to D7")));
 
     // The pictures are the board: a peg in every hole of the standard start but D4.
-    const QImage start = boardPicture(analysis::standardStart(), 7).toImage();
+    const QImage start = boardPicture(brix::startingPegs(), 7).toImage();
     const QImage full = boardPicture(analysis::kBoardMask, 7).toImage();
     QVERIFY(start != full);
-    QCOMPARE(boardPicture(analysis::standardStart(), 7).toImage(), start);
+    QCOMPARE(boardPicture(brix::startingPegs(), 7).toImage(), start);
 }
 
 // What a small picture shows in each hole, told from its pixels: a red disc for a peg, a grey
@@ -292,7 +292,7 @@ void ProblemsWindowTest::aBadStartIsToldAsThePictureTheBoxAsksFor() {
     QVERIFY(!verdict(w).contains(QStringLiteral("33")));
     QVERIFY(!verdict(w).contains(QStringLiteral("line")));
     // A correct 33-character line is still taken.
-    typeProblem(w, analysis::positionLine(analysis::standardStart()).c_str(), "G2");
+    typeProblem(w, analysis::positionLine(brix::startingPegs()).c_str(), "G2");
     QTRY_VERIFY2(verdict(w).startsWith(QStringLiteral("Refused: ")) || verdict(w).startsWith(QStringLiteral("Soluble:")),
                  qPrintable(verdict(w)));
 }

@@ -56,7 +56,7 @@ std::string peakMemory() {
     return "unknown";
 }
 
-std::string holeOf(Bits p) {
+std::string holeOf(Pegs p) {
     for (Hole h = 0; h < kHoleCount; ++h)
         if (p == holeBit(h)) return std::string(holeName(h));
     return "?";
@@ -118,7 +118,7 @@ int count(std::ostream& out, int downTo) {
     return 0;
 }
 
-int solve(Bits p, std::ostream& out) {
+int solve(Pegs p, std::ostream& out) {
     Solver solver;
     out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
     const int pegs = pegCount(p);
@@ -131,8 +131,8 @@ int solve(Bits p, std::ostream& out) {
         out << "No solution: no jump is possible, and the game is over with " << pegs << " pegs.\n";
         return 0;
     }
-    Bits end = p;
-    for (int id : line) end = applyJump(end, id);
+    Pegs end = p;
+    for (int id : line) end = afterJump(end, id);
     if (pegCount(end) == 1) {
         if (end != centreOnly()) out << "This position cannot end with one peg in D4.\n";
         out << "Solution (" << jumpsWord(line.size()) << "):\n";
@@ -148,7 +148,7 @@ int solve(Bits p, std::ostream& out) {
 }
 
 // Like solve, for one peg in a named hole or anywhere.
-int solveFor(Bits p, Goal goal, std::ostream& out) {
+int solveFor(Pegs p, Goal goal, std::ostream& out) {
     out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
     out << "Goal: " << goalText(goal) << ".\n";
     if (goal.reachedBy(p)) {
@@ -165,17 +165,17 @@ int solveFor(Bits p, Goal goal, std::ostream& out) {
         out << "No solution: no way of playing this position ends with " << goalText(goal) << ".\n";
         return 0;
     }
-    Bits end = p;
-    for (int id : line) end = applyJump(end, id);
+    Pegs end = p;
+    for (int id : line) end = afterJump(end, id);
     out << "Solution (" << jumpsWord(line.size()) << "):\n";
     printLine(out, line);
     out << "Ends with one peg in " << holeOf(end) << ".\n";
     return 0;
 }
 
-int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out, std::optional<Goal> finish) {
+int moves(Pegs p, const std::optional<SolvedTable>& table, std::ostream& out, std::optional<Goal> finish) {
     out << "Position:\n" << indent(positionPicture(p), "  ") << "\n";
-    const std::optional<Outcome> known = table ? table->find(p) : std::nullopt;
+    const std::optional<PositionValue> known = table ? table->find(p) : std::nullopt;
     std::vector<JumpVerdict> verdicts;
     int best = 0;
     bool centre = false;
@@ -184,7 +184,7 @@ int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out, st
         best = known->fewestPegs;
         centre = known->centre;
         for (const int id : possibleJumps(p)) {
-            const Outcome o = *table->find(applyJump(p, id));
+            const PositionValue o = *table->find(afterJump(p, id));
             verdicts.push_back({id, o.fewestPegs, o.fewestPegs == best, o.fewestPegs == 1, o.centre});
         }
     } else {
@@ -214,7 +214,7 @@ int moves(Bits p, const std::optional<SolvedTable>& table, std::ostream& out, st
     for (const JumpVerdict& v : verdicts) {
         out << std::left << std::setw(7) << jumpText(v.move) << std::setw(9) << yes(v.onePeg);
         if (!goal.isAnywhere()) {
-            const bool keeps = goalSolver ? v.onePeg && goalSolver->canReach(applyJump(p, v.move)).value_or(false) : v.centre;
+            const bool keeps = goalSolver ? v.onePeg && goalSolver->canReach(afterJump(p, v.move)).value_or(false) : v.centre;
             out << std::setw(static_cast<int>(third.size())) << yes(keeps);
         }
         out << std::setw(19) << v.fewestPegs << yes(v.keepsBest) << std::right << '\n';
@@ -262,12 +262,12 @@ std::string usageText() {
       << "POSITION is one of:\n"
       << "  - a line of 33 characters, one per hole in name order (A1 A2 A3 B1 B2 B3 C1 ... C7\n"
       << "    D1 ... D7 E1 ... E7 F1 F2 F3 G1 G2 G3): 'o' for a peg, '.' for an empty hole.\n"
-      << "    The standard start is " << positionLine(standardStart()) << "\n"
+      << "    The standard start is " << positionLine(startingPegs()) << "\n"
       << "  - a picture of the board: 7 rows from the top (row 7) down, each row the columns A\n"
       << "    to G, with 'o' or '.' on a hole and a space where the board has no hole. Rows end\n"
       << "    at a line break or at '/'; spaces after the last hole of a row may be left out.\n"
       << "    The standard start:\n"
-      << indent(positionPicture(standardStart()), "        ") << "\n"
+      << indent(positionPicture(startingPegs()), "        ") << "\n"
       << "    or on one line: \"  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo\"\n"
       << "  - a game: the numbered jumps from the standard start, one per line, as solve prints\n"
       << "    them (\"   1. D2-D4\"); the position is the one after the last jump. A game of\n"
@@ -348,7 +348,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             << "Try '" << kTool << " --help'.\n";
         return true;
     };
-    auto readPosition = [&](const std::string& arg, Bits& p) {
+    auto readPosition = [&](const std::string& arg, Pegs& p) {
         std::string text = arg;
         if (arg == "-") {
             // A position is a few dozen characters; anything far longer is not one.
@@ -401,7 +401,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
         status = count(out, downTo);
     } else if (command == "solve") {
         if (tooMany(1)) return 2;
-        Bits p = standardStart();
+        Pegs p = startingPegs();
         if (!rest.empty() && !readPosition(rest[0], p)) return 1;
         status = finish ? solveFor(p, *finish, out) : solve(p, out);
     } else if (command == "moves") {
@@ -410,7 +410,7 @@ int runCommand(const std::vector<std::string>& args, std::istream& in, std::ostr
             err << kTool << ": moves needs a position\n" << "Try '" << kTool << " --help'.\n";
             return 2;
         }
-        Bits p = 0;
+        Pegs p = 0;
         if (!readPosition(rest[0], p)) return 1;
         status = moves(p, solvedTable(tableFile, err), out, finish);
     } else {

@@ -34,25 +34,25 @@ void CoachEngine::buildTable() {
 
 std::size_t CoachEngine::memoryBytes() const { return memory_; }
 
-void CoachEngine::askFigures(std::uint64_t position, Aim aim) { ask(Kind::Figures, position, {}, aim); }
-void CoachEngine::askHint(std::uint64_t position, Aim aim) { ask(Kind::Hint, position, {}, aim); }
-void CoachEngine::askSolution(std::uint64_t position, Aim aim) { ask(Kind::Solution, position, {}, aim); }
+void CoachEngine::askFigures(std::uint64_t position, OptGoal goal) { ask(Kind::Figures, position, {}, goal); }
+void CoachEngine::askHint(std::uint64_t position, OptGoal goal) { ask(Kind::Hint, position, {}, goal); }
+void CoachEngine::askSolution(std::uint64_t position, OptGoal goal) { ask(Kind::Solution, position, {}, goal); }
 void CoachEngine::askMarks(const std::vector<int>& jumps) {
-    std::uint64_t p = analysis::standardStart();
-    for (const int id : jumps) p = analysis::applyJump(p, id);
+    std::uint64_t p = brix::startingPegs();
+    for (const int id : jumps) p = analysis::afterJump(p, id);
     ask(Kind::Marks, p, jumps);
 }
 
-void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, Aim aim) {
+void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, OptGoal goal) {
     ++questionsAsked_;
     if (kind == Kind::Figures) {
         // Nothing about an older position, or another goal, is worth answering any more: the
         // questions waiting go, and the figures being worked on stop at their next answer.
-        worker_.cancel([position, aim](const Job& j) {
-            return j.kind != Kind::Marks && j.kind != Kind::Table && (j.position != position || j.aim != aim);
+        worker_.cancel([position, goal](const Job& j) {
+            return j.kind != Kind::Marks && j.kind != Kind::Table && (j.position != position || j.goal != goal);
         });
     }
-    Job job{kind, position, std::move(jumps), aim, {}};
+    Job job{kind, position, std::move(jumps), goal, {}};
     // The marks are about the whole game listed, which only the newest list shows.
     if (kind == Kind::Marks) worker_.post(std::move(job), [](const Job& j) { return j.kind == Kind::Marks; });
     else worker_.post(std::move(job));
@@ -98,17 +98,17 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
         readTable();
     }
     const std::uint64_t p = job.position;
-    const Aim aim = job.aim;
+    const OptGoal goal = job.goal;
     // The marks are about a game from the standard start, which the tables answer whatever
     // goal is followed: they leave the goal's solver and what it has learnt in place.
-    if (job.kind != Kind::Marks) coach_.followGoal(aim);
+    if (job.kind != Kind::Marks) coach_.followGoal(goal);
     switch (job.kind) {
         case Kind::Figures: {
             coach_.figures(
                 p,
                 [&](const analysis::CoachFigures& f) {
                     if (stop.stop_requested()) return false;
-                    QMetaObject::invokeMethod(this, [this, p, f, aim] { emit figuresReady(p, f, aim); },
+                    QMetaObject::invokeMethod(this, [this, p, f, goal] { emit figuresReady(p, f, goal); },
                                               Qt::QueuedConnection);
                     return true;
                 },
@@ -117,18 +117,18 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
         }
         case Kind::Hint: {
             const auto hint = coach_.hint(p);
-            QMetaObject::invokeMethod(this, [this, p, hint, aim] { emit hintReady(p, hint, aim); }, Qt::QueuedConnection);
+            QMetaObject::invokeMethod(this, [this, p, hint, goal] { emit hintReady(p, hint, goal); }, Qt::QueuedConnection);
             break;
         }
         case Kind::Marks: {
-            const auto marks = coach_.marks(analysis::standardStart(), job.jumps);
+            const auto marks = coach_.marks(brix::startingPegs(), job.jumps);
             QMetaObject::invokeMethod(this, [this, jumps = job.jumps, marks] { emit marksReady(jumps, marks); },
                                       Qt::QueuedConnection);
             break;
         }
         case Kind::Solution: {
             const auto line = coach_.solution(p);
-            QMetaObject::invokeMethod(this, [this, p, line, aim] { emit solutionReady(p, line, aim); },
+            QMetaObject::invokeMethod(this, [this, p, line, goal] { emit solutionReady(p, line, goal); },
                                       Qt::QueuedConnection);
             break;
         }

@@ -40,11 +40,11 @@ public:
 
     // The goal a question is about: one peg in a hole, or anywhere, for a problem; none for the
     // standard game, whose figures and hint are about one peg in D4 and the table.
-    using Aim = std::optional<analysis::Goal>;
+    using OptGoal = std::optional<analysis::Goal>;
 
-    void askFigures(std::uint64_t position, Aim aim = {});
-    void askHint(std::uint64_t position, Aim aim = {});
-    void askSolution(std::uint64_t position, Aim aim = {});
+    void askFigures(std::uint64_t position, OptGoal goal = {});
+    void askHint(std::uint64_t position, OptGoal goal = {});
+    void askSolution(std::uint64_t position, OptGoal goal = {});
     // Where the game of these jumps from the standard start lost its finishes; answered with
     // marksReady for the same jumps.
     void askMarks(const std::vector<int>& jumps);
@@ -59,10 +59,10 @@ public:
 signals:
     // Sent again each time one more figure is known.
     void figuresReady(std::uint64_t position, const brix::analysis::CoachFigures& figures,
-                      std::optional<brix::analysis::Goal> aim);
+                      std::optional<brix::analysis::Goal> goal);
     void hintReady(std::uint64_t position, std::optional<brix::analysis::CoachHint> hint,
-                   std::optional<brix::analysis::Goal> aim);
-    void solutionReady(std::uint64_t position, const std::vector<int>& line, std::optional<brix::analysis::Goal> aim);
+                   std::optional<brix::analysis::Goal> goal);
+    void solutionReady(std::uint64_t position, const std::vector<int>& line, std::optional<brix::analysis::Goal> goal);
     void marksReady(const std::vector<int>& jumps, const brix::analysis::GameMarks& marks);
     void tableBuilt();
     // The solved table has been read and answers from now on.
@@ -75,11 +75,11 @@ private:
         Kind kind;
         std::uint64_t position = 0;
         std::vector<int> jumps;  // for the marks
-        Aim aim;
+        OptGoal goal;
         std::shared_ptr<const analysis::CentreTable> table;  // for the table
     };
 
-    void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {}, Aim aim = {});
+    void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {}, OptGoal goal = {});
     // Runs on the worker's thread.
     void work(const Job& job, std::stop_token stop);
     // The first question's work: the solved table, or the centre table where it cannot be read.

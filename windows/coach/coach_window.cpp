@@ -47,8 +47,8 @@ QString holeText(Hole h) {
 QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
 
 // The start of the line about the goal: the centre in the standard game, the problem's goal in a problem.
-QString goalLine(const std::optional<analysis::Goal>& aim) {
-    return aim ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*aim)))
+QString goalLine(const std::optional<analysis::Goal>& goal) {
+    return goal ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*goal)))
                : QStringLiteral("One peg in the centre: ");
 }
 
@@ -188,7 +188,7 @@ void CoachWindow::follow(BoardWindow* board) {
     chosenRow_ = -1;
     keptAim_.reset();
     shown_ = askedFor_ = 0;
-    shownAim_ = askedAim_ = std::nullopt;
+    shownGoal_ = askedGoal_ = std::nullopt;
     marksAskedFor_.clear();
     note_->hide();
     if (board) {
@@ -202,7 +202,7 @@ void CoachWindow::follow(BoardWindow* board) {
 
 std::uint64_t CoachWindow::position() const { return board_ ? board_->game().pegs() : 0; }
 
-std::optional<analysis::Goal> CoachWindow::aim() const { return board_ ? board_->goal() : std::nullopt; }
+std::optional<analysis::Goal> CoachWindow::currentGoal() const { return board_ ? board_->goal() : std::nullopt; }
 
 void CoachWindow::gameChanged(const analysis::GameChange& change) {
     if (analysis::movesThePosition(change.kind)) refreshSoon_.start();
@@ -230,11 +230,11 @@ void CoachWindow::refresh() {
     if (finished_) return;  // the game shown is over; nothing changes it
     fillGameList();
     const std::uint64_t p = position();
-    const std::optional<analysis::Goal> goal = aim();
-    if (p != shown_ || goal != shownAim_ || p == 0) {
-        if (goal != shownAim_ || p == 0) roomForGoalLine(goal);
+    const std::optional<analysis::Goal> goal = currentGoal();
+    if (p != shown_ || goal != shownGoal_ || p == 0) {
+        if (goal != shownGoal_ || p == 0) roomForGoalLine(goal);
         shown_ = p;
-        shownAim_ = goal;
+        shownGoal_ = goal;
         askedFor_ = 0;
         note_->hide();
         if (!board_) {
@@ -250,10 +250,10 @@ void CoachWindow::refresh() {
     }
     // A hidden coach asks nothing; its showing asks (showEvent).
     if (!board_ || !isVisible()) return;
-    if (askedFor_ != p || askedAim_ != goal) {
+    if (askedFor_ != p || askedGoal_ != goal) {
         engine_.askFigures(p, goal);
         askedFor_ = p;
-        askedAim_ = goal;
+        askedGoal_ = goal;
     }
     if (!goal && line_ != markedLine_ && line_ != marksAskedFor_) {
         engine_.askMarks(line_);
@@ -279,21 +279,21 @@ void CoachWindow::showMarks(const std::vector<int>& jumps, const analysis::GameM
     fillGameList();
 }
 
-void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigures& f, std::optional<analysis::Goal> aim) {
-    if (position != shown_ || aim != shownAim_) return;  // about a position, or a goal, that is gone
+void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigures& f, std::optional<analysis::Goal> goal) {
+    if (position != shown_ || goal != shownGoal_) return;  // about a position, or a goal, that is gone
     pegsLeft_->setText(QStringLiteral("Pegs left: %1").arg(f.pegs));
     jumpsNow_->setText(QStringLiteral("Jumps possible now: %1").arg(f.jumpsNow));
-    const QString goal = goalLine(aim);
+    const QString goalSaid = goalLine(goal);
     if (f.jumpsNow == 0) {
         // The game is over: what it reached is said as reached, and nothing is "from here" any more.
-        const bool goalReached = aim ? aim->reachedBy(position) : position == analysis::centreOnly();
-        centre_->setText(goal + (goalReached ? tr("reached") : possible(false)));
+        const bool goalReached = goal ? goal->reachedBy(position) : position == analysis::centreOnly();
+        centre_->setText(goalSaid + (goalReached ? tr("reached") : possible(false)));
         onePeg_->setText(QStringLiteral("One peg anywhere: ") + (f.pegs == 1 ? tr("reached") : possible(false)));
         bestFinish_->setText(finishedWith(f.pegs));
         keeping_->setText(noJumpLeft());
         return;
     }
-    centre_->setText(goal + possible(f.centre));
+    centre_->setText(goalSaid + possible(f.goal));
     onePeg_->setText(QStringLiteral("One peg anywhere: ") + possible(f.onePeg));
     bestFinish_->setText(QStringLiteral("Best finish from here: ") + (f.bestFinish ? pegs(*f.bestFinish) : kNotYet));
     keeping_->setText(QStringLiteral("Jumps that keep a one-peg finish: ") +
@@ -339,7 +339,7 @@ void CoachWindow::fillGameList() {
     auto* start = new QListWidgetItem(QStringLiteral("Start"), gameList_);
     start->setData(Qt::UserRole, 0);
     QListWidgetItem* current = start;
-    const bool marked = line_ == markedLine_ && !aim();
+    const bool marked = line_ == markedLine_ && !currentGoal();
     for (std::size_t i = 0; i < line_.size(); ++i) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i]))), gameList_);
@@ -363,11 +363,11 @@ void CoachWindow::fillGameList() {
         };
         // From the standard start a position that can still end with one peg can end with it in
         // D4 (but for the last jump), so both are mostly lost at once: one line says so.
-        if (marks_.centreLost && marks_.centreLost == marks_.onePegLost) {
-            mark(marks_.centreLost, QStringLiteral("the centre finish was lost here, and every one-peg finish with it"),
+        if (marks_.goalLost && marks_.goalLost == marks_.onePegLost) {
+            mark(marks_.goalLost, QStringLiteral("the centre finish was lost here, and every one-peg finish with it"),
                  "centreLost onePegLost");
         } else {
-            mark(marks_.centreLost, QStringLiteral("the centre finish was lost here"), "centreLost");
+            mark(marks_.goalLost, QStringLiteral("the centre finish was lost here"), "centreLost");
             mark(marks_.onePegLost, QStringLiteral("the last one-peg finish was lost here"), "onePegLost");
         }
     }
@@ -409,10 +409,10 @@ QString CoachWindow::gameCopy() const {
     if (board_) {
         jumps = board_->game().history().done();
         start = startBefore(board_->game().pegs(), jumps);
-        goal = aim();
+        goal = currentGoal();
     }
     // A game of another start, or played for a goal of its own, reads back only with them.
-    if (!goal && start == analysis::standardStart()) return QString::fromStdString(analysis::gameText(jumps));
+    if (!goal && start == brix::startingPegs()) return QString::fromStdString(analysis::gameText(jumps));
     return QString::fromStdString(analysis::gameText(start, goal.value_or(analysis::Goal::in(centreHole())), jumps));
 }
 
@@ -427,22 +427,22 @@ void CoachWindow::showSolution() {
     solutionWanted_ = true;
     note_->setText(QStringLiteral("Looking for a solution…"));
     note_->show();
-    engine_.askSolution(position(), aim());
+    engine_.askSolution(position(), currentGoal());
 }
 
-void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim) {
-    if (!solutionWanted_ || !board_ || position != this->position() || aim != this->aim()) return;
+void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> goal) {
+    if (!solutionWanted_ || !board_ || position != this->position() || goal != this->currentGoal()) return;
     solutionWanted_ = false;
     board_->setRedoLine(line);
     emit solutionShown(board_.data());
     std::uint64_t end = position;
-    for (int id : line) end = analysis::applyJump(end, id);
+    for (int id : line) end = analysis::afterJump(end, id);
     if (line.empty()) note_->setText(QStringLiteral("No jump is left."));
     else if (analysis::pegCount(end) == 1)
         note_->setText(QStringLiteral("A solution to one peg%1 is ready: press Redo (Ctrl+Y) to step through it.")
                            .arg(end == analysis::centreOnly() ? QStringLiteral(" in the centre")
-                                : aim && !aim->isAnywhere() && aim->reachedBy(end)
-                                    ? QStringLiteral(" in %1").arg(holeText(aim->hole))
+                                : goal && !goal->isAnywhere() && goal->reachedBy(end)
+                                    ? QStringLiteral(" in %1").arg(holeText(goal->hole))
                                     : QString()));
     else
         note_->setText(QStringLiteral("No finish with one peg is left; the best line, to %1, is ready: press Redo "

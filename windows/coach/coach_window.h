@@ -89,8 +89,8 @@ private:
     // The followed board's game changed; only a change that can move the pegs asks for a refresh.
     void gameChanged(const analysis::GameChange& change);
     void refresh();
-    void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> aim);
-    void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> aim);
+    void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> goal);
+    void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> goal);
     void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
     // The goal's line is as tall as its longest text for the goal needs.
     void roomForGoalLine(const std::optional<analysis::Goal>& goal);
@@ -105,7 +105,7 @@ private:
     QString noJumpLeft() const;
     std::uint64_t position() const;
     // The goal of the followed board's game: none for the standard game.
-    std::optional<analysis::Goal> aim() const;
+    std::optional<analysis::Goal> currentGoal() const;
 
     CoachEngine& engine_;
     QPointer<BoardWindow> board_;
@@ -113,8 +113,8 @@ private:
     std::vector<QMetaObject::Connection> boardLinks_;
     std::uint64_t shown_ = 0;     // the position the figures are about
     std::uint64_t askedFor_ = 0;  // the position the engine was last asked about
-    std::optional<analysis::Goal> shownAim_;  // and the goals they were about
-    std::optional<analysis::Goal> askedAim_;
+    std::optional<analysis::Goal> shownGoal_;  // and the goals they were about
+    std::optional<analysis::Goal> askedGoal_;
     bool solutionWanted_ = false;
     bool finished_ = false;     // showing a finished game whose board is gone
     std::vector<int> line_;     // the jumps listed: played, then those redo would play

@@ -111,7 +111,7 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     typedStart_ = new QPlainTextEdit(own);
     typedStart_->setObjectName(QStringLiteral("typedStart"));
     typedStart_->setFont(QFontDatabase::systemFont(QFontDatabase::FixedFont));
-    typedStart_->setPlainText(QString::fromStdString(analysis::positionPicture(analysis::standardStart())));
+    typedStart_->setPlainText(QString::fromStdString(analysis::positionPicture(brix::startingPegs())));
     typedStart_->setFixedHeight(typedStart_->fontMetrics().lineSpacing() * 8 + 12);
     ownLayout->addWidget(typedStart_);
     auto* goalRow = new QHBoxLayout;

@@ -107,8 +107,8 @@ std::vector<BoardWindow*> Forms::openBoards() const {
 }
 
 frmMenu* Forms::menuIfOpen() const { return menu_.data(); }
-frmBoard1* Forms::board1IfOpen() const { return board1_.data(); }
-frmBoardTemplate* Forms::boardTemplateIfOpen() const { return boardTemplate_.data(); }
+frmBoard1* Forms::cleanBoardIfOpen() const { return board1_.data(); }
+frmBoardTemplate* Forms::skinBoardIfOpen() const { return boardTemplate_.data(); }
 
 frmMenu& Forms::menu() {
     if (!menu_) {
@@ -222,11 +222,11 @@ void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
     }
     BoardWindow* board = nullptr;
     if (skin) {
-        frmBoardTemplate& skinBoard = boardTemplate();
-        giveSkinToBoard(skinBoard, *skin);
-        board = &skinBoard;
+        frmBoardTemplate& skinned = skinBoard();
+        giveSkinToBoard(skinned, *skin);
+        board = &skinned;
     } else {
-        board = &board1();
+        board = &cleanBoard();
     }
     // A problem is no game of the journal's (its games start from the standard start): a game
     // on that board is kept as it stands, and nothing more is recorded until the next one.
@@ -245,7 +245,7 @@ void Forms::problemSolved(const analysis::Problem& problem, const std::vector<in
     problems().markSolved(problem.id, line);
 }
 
-frmBoard1& Forms::board1() {
+frmBoard1& Forms::cleanBoard() {
     if (!board1_) {
         board1_ = new frmBoard1(programFolder_);
         connectBoard(*board1_);
@@ -254,7 +254,7 @@ frmBoard1& Forms::board1() {
     return *board1_;
 }
 
-frmBoardTemplate& Forms::boardTemplate() {
+frmBoardTemplate& Forms::skinBoard() {
     if (!boardTemplate_) {
         boardTemplate_ = new frmBoardTemplate(programFolder_);
         connectBoard(*boardTemplate_);
@@ -264,14 +264,14 @@ frmBoardTemplate& Forms::boardTemplate() {
 }
 
 void Forms::startCleanGame() {
-    frmBoard1& board = board1();
+    frmBoard1& board = cleanBoard();
     board.writeStartingLayout();
     keeper_.beginGame(board, journal::cleanBoard());
     presentBoard(board);
 }
 
 void Forms::startSkinGame(const SkinImages& skin) {
-    frmBoardTemplate& board = boardTemplate();
+    frmBoardTemplate& board = skinBoard();
     board.setWindowTitle(QStringLiteral("Brix: The Game"));
     giveSkinToBoard(board, skin);
     board.writeStartingLayout();
@@ -342,8 +342,8 @@ BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFro
         open->close();
         delete open;
     }
-    if (!skin) return &board1();
-    frmBoardTemplate& board = boardTemplate();
+    if (!skin) return &cleanBoard();
+    frmBoardTemplate& board = skinBoard();
     board.setWindowTitle(QStringLiteral("Brix: The Game"));
     giveSkinToBoard(board, *skin);
     return &board;

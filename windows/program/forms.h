@@ -47,13 +47,13 @@ public:
     const std::filesystem::path& programFolder() const { return programFolder_; }
 
     frmMenu& menu();
-    frmBoard1& board1();
-    frmBoardTemplate& boardTemplate();
+    frmBoard1& cleanBoard();
+    frmBoardTemplate& skinBoard();
 
     // Null when the window is not open.
     frmMenu* menuIfOpen() const;
-    frmBoard1* board1IfOpen() const;
-    frmBoardTemplate* boardTemplateIfOpen() const;
+    frmBoard1* cleanBoardIfOpen() const;
+    frmBoardTemplate* skinBoardIfOpen() const;
     // The boards open now, the clean one first.
     std::vector<BoardWindow*> openBoards() const;
 

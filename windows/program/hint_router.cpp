@@ -23,7 +23,7 @@ void HintRouter::answered(std::uint64_t position, const std::optional<analysis::
     if (goal != goal_ || goal != board->goal()) return;  // asked for another goal
     asker_ = nullptr;
     // A hint shown is help the board's game has had; its session counts it.
-    if (hint) board->showHint(hint->move);
+    if (hint) board->showHint(hint->jump);
     // The coach says more about the hint; it is brought up only when that matters.
     const bool worthSaying = hint && hint->keeps == analysis::CoachHint::Keeps::Fewest;
     if (!forms_.coachIfMade() && !worthSaying) return;

@@ -7,12 +7,12 @@
 
 namespace brix {
 
-QMessageBox* showJournalProblem(const journal::Problem& problem) {
+QMessageBox* showJournalProblem(const journal::FaultReport& problem) {
     // A window of its own, kept above the others: the writer reports whenever a write fails,
     // and whatever window happened to be active then may be behind the board, or hidden
     // later with the box as its child.
     auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brix Journal"),
-                                QString::fromStdString(journal::problemText(problem)), QMessageBox::Ok);
+                                QString::fromStdString(journal::faultText(problem)), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("journalProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);
     box->setWindowModality(Qt::NonModal);
@@ -24,8 +24,8 @@ QMessageBox* showJournalProblem(const journal::Problem& problem) {
     return box;
 }
 
-journal::Journal::ProblemHandler journalProblemBox() {
-    return [](const journal::Problem& problem) {
+journal::Journal::FaultHandler journalProblemBox() {
+    return [](const journal::FaultReport& problem) {
         if (QCoreApplication* app = QCoreApplication::instance())
             QMetaObject::invokeMethod(app, [problem] { showJournalProblem(problem); }, Qt::QueuedConnection);
     };

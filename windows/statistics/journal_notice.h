@@ -10,10 +10,10 @@ namespace brix {
 
 // The box for a journal problem: a warning titled "Brix Journal" with OK only, in front of
 // every window and active. It does not block: the game goes on behind it. Object name "journalProblem".
-QMessageBox* showJournalProblem(const journal::Problem& problem);
+QMessageBox* showJournalProblem(const journal::FaultReport& problem);
 
 // A problem handler for the journal: the writer thread reports, and the box comes up on the
 // windows' thread.
-journal::Journal::ProblemHandler journalProblemBox();
+journal::Journal::FaultHandler journalProblemBox();
 
 }  // namespace brix
