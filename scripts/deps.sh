@@ -7,6 +7,7 @@ packages=(
   build-essential cmake
   clang libclang-rt-14-dev
   qt6-base-dev qt6-base-dev-tools libgl-dev libqt6sql6-sqlite
+  qt6-tools-dev qt6-l10n-tools qt6-translations-l10n fonts-noto-cjk
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth xdotool x11-utils imagemagick python3 libx11-6 libxtst6
   fonts-dejavu-core fonts-liberation fontconfig

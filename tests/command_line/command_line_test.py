@@ -27,6 +27,10 @@ CASES = [
     (["-style=Fusion", "--reverse", "--version"], NO_DISPLAY, 0, "brix {version}", ""),
     (["--platform", "offscreen", "-v"], NO_DISPLAY, 0, "brix {version}", ""),
     (["--version", "--bogus"], NO_DISPLAY, 2, "", "Unknown option 'bogus'."),
+    (["--help"], NO_DISPLAY, 0, "--lang <CODE>", ""),
+    (["--lang", "../../etc/x"], NO_DISPLAY, 2, "", "Brix takes a language code such as de or pt_BR, not '../../etc/x'."),
+    (["--lang=de_DE.UTF-8"], OFFSCREEN, 2, "", "not 'de_DE.UTF-8'"),
+    (["--lang"], NO_DISPLAY, 2, "", "Missing value after '--lang'."),
 ]
 
 

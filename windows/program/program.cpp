@@ -5,6 +5,7 @@
 #include <QApplication>
 #include <QFile>
 #include <csignal>
+#include <cstdio>
 #include <filesystem>
 
 #include "windows/controls/fonts.h"
@@ -12,6 +13,7 @@
 #include "windows/menu/frmMenu.h"
 #include "windows/controls/pictures.h"
 #include "windows/program/startup.h"
+#include "windows/program/language.h"
 
 namespace brix {
 
@@ -29,9 +31,13 @@ void setUpApplication() {
 int runProgram(int argc, char** argv) {
     // Settled before the application object exists: that needs a display, and without one Qt
     // would abort before an unknown option could be refused.
-    if (const auto answered = answerCommandLine(argc, argv)) return *answered;
+    QString language;
+    if (const auto answered = answerCommandLine(argc, argv, &language)) return *answered;
     QApplication app(argc, argv);
     setUpApplication();
+    const QLocale locale = languageFor(language);
+    if (!speak(locale).own && !language.isEmpty() && locale.language() != QLocale::English)
+        std::fprintf(stderr, "Brix has no translation for %s; it speaks English.\n", qPrintable(language));
     nameDesktopEntry();
     // Declared before the windows, so that a folder for this run alone goes after them.
     const FolderForThisRun files(placesForThisRun());

@@ -18,6 +18,7 @@
 #include "skins/shared_skins.h"
 #include "windows/help/about.h"
 #include "windows/controls/boxes.h"
+#include "windows/program/language.h"
 
 #ifndef BRIX_DESKTOP_ID
 #define BRIX_DESKTOP_ID "org.example.brix"
@@ -44,6 +45,10 @@ void describe(QCommandLineParser& parser) {
         "Licence: GPL-3.0-or-later."));
     parser.addHelpOption();
     parser.addVersionOption();
+    parser.addOption(QCommandLineOption(QStringLiteral("lang"),
+                                        QStringLiteral("Speak the language CODE (de, fr, pt_BR, ...) for this run "
+                                                       "instead of the system's."),
+                                        QStringLiteral("CODE")));
 }
 
 // Qt's own options, which QGuiApplication and QApplication take out of the arguments: those
@@ -84,7 +89,7 @@ QStringList withoutQtOptions(const QStringList& arguments) {
     return kept;
 }
 
-std::optional<int> answerCommandLine(int argc, char** argv) {
+std::optional<int> answerCommandLine(int argc, char** argv, QString* language) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.isEmpty()) arguments << QStringLiteral("brix");
@@ -95,6 +100,8 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         refusal = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
         refusal = QStringLiteral("Brix takes no arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+    else if (parser.isSet(QStringLiteral("lang")) && !isLanguageCode(parser.value(QStringLiteral("lang"))))
+        refusal = QStringLiteral("Brix takes a language code such as de or pt_BR, not '%1'.").arg(parser.value(QStringLiteral("lang")));
     if (!refusal.isEmpty()) {
         std::fprintf(stderr, "%s\nTry 'brix --help'.\n", qPrintable(refusal));
         return kUsageError;
@@ -114,6 +121,7 @@ std::optional<int> answerCommandLine(int argc, char** argv) {
         help.process(withoutQtOptions(QCoreApplication::arguments()));
         return EXIT_SUCCESS;
     }
+    if (language) *language = parser.value(QStringLiteral("lang"));
     return std::nullopt;
 }
 

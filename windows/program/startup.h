@@ -19,8 +19,9 @@ QStringList withoutQtOptions(const QStringList& arguments);
 // The command line, settled before any window system is needed: --help and --version are
 // answered and anything else the program does not take is refused on standard error, with
 // the exit code (0, or 2 for a refusal); none when the program should go on. Working without
-// a display, it answers on a terminal and refuses even where no window could open.
-std::optional<int> answerCommandLine(int argc, char** argv);
+// a display, it answers on a terminal and refuses even where no window could open. When the
+// program goes on, language holds the code --lang asked for (empty: the system's language).
+std::optional<int> answerCommandLine(int argc, char** argv, QString* language = nullptr);
 
 // Ties the windows to the installed desktop entry, and gives an installed program the icon the
 // desktop's menu shows (drawn from the same source) instead of the one drawn in code.
