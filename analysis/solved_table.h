@@ -97,7 +97,11 @@ private:
 
     Pegs start_ = 0;
     int class_ = 0;
-    std::vector<std::uint64_t> words_;  // the file's contents: header, then each level's lists
+    // The file's contents (header, then each level's lists): a table read from its file is the
+    // file mapped into memory, shared with every program that maps it; a built one owns them.
+    std::span<const std::uint64_t> words_;
+    std::vector<std::uint64_t> built_;
+    std::shared_ptr<const std::uint64_t> mapped_;
     std::array<Level, kHoleCount + 1> levels_{};
     std::span<const std::uint64_t> rare_;  // the outcomes too large for four bits
     std::array<std::unique_ptr<detail::DenseLevel>, kHoleCount + 1> rankings_;
