@@ -3,8 +3,9 @@
 """Times brix-analyze's commands as whole processes beside an empty C++ program, in one run, and prints a table.
 
 Each round runs every program once, in turn (after one warm-up round), so a busy machine weighs on all of them alike;
-the ratios to the empty program are taken from the same rounds. Wall time is the child's from fork to exit; processor
-time and peak resident memory come from the kernel's accounting of the child (getrusage). An older brix-analyze
+the ratios to the empty program are taken from the same rounds. Wall time is the child's from spawn to exit and processor
+time the kernel's accounting of the child (wait4); peak resident memory comes from one more run under GNU time,
+because a child spawned from this script starts out sharing the interpreter's memory and would report that. An older brix-analyze
 (--previous, for example one built from an earlier commit) runs beside the new one.
 """
 
@@ -26,7 +27,15 @@ def run_once(argv):
     wall = time.perf_counter() - start
     if os.waitstatus_to_exitcode(status) != 0:
         raise SystemExit(f"{' '.join(argv)} ended with status {os.waitstatus_to_exitcode(status)}")
-    return wall, usage.ru_utime + usage.ru_stime, usage.ru_maxrss / 1024
+    return wall, usage.ru_utime + usage.ru_stime
+
+
+def peak_rss_mib(argv):
+    if not os.access("/usr/bin/time", os.X_OK):
+        return float("nan")
+    done = subprocess.run(["/usr/bin/time", "-f", "%M"] + argv, stdout=subprocess.DEVNULL, stderr=subprocess.PIPE,
+                          text=True, check=True)
+    return int(done.stderr.strip().splitlines()[-1]) / 1024
 
 
 def main():
@@ -53,7 +62,7 @@ def main():
             measured = run_once(argv)
             if round_ > 0:
                 results[name].append(measured)
-    base = statistics.median(w for w, _, _ in results[cases[0][0]])
+    base = statistics.median(w for w, _ in results[cases[0][0]])
     try:
         load = os.getloadavg()[0]
     except OSError:
@@ -61,10 +70,10 @@ def main():
     print(f"{args.rounds} rounds, load average {load:.1f} on {os.cpu_count()} cores")
     print(f"| Process | Wall, median | Wall, fastest | Processor, median | Peak RSS | Wall / empty program |")
     print("|---|---|---|---|---|---|")
-    for name, _ in cases:
-        walls = [w for w, _, _ in results[name]]
-        cpus = [c for _, c, _ in results[name]]
-        rss = max(r for _, _, r in results[name])
+    for name, argv in cases:
+        walls = [w for w, _ in results[name]]
+        cpus = [c for _, c in results[name]]
+        rss = peak_rss_mib(argv)
         print(f"| {name} | {statistics.median(walls) * 1e3:.2f} ms | {min(walls) * 1e3:.2f} ms | "
               f"{statistics.median(cpus) * 1e3:.2f} ms | {rss:.1f} MiB | {statistics.median(walls) / base:.2f} |")
     return 0
