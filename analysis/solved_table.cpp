@@ -10,7 +10,9 @@
 #include <algorithm>
 #include <array>
 #include <exception>
+#include <fstream>
 #include <limits>
+#include <string>
 #include <memory>
 #include <stdexcept>
 
@@ -292,13 +294,13 @@ SolvedTable SolvedTable::buildFor(Pegs start) {
     return table;
 }
 
-bool SolvedTable::attach(std::string& error) {
+bool SolvedTable::attach(std::string& error, bool checksum) {
     const std::size_t n = words_.size();
     if (n < kListsStart + 1) return error = "not a table of solved positions", false;
     std::optional<Layout> layout = layoutOf(std::span<const std::uint64_t, kListsStart>(words_.data(), kListsStart), error);
     if (!layout) return false;
     if (words_[3] != n) return error = "the table is cut short or too long", false;
-    if (checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
+    if (checksum && analysis::checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
     start_ = words_[2];
     class_ = positionClass(start_);
     std::size_t at = kListsStart;
@@ -328,9 +330,42 @@ bool SolvedTable::attach(std::string& error) {
     return true;
 }
 
-std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// The list of verified tables: one line per table file, newest last, a few kept.
+constexpr std::size_t kVerifiedKept = 8;
+
+std::vector<std::string> verifiedLines(const std::filesystem::path& list) {
+    std::vector<std::string> lines;
+    std::ifstream in(list);
+    for (std::string line; lines.size() < 64 && std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool listsTable(const std::filesystem::path& list, const std::string& identity) {
+    const std::vector<std::string> lines = verifiedLines(list);
+    return std::find(lines.begin(), lines.end(), identity) != lines.end();
+}
+
+// Best effort: a list that cannot be written only means the next start checks the file again.
+void rememberTable(const std::filesystem::path& list, const std::string& identity) {
+    std::vector<std::string> lines = verifiedLines(list);
+    lines.push_back(identity);
+    const std::size_t from = lines.size() > kVerifiedKept ? lines.size() - kVerifiedKept : 0;
+    std::string content;
+    for (std::size_t i = from; i < lines.size(); ++i) content += lines[i] + '\n';
+    std::error_code ec;
+    std::filesystem::create_directories(list.parent_path(), ec);
+    files::writeFile(list, content, files::Existing::Replace, files::Durability::Scratch);
+}
+
+}  // namespace
+
+std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error,
+                                             const std::filesystem::path& verified) {
     try {
-        return readWhole(file, error);
+        return readWhole(file, error, verified);
     } catch (const std::exception& e) {
         // Room for the table that this machine cannot give, above all: the solver answers then.
         error = "cannot read " + file.string() + ": " + e.what();
@@ -338,7 +373,8 @@ std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, 
     }
 }
 
-std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& file, std::string& error) {
+std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& file, std::string& error,
+                                                  const std::filesystem::path& verified) {
     // The file is mapped, not copied: the first answer reads only the pages it needs, and every
     // program that uses the table shares the same pages of the system's file cache. Mapping
     // needs the system's own calls, the one place the analysis goes beyond the standard library.
@@ -380,7 +416,13 @@ std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& f
         ::munmap(const_cast<std::uint64_t*>(p), length);
     });
     table.words_ = std::span<const std::uint64_t>(table.mapped_.get(), static_cast<std::size_t>(n));
-    if (!table.attach(error)) return error += ": " + file.string(), std::nullopt;
+    const std::string identity = std::to_string(st.st_dev) + ' ' + std::to_string(st.st_ino) + ' ' + std::to_string(bytes) +
+                                 ' ' + std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ' ' +
+                                 std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec) + ' ' +
+                                 std::to_string(table.words_[n - 1]);
+    const bool known = !verified.empty() && listsTable(verified, identity);
+    if (!table.attach(error, !known)) return error += ": " + file.string(), std::nullopt;
+    if (!verified.empty() && !known) rememberTable(verified, identity);
     return table;
 }
 
