@@ -194,7 +194,11 @@ TEST(CentreTable, OneThreadOrSeveralBuildTheSameTable) {
         for (int n = 1; n <= 32; ++n) EXPECT_EQ(shared->sizeAt(n), alone->sizeAt(n)) << n;
         EXPECT_EQ(shared->size(), alone->size());
     }
-    // A start without symmetry, whose levels hold several classes made as the threads meet them.
+}
+
+// The same for a start without symmetry, whose levels hold several classes made as the threads
+// meet them; small enough for the sanitizers.
+TEST(CentreTable, OneThreadOrSeveralBuildTheSameTableForAStartWithoutSymmetry) {
     const std::optional<CentreTable> tiled = CentreTable::buildFor(tiledStart(), {}, 1);
     const std::optional<CentreTable> tiledShared = CentreTable::buildFor(tiledStart(), {}, 3);
     ASSERT_TRUE(tiled && tiledShared);
