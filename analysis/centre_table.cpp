@@ -171,9 +171,11 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
     using Place = detail::DenseLevelSet::Place;
     const detail::JumpSteps& steps = detail::JumpSteps::get();
     constexpr std::size_t kBatch = 64;
-    // About 256K positions' bits per piece: hundreds of pieces on the large levels.
+    // At most 4,096 words (256K positions' bits) per piece, hundreds of pieces on the large
+    // levels, and a small level still cut in a few hundred so every thread has its share.
     constexpr std::uint64_t kPieceWords = 4096;
-    constexpr std::size_t kPieceParents = 4096;
+    constexpr std::uint64_t kLeastPieceWords = 8;
+    constexpr std::size_t kPieceParents = 1024;
     struct Scratch {
         std::vector<Pegs> batch, keys, children, found;
         std::vector<Place> places;
@@ -189,7 +191,8 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
     // Calls onBatch(scratch) for the positions of each piece of a level, kBatch at a time, on
     // every thread.
     auto inBatches = [&](const detail::DenseLevelSet& level, auto&& onBatch) {
-        const std::vector<detail::DenseLevelSet::Piece> pieces = level.pieces(kPieceWords);
+        const std::vector<detail::DenseLevelSet::Piece> pieces =
+            level.pieces(std::clamp<std::uint64_t>(level.words() / 256, kLeastPieceWords, kPieceWords));
         Pieces dealer(pieces.size(), abandon);
         onThreads(threads, abandon, [&](unsigned thread) {
             Scratch& s = scratch[thread];

@@ -185,6 +185,12 @@ public:
             level->forEachIn(wordBegin, wordEnd, f);
         }
     };
+    std::uint64_t words() const {
+        std::uint64_t n = 0;
+        for (int cls = 0; cls < 16; ++cls)
+            if (const DenseLevel* l = level(cls)) n += l->words();
+        return n;
+    }
     std::vector<Piece> pieces(std::uint64_t words) const {
         std::vector<Piece> out;
         for (int cls = 0; cls < 16; ++cls)
