@@ -32,6 +32,15 @@ inline constexpr int kSymmetryCount = 8;
 #define BRIX_POPCOUNT_CLONES
 #endif
 
+// The centre table's and the count's searches are built a third time for the processors with
+// BMI2 and AVX2 (x86-64-v3): their jump loops clear and find bits (BLSR, TZCNT) and shift by
+// variable amounts (SHLX) in one instruction each.
+#if defined(__x86_64__) && defined(__GNUC__) && !defined(__clang__) && !defined(BRIX_NO_POPCOUNT_CLONES)
+#define BRIX_BMI2_CLONES __attribute__((target_clones("arch=x86-64-v3", "popcnt", "default")))
+#else
+#define BRIX_BMI2_CLONES
+#endif
+
 constexpr int pegCount(Pegs p) { return __builtin_popcountll(p); }
 
 // The finish everyone aims for: one peg in D4 (the starting layout is the rules core's startingPegs).

@@ -3,8 +3,12 @@
 #include "analysis/centre_table.h"
 
 #include <algorithm>
+#include <atomic>
+#include <exception>
 #include <memory>
+#include <mutex>
 #include <stdexcept>
+#include <thread>
 
 #include "analysis/dense_levels.h"
 #include "analysis/level_engine.h"
@@ -85,13 +89,67 @@ namespace {
 // Thrown from deep inside the build's loops when a stop is asked for, and caught at its top.
 struct BuildStopped {};
 
+// Runs job(thread) on `threads` threads, this one among them, and returns once all have ended.
+// What one thread throws is thrown here, after the others have been told to give up (`abandon`)
+// and have ended: no thread outlives the call.
+template <class Job>
+void onThreads(unsigned threads, std::atomic<bool>& abandon, Job&& job) {
+    std::mutex failing;
+    std::exception_ptr failed;
+    auto run = [&](unsigned thread) {
+        try {
+            job(thread);
+        } catch (...) {
+            abandon.store(true, std::memory_order_relaxed);
+            std::lock_guard lock(failing);
+            if (!failed) failed = std::current_exception();
+        }
+    };
+    {
+        std::vector<std::jthread> others;
+        others.reserve(threads - 1);
+        for (unsigned t = 1; t < threads; ++t) others.emplace_back(run, t);
+        run(0);
+    }
+    if (failed) std::rethrow_exception(failed);
+}
+
+// Hands out the pieces of one pass, one at a time, to whichever thread asks first: pieces cost
+// unequal time, so threads that take them in turn end together.
+class Pieces {
+public:
+    explicit Pieces(std::size_t count, const std::atomic<bool>& abandon) : count_(count), abandon_(abandon) {}
+    // The next piece's number, or false when none is left or the pass is given up.
+    bool next(std::size_t& piece) {
+        if (abandon_.load(std::memory_order_relaxed)) return false;
+        piece = next_.fetch_add(1, std::memory_order_relaxed);
+        return piece < count_;
+    }
+
+private:
+    std::size_t count_;
+    const std::atomic<bool>& abandon_;
+    std::atomic<std::size_t> next_{0};
+};
+
 }  // namespace
+
+unsigned CentreTable::defaultThreads() {
+    const unsigned cores = std::thread::hardware_concurrency();
+    return std::clamp(cores, 1u, 2u);
+}
 
 CentreTable CentreTable::buildFor(Pegs start) { return *buildFor(start, std::stop_token{}); }
 
-BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, std::stop_token stop) try {
-    const auto checkStop = [&stop] {
-        if (stop.stop_requested()) throw BuildStopped{};
+std::optional<CentreTable> CentreTable::buildFor(Pegs start, std::stop_token stop) {
+    return buildFor(start, std::move(stop), defaultThreads());
+}
+
+BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, std::stop_token stop, unsigned threads) try {
+    threads = std::clamp(threads, 1u, 64u);
+    std::atomic<bool> abandon{false};
+    const auto checkStop = [&stop, &abandon] {
+        if (stop.stop_requested() || abandon.load(std::memory_order_relaxed)) throw BuildStopped{};
     };
     const Geometry& geo = Geometry::get();
     // 17: the complements of its positions have 16 pegs, so the two halves meet there.
@@ -106,29 +164,56 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start
     // go in batches, and a batch's children in three steps so the trips to memory overlap: each
     // child's entries in the rank tables are fetched ahead, then its word, then the words are
     // written or read.
+    //
+    // Each pass shares its parents out among the threads in pieces (ranges of a level's words,
+    // or of a list); the threads write the next level's one bitset together, by atomic OR, and
+    // keep what they find in lists of their own.
     using Place = detail::DenseLevelSet::Place;
     const detail::JumpSteps& steps = detail::JumpSteps::get();
     constexpr std::size_t kBatch = 64;
-    std::vector<Pegs> batch;
-    batch.reserve(kBatch);
-    std::vector<Pegs> keys;
-    keys.reserve(kBatch * kMoveCount);
-    std::vector<Place> places;
-    places.reserve(kBatch * kMoveCount);
+    // At most 4,096 words (256K positions' bits) per piece, hundreds of pieces on the large
+    // levels, and a small level still cut in a few hundred so every thread has its share.
+    constexpr std::uint64_t kPieceWords = 4096;
+    constexpr std::uint64_t kLeastPieceWords = 8;
+    constexpr std::size_t kPieceParents = 1024;
+    struct Scratch {
+        std::vector<Pegs> batch, keys, children, found;
+        std::vector<Place> places;
+        std::vector<std::uint8_t> jumpsOf;
+    };
+    std::vector<Scratch> scratch(threads);
+    for (Scratch& s : scratch) {
+        s.batch.reserve(kBatch);
+        s.keys.reserve(kBatch * kMoveCount);
+        s.children.reserve(kBatch * kMoveCount);
+        s.places.reserve(kBatch * kMoveCount);
+    }
+    // Calls onBatch(scratch) for the positions of each piece of a level, kBatch at a time, on
+    // every thread.
     auto inBatches = [&](const detail::DenseLevelSet& level, auto&& onBatch) {
-        level.forEach([&](Pegs p) {
-            batch.push_back(p);
-            if (batch.size() == kBatch) {
-                checkStop();
-                onBatch();
-                batch.clear();
+        const std::vector<detail::DenseLevelSet::Piece> pieces =
+            level.pieces(std::clamp<std::uint64_t>(level.words() / 256, kLeastPieceWords, kPieceWords));
+        Pieces dealer(pieces.size(), abandon);
+        onThreads(threads, abandon, [&](unsigned thread) {
+            Scratch& s = scratch[thread];
+            std::size_t piece = 0;
+            while (dealer.next(piece)) {
+                pieces[piece].forEach([&](Pegs p) {
+                    s.batch.push_back(p);
+                    if (s.batch.size() == kBatch) {
+                        checkStop();
+                        onBatch(s);
+                        s.batch.clear();
+                    }
+                });
+                if (!s.batch.empty()) onBatch(s);
+                s.batch.clear();
             }
         });
-        if (!batch.empty()) onBatch();
-        batch.clear();
+        checkStop();
     };
     // Calls f(move, childOf) for each jump of p, childOf giving the child's images.
-    // Inlined into the batches, which are built twice (BRIX_POPCOUNT_CLONES), as is the pagoda.
+    // Inlined into the batches, which are built three times (BRIX_BMI2_CLONES), as is the pagoda.
     auto forEachChild = [&](Pegs p, auto&& f) __attribute__((always_inline)) {
         Images im;
         geo.images(p, im);
@@ -147,10 +232,10 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start
     const int finishWeight = kPagoda(~start & kBoardMask);
     for (int n = top; n > kMeet; --n) {
         auto next = std::make_unique<detail::DenseLevelSet>(n - 1);
-        // The pagoda's peg counts make this the inner loop: it is built twice like buildFor.
-        inBatches(*forward[static_cast<std::size_t>(n)], [&]() BRIX_POPCOUNT_CLONES {
-            keys.clear();
-            for (const Pegs p : batch) {
+        // The pagoda's peg counts make this the inner loop: it is built three times like buildFor.
+        inBatches(*forward[static_cast<std::size_t>(n)], [&](Scratch& s) BRIX_BMI2_CLONES {
+            s.keys.clear();
+            for (const Pegs p : s.batch) {
                 // The weight is the same for every image, so a child's is its parent's plus
                 // the jump's change, and a child too light is never made.
                 const int floor = finishWeight - kPagoda(p);
@@ -158,12 +243,15 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start
                     if (kPagodaChange[static_cast<std::size_t>(move)] < floor) return;
                     const Pegs child = childOf(move);
                     next->prefetch(child);
-                    keys.push_back(child);
+                    s.keys.push_back(child);
                 });
             }
-            places.clear();
-            for (const Pegs child : keys) places.push_back(next->place(child, true));
-            for (const Place& at : places) *at.word |= at.bit;
+            s.places.clear();
+            for (const Pegs child : s.keys) s.places.push_back(next->place(child, true));
+            if (threads == 1)
+                for (const Place& at : s.places) *at.word |= at.bit;
+            else
+                for (const Place& at : s.places) detail::DenseLevelSet::setShared(at);
         });
         forward[static_cast<std::size_t>(n - 1)] = std::move(next);
     }
@@ -171,31 +259,37 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start
     // Meeting: a position q of 17 pegs can reach the finish when one of its jumps leads to the
     // complement of a reachable position of 17 pegs.
     std::vector<std::vector<Pegs>> levels(kHoleCount + 1);
+    auto gather = [&](std::vector<Pegs>& into) {
+        for (Scratch& s : scratch) {
+            into.insert(into.end(), s.found.begin(), s.found.end());
+            std::vector<Pegs>().swap(s.found);
+        }
+    };
     {
         detail::DenseLevelSet& meet = *forward[kMeet];
-        std::vector<std::uint8_t> jumpsOf;
-        inBatches(meet, [&] {
-            keys.clear();
-            jumpsOf.clear();
-            for (const Pegs q : batch) {
-                const std::size_t before = keys.size();
+        inBatches(meet, [&](Scratch& s) BRIX_BMI2_CLONES {
+            s.keys.clear();
+            s.jumpsOf.clear();
+            for (const Pegs q : s.batch) {
+                const std::size_t before = s.keys.size();
                 forEachChild(q, [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
                     const Pegs complement = complementOfChild(childOf, move);
                     meet.prefetch(complement);
-                    keys.push_back(complement);
+                    s.keys.push_back(complement);
                 });
-                jumpsOf.push_back(static_cast<std::uint8_t>(keys.size() - before));
+                s.jumpsOf.push_back(static_cast<std::uint8_t>(s.keys.size() - before));
             }
-            places.clear();
-            for (const Pegs complement : keys) places.push_back(meet.place(complement, false));
+            s.places.clear();
+            for (const Pegs complement : s.keys) s.places.push_back(meet.place(complement, false));
             std::size_t at = 0;
-            for (std::size_t i = 0; i < batch.size(); ++i) {
+            for (std::size_t i = 0; i < s.batch.size(); ++i) {
                 bool winnable = false;
-                for (std::size_t j = 0; j < jumpsOf[i]; ++j, ++at)
-                    winnable = winnable || (places[at].word && (*places[at].word & places[at].bit));
-                if (winnable) levels[kMeet].push_back(batch[i]);
+                for (std::size_t j = 0; j < s.jumpsOf[i]; ++j, ++at)
+                    winnable = winnable || detail::DenseLevelSet::test(s.places[at]);
+                if (winnable) s.found.push_back(s.batch[i]);
             }
         });
+        gather(levels[kMeet]);
         forward[kMeet].reset();
     }
     // The complements of the winnable positions of 17 pegs are the winnable positions of 16.
@@ -204,32 +298,53 @@ BRIX_POPCOUNT_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start
     std::vector<Pegs>().swap(levels[kMeet]);
 
     // Below: the children of winnable positions whose complements are reachable, each taken
-    // once: only the children that pass go through a table of those already found, which stays
-    // the size of the level.
-    std::vector<Pegs> children;
+    // once. Each thread keeps the children it finds in a table of its own, which stays the size
+    // of its share of the level; a child two threads found is then kept from the first only.
+    std::vector<detail::KeyTable> seenBy;
     for (int n = kMeet - 2; n >= kHoleCount - top; --n) {
         std::unique_ptr<detail::DenseLevelSet> reachable = std::move(forward[static_cast<std::size_t>(kHoleCount - n)]);
         const std::vector<Pegs>& above = levels[static_cast<std::size_t>(n) + 1];
+        seenBy.clear();
+        for (unsigned t = 0; t < threads; ++t) seenBy.emplace_back(above.size() / threads);
+        Pieces dealer((above.size() + kPieceParents - 1) / kPieceParents, abandon);
+        onThreads(threads, abandon, [&](unsigned thread) BRIX_BMI2_CLONES {
+            Scratch& s = scratch[thread];
+            detail::KeyTable& seen = seenBy[thread];
+            std::size_t piece = 0;
+            while (dealer.next(piece)) {
+                const std::size_t pieceEnd = std::min(above.size(), (piece + 1) * kPieceParents);
+                for (std::size_t first = piece * kPieceParents; first < pieceEnd; first += kBatch) {
+                    checkStop();
+                    s.keys.clear();
+                    s.children.clear();
+                    for (std::size_t i = first; i < std::min(pieceEnd, first + kBatch); ++i)
+                        forEachChild(above[i], [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
+                            const Pegs complement = complementOfChild(childOf, move);
+                            reachable->prefetch(complement);
+                            s.keys.push_back(complement);
+                            s.children.push_back(childOf(move));
+                        });
+                    s.places.clear();
+                    for (const Pegs complement : s.keys) s.places.push_back(reachable->place(complement, false));
+                    for (std::size_t j = 0; j < s.children.size(); ++j)
+                        if (detail::DenseLevelSet::test(s.places[j]) && seen.insert(s.children[j])) s.found.push_back(s.children[j]);
+                }
+            }
+        });
+        checkStop();
+        reachable.reset();
         std::vector<Pegs>& found = levels[static_cast<std::size_t>(n)];
-        detail::KeyTable seen(above.size());
-        for (std::size_t first = 0; first < above.size(); first += kBatch) {
-            checkStop();
-            keys.clear();
-            children.clear();
-            for (std::size_t i = first; i < std::min(above.size(), first + kBatch); ++i)
-                forEachChild(above[i], [&](int move, const detail::ChildKeys& childOf) __attribute__((always_inline)) {
-                    const Pegs complement = complementOfChild(childOf, move);
-                    reachable->prefetch(complement);
-                    keys.push_back(complement);
-                    children.push_back(childOf(move));
-                });
-            places.clear();
-            for (const Pegs complement : keys) places.push_back(reachable->place(complement, false));
-            for (std::size_t j = 0; j < children.size(); ++j)
-                if (places[j].word && (*places[j].word & places[j].bit) && seen.insert(children[j]))
-                    found.push_back(children[j]);
+        for (unsigned t = 0; t < threads; ++t) {
+            for (const Pegs child : scratch[t].found) {
+                bool earlier = false;
+                for (unsigned u = 0; u < t && !earlier; ++u) earlier = seenBy[u].contains(child);
+                if (!earlier) found.push_back(child);
+            }
+            scratch[t].found.clear();
         }
     }
+    seenBy.clear();
+    for (Scratch& s : scratch) std::vector<Pegs>().swap(s.found);
     forward.clear();
     // Above: the complements of the winnable positions below.
     for (int n = kMeet; n <= top; ++n)

@@ -31,6 +31,10 @@ public:
     // for a second or more, and a program that is closing must not wait for it.
     static std::optional<CentreTable> build(std::stop_token stop) { return buildFor(startingPegs(), std::move(stop)); }
     static std::optional<CentreTable> buildFor(Pegs start, std::stop_token stop);
+    // The same on `threads` threads (the calling one among them); the others use defaultThreads().
+    static std::optional<CentreTable> buildFor(Pegs start, std::stop_token stop, unsigned threads);
+    // Both cores of a two-core machine, or two of a larger one: the build is bound by memory.
+    static unsigned defaultThreads();
 
     // Both questions are for positions reachable from the start; for any other position the
     // answer is false.

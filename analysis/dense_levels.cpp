@@ -79,20 +79,25 @@ std::uint64_t DenseLevel::count() const {
 }
 
 DenseLevel* DenseLevelSet::makeLevel(int cls) {
-    auto& l = levels_[static_cast<std::size_t>(cls)];
-    l = std::make_unique<DenseLevel>(pegs_, cls);
+    std::lock_guard lock(making_);
+    auto& l = owned_[static_cast<std::size_t>(cls)];
+    if (!l) {
+        l = std::make_unique<DenseLevel>(pegs_, cls);
+        levels_[static_cast<std::size_t>(cls)].store(l.get(), std::memory_order_release);
+    }
     return l.get();
 }
 
 void DenseLevelSet::insert(Pegs p) {
-    auto& l = levels_[static_cast<std::size_t>(classOf(p))];
-    if (!l) l = std::make_unique<DenseLevel>(pegs_, classOf(p));
+    const int cls = classOf(p);
+    DenseLevel* l = levels_[static_cast<std::size_t>(cls)].load(std::memory_order_acquire);
+    if (!l) l = makeLevel(cls);
     l->insert(p);
 }
 
 std::size_t DenseLevelSet::memoryBytes() const {
     std::size_t n = 0;
-    for (const auto& l : levels_)
+    for (const auto& l : owned_)
         if (l) n += l->memoryBytes();
     return n;
 }

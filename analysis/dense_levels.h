@@ -3,10 +3,13 @@
 // among the positions with as many pegs and the same class.
 #pragma once
 
+#include <algorithm>
 #include <array>
+#include <atomic>
 #include <cstdlib>
 #include <cstdint>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 #include "analysis/bitboard.h"
@@ -98,7 +101,15 @@ public:
     // Calls f(position) for every position in the set, in rank order.
     template <class F>
     void forEach(F&& f) const {
+        forEachIn(0, words_, f);
+    }
+    // The same for the positions whose bits lie in words [wordBegin, wordEnd): the set cut in
+    // pieces that threads can share out.
+    template <class F>
+    void forEachIn(std::uint64_t wordBegin, std::uint64_t wordEnd, F&& f) const {
         const Ranking& r = *ranking_;
+        const std::uint64_t from = wordBegin << 6;
+        const std::uint64_t to = wordEnd << 6;
         for (int k = 0; k <= Ranking::kLowHoles; ++k) {
             if (pegs_ - k < 0 || pegs_ - k > Ranking::kHighHoles) continue;
             for (int cl = 0; cl < 16; ++cl) {
@@ -109,9 +120,11 @@ public:
                 const std::uint16_t* lows = r.lowList(k, cl);
                 const std::uint32_t* highs = r.highList(pegs_ - k, cls_ ^ cl);
                 const std::uint64_t begin = offset_[g];
-                const std::uint64_t end = begin + size;
-                std::uint64_t w = begin >> 6;
-                std::uint64_t word = bits_.get()[w] & (~std::uint64_t{0} << (begin & 63));
+                const std::uint64_t first = std::max(begin, from);
+                const std::uint64_t end = std::min(begin + size, to);
+                if (first >= end) continue;
+                std::uint64_t w = first >> 6;
+                std::uint64_t word = bits_.get()[w] & (~std::uint64_t{0} << (first & 63));
                 for (;;) {
                     while (word) {
                         const std::uint64_t i = (w << 6 | static_cast<std::uint64_t>(__builtin_ctzll(word)));
@@ -128,6 +141,7 @@ public:
             }
         }
     }
+    std::uint64_t words() const { return words_; }
 
 private:
     const Ranking* ranking_;
@@ -145,19 +159,44 @@ private:
     std::size_t words_ = 0;
 };
 
-// Dense levels of every class that occurs, made as they are first needed.
+// Dense levels of every class that occurs, made as they are first needed. Threads may place
+// positions in one set at once: a level is made once, under a lock, and a bit is set with an
+// atomic OR (setShared).
 class DenseLevelSet {
 public:
     explicit DenseLevelSet(int pegs) : ranking_(&Ranking::get()), pegs_(pegs) {}
     void insert(Pegs p);
     bool contains(Pegs p) const {
-        const DenseLevel* l = levels_[static_cast<std::size_t>(classOf(p))].get();
+        const DenseLevel* l = level(classOf(p));
         return l && l->contains(p);
     }
     template <class F>
     void forEach(F&& f) const {
-        for (const auto& l : levels_)
-            if (l) l->forEach(f);
+        for (int cls = 0; cls < 16; ++cls)
+            if (const DenseLevel* l = level(cls)) l->forEach(f);
+    }
+    // The set cut into pieces of about `words` words of bits each, in rank order, for threads
+    // to take one at a time.
+    struct Piece {
+        const DenseLevel* level;
+        std::uint64_t wordBegin, wordEnd;
+        template <class F>
+        void forEach(F&& f) const {
+            level->forEachIn(wordBegin, wordEnd, f);
+        }
+    };
+    std::uint64_t words() const {
+        std::uint64_t n = 0;
+        for (int cls = 0; cls < 16; ++cls)
+            if (const DenseLevel* l = level(cls)) n += l->words();
+        return n;
+    }
+    std::vector<Piece> pieces(std::uint64_t words) const {
+        std::vector<Piece> out;
+        for (int cls = 0; cls < 16; ++cls)
+            if (const DenseLevel* l = level(cls))
+                for (std::uint64_t w = 0; w < l->words(); w += words) out.push_back({l, w, std::min(l->words(), w + words)});
+        return out;
     }
     std::size_t memoryBytes() const;
     int classOf(Pegs p) const {
@@ -173,7 +212,7 @@ public:
     };
     [[gnu::always_inline]] Place place(Pegs p, bool make) {
         const int cls = classOf(p);
-        DenseLevel* l = levels_[static_cast<std::size_t>(cls)].get();
+        DenseLevel* l = levels_[static_cast<std::size_t>(cls)].load(std::memory_order_acquire);
         if (!l) {
             if (!make) return {nullptr, 0};
             l = makeLevel(cls);
@@ -183,14 +222,27 @@ public:
         __builtin_prefetch(at.word, 1);
         return at;
     }
+    // Whether a placed bit is set, and setting it, where other threads may set bits of the same
+    // word at the same time. set() tells whether the bit was new.
+    static bool test(const Place& at) {
+        return at.word && (std::atomic_ref<std::uint64_t>(*at.word).load(std::memory_order_relaxed) & at.bit);
+    }
+    static void setShared(const Place& at) {
+        std::atomic_ref<std::uint64_t> w(*at.word);
+        // Most children are made more than once: a read first spares the locked write.
+        if (!(w.load(std::memory_order_relaxed) & at.bit)) w.fetch_or(at.bit, std::memory_order_relaxed);
+    }
     // Fetches the rank tables' entries of a position ahead of place().
     void prefetch(Pegs p) const { ranking_->prefetch(p); }
 
 private:
+    const DenseLevel* level(int cls) const { return levels_[static_cast<std::size_t>(cls)].load(std::memory_order_acquire); }
     [[gnu::noinline]] DenseLevel* makeLevel(int cls);
     const Ranking* ranking_;
     int pegs_;
-    std::array<std::unique_ptr<DenseLevel>, 16> levels_;
+    std::mutex making_;
+    std::array<std::unique_ptr<DenseLevel>, 16> owned_;
+    std::array<std::atomic<DenseLevel*>, 16> levels_{};
 };
 
 }  // namespace brix::analysis::detail

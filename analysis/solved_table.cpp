@@ -2,10 +2,18 @@
 // Builds the table of best finishes level by level, and writes, reads and answers from its compact form.
 #include "analysis/solved_table.h"
 
+#include <fcntl.h>
+#include <sys/mman.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <algorithm>
 #include <array>
 #include <exception>
 #include <fstream>
+#include <limits>
+#include <string>
+#include <memory>
 #include <stdexcept>
 
 #include "analysis/dense_levels.h"
@@ -264,33 +272,35 @@ SolvedTable SolvedTable::buildFor(Pegs start) {
     table.class_ = cls;
     std::uint64_t total = kListsStart + 1 + 1 + rare.size();
     for (const LevelWriter& w : writers) total += w.sizes.total();
-    table.words_.reserve(total);
-    table.words_ = {kMagic, kFormat, start, total};
+    std::vector<std::uint64_t>& words = table.built_;
+    words.reserve(total);
+    words = {kMagic, kFormat, start, total};
     for (const LevelWriter& w : writers)
-        table.words_.insert(table.words_.end(), {w.ranks, w.count, w.centre, static_cast<std::uint64_t>(w.lowBits)});
+        words.insert(words.end(), {w.ranks, w.count, w.centre, static_cast<std::uint64_t>(w.lowBits)});
     for (LevelWriter& w : writers) {
-        table.words_.insert(table.words_.end(), w.low.begin(), w.low.end());
-        table.words_.insert(table.words_.end(), w.high.begin(), w.high.end());
+        words.insert(words.end(), w.low.begin(), w.low.end());
+        words.insert(words.end(), w.high.begin(), w.high.end());
         const std::vector<std::uint64_t> samples = w.packedSamples();
-        table.words_.insert(table.words_.end(), samples.begin(), samples.end());
-        table.words_.insert(table.words_.end(), w.values.begin(), w.values.end());
+        words.insert(words.end(), samples.begin(), samples.end());
+        words.insert(words.end(), w.values.begin(), w.values.end());
         w = LevelWriter(0, 0);
     }
-    table.words_.push_back(rare.size());
-    table.words_.insert(table.words_.end(), rare.begin(), rare.end());
-    table.words_.push_back(checksum(table.words_.data(), table.words_.size()));
+    words.push_back(rare.size());
+    words.insert(words.end(), rare.begin(), rare.end());
+    words.push_back(checksum(words.data(), words.size()));
+    table.words_ = words;
     std::string error;
     if (!table.attach(error)) throw std::logic_error("the table just built does not read back: " + error);
     return table;
 }
 
-bool SolvedTable::attach(std::string& error) {
+bool SolvedTable::attach(std::string& error, bool checksum) {
     const std::size_t n = words_.size();
     if (n < kListsStart + 1) return error = "not a table of solved positions", false;
     std::optional<Layout> layout = layoutOf(std::span<const std::uint64_t, kListsStart>(words_.data(), kListsStart), error);
     if (!layout) return false;
     if (words_[3] != n) return error = "the table is cut short or too long", false;
-    if (checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
+    if (checksum && analysis::checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
     start_ = words_[2];
     class_ = positionClass(start_);
     std::size_t at = kListsStart;
@@ -320,9 +330,42 @@ bool SolvedTable::attach(std::string& error) {
     return true;
 }
 
-std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error) {
+namespace {
+
+// The list of verified tables: one line per table file, newest last, a few kept.
+constexpr std::size_t kVerifiedKept = 8;
+
+std::vector<std::string> verifiedLines(const std::filesystem::path& list) {
+    std::vector<std::string> lines;
+    std::ifstream in(list);
+    for (std::string line; lines.size() < 64 && std::getline(in, line);)
+        if (!line.empty()) lines.push_back(line);
+    return lines;
+}
+
+bool listsTable(const std::filesystem::path& list, const std::string& identity) {
+    const std::vector<std::string> lines = verifiedLines(list);
+    return std::find(lines.begin(), lines.end(), identity) != lines.end();
+}
+
+// Best effort: a list that cannot be written only means the next start checks the file again.
+void rememberTable(const std::filesystem::path& list, const std::string& identity) {
+    std::vector<std::string> lines = verifiedLines(list);
+    lines.push_back(identity);
+    const std::size_t from = lines.size() > kVerifiedKept ? lines.size() - kVerifiedKept : 0;
+    std::string content;
+    for (std::size_t i = from; i < lines.size(); ++i) content += lines[i] + '\n';
+    std::error_code ec;
+    std::filesystem::create_directories(list.parent_path(), ec);
+    files::writeFile(list, content, files::Existing::Replace, files::Durability::Scratch);
+}
+
+}  // namespace
+
+std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, std::string& error,
+                                             const std::filesystem::path& verified) {
     try {
-        return readWhole(file, error);
+        return readWhole(file, error, verified);
     } catch (const std::exception& e) {
         // Room for the table that this machine cannot give, above all: the solver answers then.
         error = "cannot read " + file.string() + ": " + e.what();
@@ -330,35 +373,56 @@ std::optional<SolvedTable> SolvedTable::read(const std::filesystem::path& file, 
     }
 }
 
-std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& file, std::string& error) {
-    std::ifstream in(file, std::ios::binary);
-    if (!in) return error = "cannot open " + file.string(), std::nullopt;
-    constexpr auto kWord = static_cast<std::streamoff>(sizeof(std::uint64_t));
-    auto readWords = [&](std::streamoff word, std::uint64_t* to, std::uint64_t count) {
-        return static_cast<bool>(in.seekg(word * kWord)) &&
-               static_cast<bool>(in.read(reinterpret_cast<char*>(to), static_cast<std::streamsize>(count) * kWord));
+std::optional<SolvedTable> SolvedTable::readWhole(const std::filesystem::path& file, std::string& error,
+                                                  const std::filesystem::path& verified) {
+    // The file is mapped, not copied: the first answer reads only the pages it needs, and every
+    // program that uses the table shares the same pages of the system's file cache. Mapping
+    // needs the system's own calls, the one place the analysis goes beyond the standard library.
+    const int fd = ::open(file.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return error = "cannot open " + file.string(), std::nullopt;
+    struct Closer {
+        int fd;
+        ~Closer() { ::close(fd); }
+    } closer{fd};
+    constexpr std::size_t kWord = sizeof(std::uint64_t);
+    auto readWords = [&](std::uint64_t word, std::uint64_t* to, std::uint64_t count) {
+        const auto want = static_cast<std::size_t>(count * kWord);
+        return ::pread(fd, to, want, static_cast<off_t>(word * kWord)) == static_cast<ssize_t>(want);
     };
     // The length of what was opened, not of whatever the name may stand for by now.
-    const std::streamoff bytes = in.seekg(0, std::ios::end).tellg();
-    if (bytes < 0) return error = "cannot read " + file.string(), std::nullopt;
-    const auto n = static_cast<std::uint64_t>(bytes) / sizeof(std::uint64_t);
+    struct stat st {};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode) || st.st_size < 0) return error = "cannot read " + file.string(), std::nullopt;
+    const auto bytes = static_cast<std::uint64_t>(st.st_size);
+    const std::uint64_t n = bytes / kWord;
     if (bytes % kWord != 0 || n < kListsStart + 2) return error = "not a table of solved positions: " + file.string(), std::nullopt;
 
     // The head says how long the whole file must be, to the word: any other length is refused
-    // before the rest is read or room is made for it.
+    // before the rest is looked at or mapped.
     std::array<std::uint64_t, kListsStart> head{};
     if (!readWords(0, head.data(), head.size())) return error = "cannot read " + file.string(), std::nullopt;
     const std::optional<Layout> layout = layoutOf(head, error);
     if (!layout) return error += ": " + file.string(), std::nullopt;
     std::uint64_t rare = 0;
-    if (head[3] != n || layout->listsEnd + 2 > n || !readWords(static_cast<std::streamoff>(layout->listsEnd), &rare, 1) ||
+    if (head[3] != n || layout->listsEnd + 2 > n || !readWords(layout->listsEnd, &rare, 1) ||
         rare > layout->rareAtMost || layout->listsEnd + 1 + rare + 1 != n)
         return error = "the table is cut short or too long: " + file.string(), std::nullopt;
+    if (bytes > std::numeric_limits<std::size_t>::max()) return error = "the table is too large: " + file.string(), std::nullopt;
 
+    void* at = ::mmap(nullptr, static_cast<std::size_t>(bytes), PROT_READ, MAP_PRIVATE, fd, 0);
+    if (at == MAP_FAILED) return error = "cannot read " + file.string(), std::nullopt;
     SolvedTable table;
-    table.words_.resize(static_cast<std::size_t>(n));
-    if (!readWords(0, table.words_.data(), n)) return error = "cannot read " + file.string(), std::nullopt;
-    if (!table.attach(error)) return error += ": " + file.string(), std::nullopt;
+    const auto length = static_cast<std::size_t>(bytes);
+    table.mapped_ = std::shared_ptr<const std::uint64_t>(static_cast<const std::uint64_t*>(at), [length](const std::uint64_t* p) {
+        ::munmap(const_cast<std::uint64_t*>(p), length);
+    });
+    table.words_ = std::span<const std::uint64_t>(table.mapped_.get(), static_cast<std::size_t>(n));
+    const std::string identity = std::to_string(st.st_dev) + ' ' + std::to_string(st.st_ino) + ' ' + std::to_string(bytes) +
+                                 ' ' + std::to_string(st.st_mtim.tv_sec) + '.' + std::to_string(st.st_mtim.tv_nsec) + ' ' +
+                                 std::to_string(st.st_ctim.tv_sec) + '.' + std::to_string(st.st_ctim.tv_nsec) + ' ' +
+                                 std::to_string(table.words_[n - 1]);
+    const bool known = !verified.empty() && listsTable(verified, identity);
+    if (!table.attach(error, !known)) return error += ": " + file.string(), std::nullopt;
+    if (!verified.empty() && !known) rememberTable(verified, identity);
     return table;
 }
 

@@ -53,7 +53,14 @@ public:
     // A table read back from its file, or nothing, with the reason in `error`, when the file is
     // missing, cut short, too long or damaged, or more than this machine can hold. It never
     // throws, and it reads past the head only a file whose length the head accounts for.
-    static std::optional<SolvedTable> read(const std::filesystem::path& file, std::string& error);
+    //
+    // The whole file's checksum is checked before the table is used. With `verified`, a small
+    // file of the tables whose checksums were found right (each by its device, inode, size,
+    // modification and change times and checksum word), a table listed there is used without
+    // reading it all again, and one checked now is added to it: a known file's first answer
+    // reads only the pages it needs.
+    static std::optional<SolvedTable> read(const std::filesystem::path& file, std::string& error,
+                                           const std::filesystem::path& verified = {});
     // Replaces the file with the table whole (see files::writeFile).
     bool write(const std::filesystem::path& file, std::string& error) const;
 
@@ -91,13 +98,19 @@ private:
         int valueAt(std::uint64_t e) const { return values[e >> 1] >> ((e & 1) * 4) & 15; }
     };
 
-    static std::optional<SolvedTable> readWhole(const std::filesystem::path& file, std::string& error);
+    static std::optional<SolvedTable> readWhole(const std::filesystem::path& file, std::string& error,
+                                                const std::filesystem::path& verified);
     // Points the levels into words_, checking every size against the words there are.
-    bool attach(std::string& error);
+    // Without `checksum`, the whole file's checksum is taken as found right already.
+    bool attach(std::string& error, bool checksum = true);
 
     Pegs start_ = 0;
     int class_ = 0;
-    std::vector<std::uint64_t> words_;  // the file's contents: header, then each level's lists
+    // The file's contents (header, then each level's lists): a table read from its file is the
+    // file mapped into memory, shared with every program that maps it; a built one owns them.
+    std::span<const std::uint64_t> words_;
+    std::vector<std::uint64_t> built_;
+    std::shared_ptr<const std::uint64_t> mapped_;
     std::array<Level, kHoleCount + 1> levels_{};
     std::span<const std::uint64_t> rare_;  // the outcomes too large for four bits
     std::array<std::unique_ptr<detail::DenseLevel>, kHoleCount + 1> rankings_;

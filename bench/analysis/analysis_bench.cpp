@@ -20,6 +20,7 @@
 #include <cstring>
 #include <ctime>
 #include <random>
+#include <stop_token>
 #include <string>
 #include <unordered_set>
 #include <vector>
@@ -209,9 +210,12 @@ void FirstSolveInNewProcess(benchmark::State& state, const char* who) {
 BENCHMARK_CAPTURE(FirstSolveInNewProcess, ours, "ours")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 BENCHMARK_CAPTURE(FirstSolveInNewProcess, rival, "rival")->UseManualTime()->Unit(benchmark::kMillisecond)->Iterations(200);
 
+// On state.range(0) threads: one, then both cores. The wall clock is the figure that counts
+// for two threads; the processor time is that of every thread of the process.
 void BuildCentreTable(benchmark::State& state) {
+    const auto threads = static_cast<unsigned>(state.range(0));
     for (auto _ : state) {
-        const CentreTable table = CentreTable::build();
+        const CentreTable table = *CentreTable::buildFor(startingPegs(), std::stop_token{}, threads);
         benchmark::DoNotOptimize(table.size());
         state.counters["positions"] = static_cast<double>(table.size());
         state.counters["table_MB"] = static_cast<double>(table.memoryBytes()) / 1e6;
@@ -219,7 +223,7 @@ void BuildCentreTable(benchmark::State& state) {
     }
 }
 // One build per run, so the peak resident memory is that of one build (run it alone).
-BENCHMARK(BuildCentreTable)->Unit(benchmark::kMillisecond)->Iterations(1);
+BENCHMARK(BuildCentreTable)->Arg(1)->Arg(2)->MeasureProcessCPUTime()->UseRealTime()->Unit(benchmark::kMillisecond)->Iterations(1);
 
 void WinningJumps(benchmark::State& state) {
     const CentreTable& table = sharedTable();

@@ -181,6 +181,45 @@ TEST(CentreTable, TheStandardStartsTableAgreesWithTheSolver) {
     EXPECT_GT(lost, 50);
 }
 
+// The threads share the parents out and set the next level's bits together: however many
+// there are, every level comes out the same (1,679,072 positions in all, the published total).
+TEST(CentreTable, OneThreadOrSeveralBuildTheSameTable) {
+    const std::optional<CentreTable> alone = CentreTable::buildFor(startingPegs(), {}, 1);
+    ASSERT_TRUE(alone.has_value());
+    EXPECT_EQ(alone->size(), 1679072u);
+    for (const unsigned threads : {2u, 3u}) {
+        SCOPED_TRACE(threads);
+        const std::optional<CentreTable> shared = CentreTable::buildFor(startingPegs(), {}, threads);
+        ASSERT_TRUE(shared.has_value());
+        for (int n = 1; n <= 32; ++n) EXPECT_EQ(shared->sizeAt(n), alone->sizeAt(n)) << n;
+        EXPECT_EQ(shared->size(), alone->size());
+    }
+}
+
+// The same for a start without symmetry, whose levels hold several classes made as the threads
+// meet them; small enough for the sanitizers.
+TEST(CentreTable, OneThreadOrSeveralBuildTheSameTableForAStartWithoutSymmetry) {
+    const std::optional<CentreTable> tiled = CentreTable::buildFor(tiledStart(), {}, 1);
+    const std::optional<CentreTable> tiledShared = CentreTable::buildFor(tiledStart(), {}, 3);
+    ASSERT_TRUE(tiled && tiledShared);
+    for (int n = 1; n <= 32; ++n) EXPECT_EQ(tiledShared->sizeAt(n), tiled->sizeAt(n)) << n;
+}
+
+// A stop asked for while both cores build ends every thread, and the build, without a table.
+TEST(CentreTable, AStopReachesEveryThreadOfTheBuild) {
+    std::stop_source during;
+    std::atomic<bool> started{false};
+    std::optional<CentreTable> built;
+    std::thread builder([&] {
+        started = true;
+        built = CentreTable::buildFor(startingPegs(), during.get_token(), 2);
+    });
+    while (!started) std::this_thread::yield();
+    during.request_stop();
+    builder.join();
+    EXPECT_FALSE(built.has_value());
+}
+
 TEST(DenseLevels, EveryPositionHasItsOwnBitAndComesBackOut) {
     // All positions of three pegs, whatever their class, and a random sample of fifteen.
     for (const int pegs : {3, 15}) {

@@ -146,6 +146,34 @@ TEST(SolvedTable, ComesBackFromItsFileAndRefusesADamagedOne) {
 
 namespace {
 
+// The kilobytes of this process's private memory (RssAnon in /proc/self/status).
+long privateKilobytes() {
+    std::ifstream status("/proc/self/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("RssAnon:", 0) == 0) return std::stol(line.substr(8));
+    return -1;
+}
+
+}  // namespace
+
+// The standard table is mapped, not copied: its 32 MB stay the system's file cache, shared by
+// every program that reads it, and the first answers touch only their own pages.
+TEST(SolvedTable, TheStandardTableIsMappedNotCopied) {
+    std::string error;
+    const long before = privateKilobytes();
+    ASSERT_GT(before, 0);
+    const auto table = SolvedTable::read(BRIX_SOLVED_TABLE_FILE, error);
+    ASSERT_TRUE(table.has_value()) << error;
+    ASSERT_GT(table->memoryBytes(), std::size_t{30} << 20);
+    const std::optional<PositionValue> start = table->find(startingPegs());
+    ASSERT_TRUE(start.has_value());
+    EXPECT_TRUE(table->find(centreOnly()).has_value());
+    EXPECT_LT(privateKilobytes() - before, 8 * 1024) << "the table's words were copied into private memory";
+}
+
+namespace {
+
 constexpr std::uintmax_t kHuge = std::uintmax_t{64} << 30;
 
 std::string bytesOf(const std::filesystem::path& file) {

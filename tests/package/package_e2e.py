@@ -75,7 +75,7 @@ def png_size(path):
 def check_files(root, desktop_id):
     usr = os.path.join(root, "usr")
     wanted = [
-        "games/brix", "games/brix-analyze",
+        "games/brix", "games/brix-analyze", "libexec/brix/brix-analyze-journal",
         f"share/applications/{desktop_id}.desktop",
         f"share/metainfo/{desktop_id}.metainfo.xml",
         "share/icons/hicolor/scalable/apps/brix.svg",

@@ -5,6 +5,7 @@
 #include <cctype>
 #include <cerrno>
 #include <chrono>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -66,6 +67,17 @@ std::string jumpsWord(std::size_t n) { return std::to_string(n) + (n == 1 ? " ju
 
 // The solved table: the file given with --table, else the one beside this program or in the
 // installed data folder. Nothing when there is none; the solver answers then.
+// The per-user cache's list of table files whose checksum was found right, so that a known
+// table is not read whole at every start; none without a home folder.
+std::filesystem::path verifiedTablesList() {
+    std::filesystem::path cache;
+    if (const char* xdg = std::getenv("XDG_CACHE_HOME"); xdg && std::filesystem::path(xdg).is_absolute()) cache = xdg;
+    else if (const char* home = std::getenv("HOME"); home && std::filesystem::path(home).is_absolute())
+        cache = std::filesystem::path(home) / ".cache";
+    else return {};
+    return cache / "brix" / "verified-tables";
+}
+
 std::optional<SolvedTable> solvedTable(const std::string& given, std::ostream& err) {
     std::vector<std::filesystem::path> places;
     if (!given.empty()) places.push_back(given);
@@ -79,7 +91,7 @@ std::optional<SolvedTable> solvedTable(const std::string& given, std::ostream& e
     }
     if (places.empty()) return std::nullopt;
     std::string error;
-    auto table = SolvedTable::read(places.front(), error);
+    auto table = SolvedTable::read(places.front(), error, verifiedTablesList());
     if (!table) err << kTool << ": the solver answers alone: " << error << "\n";
     return table;
 }
