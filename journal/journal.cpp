@@ -126,10 +126,10 @@ void Journal::record(Handle game, const GameRecord& state) {
     }
 }
 
-void Journal::markSolved(std::string problem, std::vector<int> line) {
+void Journal::markSolved(std::string problem, std::vector<int> line, bool helped) {
     {
         std::lock_guard lock(mutex_);
-        solved_.push_back({std::move(problem), nowMs(), std::move(line)});
+        solved_.push_back({std::move(problem), nowMs(), std::move(line), helped});
         wakeWriter();
     }
 }

@@ -79,8 +79,9 @@ public:
                         std::optional<std::int64_t> endedInFile = std::nullopt);
     // The game as it stands now, whole. Cheap: a copy and a wake-up.
     void record(Handle game, const GameRecord& state);
-    // A problem solved, with its solving jumps (kept once per problem, the first time).
-    void markSolved(std::string problem, std::vector<int> line);
+    // A problem solved, with its solving jumps and whether a hint or the coach's solution helped:
+    // the file keeps the best solve of each problem (see Store::writeSolved).
+    void markSolved(std::string problem, std::vector<int> line, bool helped = false);
 
     // The game's key in the file, once it has been written.
     std::optional<std::int64_t> idOf(Handle game) const;

@@ -13,6 +13,8 @@
 #include <system_error>
 #include <thread>
 
+#include "analysis/problems.h"
+
 namespace brix::journal {
 namespace {
 
@@ -75,6 +77,13 @@ const char* const kVersion2[] = {
     " problem TEXT PRIMARY KEY,"
     " solved_at INTEGER NOT NULL,"
     " line TEXT NOT NULL)",
+};
+
+// Version 3: for each solved problem, whether help was had and the moves of the line kept, so
+// that a better solve can replace it inside the write.
+const char* const kVersion3[] = {
+    "ALTER TABLE solved ADD COLUMN helped INTEGER NOT NULL DEFAULT 0 CHECK(helped IN (0, 1))",
+    "ALTER TABLE solved ADD COLUMN moves INTEGER",
 };
 
 QVariant lastPegValue(const GameRecord& game) {
@@ -412,6 +421,29 @@ std::optional<Failure> Store::migrate() {
         }
         version = 2;
     }
+    if (version < 3) {
+        for (const char* sql : kVersion3)
+            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        // The marks kept so far learn their moves from their lines; whether help was had was
+        // never kept, so they count as solved without it.
+        QSqlQuery lines(db_);
+        lines.setForwardOnly(true);
+        if (!lines.exec(QStringLiteral("SELECT problem, line FROM solved"))) return rollback(*failed(lines));
+        std::vector<std::pair<QString, int>> moves;
+        while (lines.next())
+            if (const auto line = jumpsFromText(lines.value(1).toString().toStdString()))
+                moves.emplace_back(lines.value(0).toString(), analysis::moveCount(*line));
+        if (lines.lastError().isValid()) return rollback(*failed(lines));
+        lines.finish();
+        QSqlQuery update(db_);
+        update.prepare(QStringLiteral("UPDATE solved SET moves = ? WHERE problem = ?"));
+        for (const auto& [problem, count] : moves) {
+            update.bindValue(0, count);
+            update.bindValue(1, problem);
+            if (!update.exec()) return rollback(*failed(update));
+        }
+        version = 3;
+    }
     if (version != from) {
         if (auto f = exec(QStringLiteral("PRAGMA user_version = %1").arg(version))) return rollback(*f);
     }
@@ -690,11 +722,19 @@ std::optional<Failure> Store::writeSolved(const SolvedProblem& solved) {
 std::optional<Failure> Store::writeSolvedOnce(const SolvedProblem& solved) {
     if (!open_) return Failure{Fault::Other, "the journal is not open"};
     QSqlQuery q(db_);
-    // A problem solved again keeps its first solution: the mark records when it was first earned.
-    q.prepare(QStringLiteral("INSERT INTO solved(problem, solved_at, line) VALUES(?, ?, ?) ON CONFLICT(problem) DO NOTHING"));
+    // A problem solved again keeps its best solve, decided inside the one statement so that two
+    // programs marking the same problem keep the better of the two; the time stays the first.
+    // A mark without moves (a line no Brix wrote) gives way to any real solve.
+    q.prepare(QStringLiteral(
+        "INSERT INTO solved(problem, solved_at, line, helped, moves) VALUES(?, ?, ?, ?, ?) "
+        "ON CONFLICT(problem) DO UPDATE SET line = excluded.line, helped = excluded.helped, moves = excluded.moves "
+        "WHERE solved.moves IS NULL OR excluded.helped < solved.helped OR "
+        "(excluded.helped = solved.helped AND excluded.moves < solved.moves)"));
     q.addBindValue(QString::fromStdString(solved.problem));
     q.addBindValue(static_cast<qlonglong>(solved.solvedAt));
     q.addBindValue(QString::fromStdString(jumpsText(solved.line)));
+    q.addBindValue(solved.helped ? 1 : 0);
+    q.addBindValue(analysis::moveCount(solved.line));
     if (!q.exec()) return failed(q);
     return std::nullopt;
 }
@@ -888,6 +928,11 @@ std::optional<Failure> Store::readGame(std::int64_t id, std::optional<GameRecord
     return std::nullopt;
 }
 
+bool betterSolve(const SolvedProblem& a, const SolvedProblem& b) {
+    if (a.helped != b.helped) return !a.helped;
+    return analysis::moveCount(a.line) < analysis::moveCount(b.line);
+}
+
 std::optional<Failure> readSolvedProblems(const std::filesystem::path& file, std::vector<SolvedProblem>& out) {
     out.clear();
     std::error_code ec;
@@ -903,12 +948,16 @@ std::optional<Failure> Store::readSolved(std::vector<SolvedProblem>& out) {
     if (version_ < 2) return std::nullopt;
     QSqlQuery q(db_);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT problem, solved_at, line FROM solved ORDER BY problem"))) return failed(q);
+    // A second-version file read without changing it has no help kept: solved without it.
+    const QString helped = version_ >= 3 ? QStringLiteral("helped") : QStringLiteral("0");
+    if (!q.exec(QStringLiteral("SELECT problem, solved_at, line, %1 FROM solved ORDER BY problem").arg(helped)))
+        return failed(q);
     while (q.next()) {
         SolvedProblem s;
         s.problem = q.value(0).toString().toStdString();
         s.solvedAt = q.value(1).toLongLong();
         s.line = jumpsFromText(q.value(2).toString().toStdString()).value_or(std::vector<int>{});
+        s.helped = q.value(3).toInt() != 0;
         out.push_back(std::move(s));
     }
     if (q.lastError().isValid()) return failed(q);

@@ -20,8 +20,9 @@ namespace brix::journal {
 
 // The schema this program writes. Version 1 kept the games and their jumps; version 2 keeps
 // the hole of a game's one peg left beside its count (so the figures need no jumps), an index
-// by start and the solved problems.
-inline constexpr int kSchemaVersion = 2;
+// by start and the solved problems; version 3 keeps, for each solved problem, whether it was
+// solved without help and the moves of its best solving line.
+inline constexpr int kSchemaVersion = 3;
 
 // What can stand between the program and its journal.
 enum class Fault : std::uint8_t {
@@ -62,7 +63,12 @@ struct SolvedProblem {
     std::string problem;
     std::int64_t solvedAt = 0;  // milliseconds since 1970-01-01 UTC
     std::vector<int> line;      // the solving jumps, first to last
+    bool helped = false;        // a hint or the coach's solution was shown on the way
 };
+
+// Whether solve `a` is better than `b`: solved without help beats solved with it, and then the
+// fewer moves (a peg's run of jumps counting once) win.
+bool betterSolve(const SolvedProblem& a, const SolvedProblem& b);
 
 // One connection to the journal file. Every use stays on the thread that made it (Qt SQL's
 // rule for connections); every change is one transaction.
@@ -93,6 +99,8 @@ public:
     std::optional<Failure> writeGame(WrittenGame& written, const GameRecord& game);
     // The same for a caller that keeps the key and the line apart.
     std::optional<Failure> writeGame(std::int64_t& id, const GameRecord& game, std::vector<int>& written);
+    // Keeps a problem's best solve (betterSolve): a worse one changes nothing, and the time is
+    // when the problem was first solved.
     std::optional<Failure> writeSolved(const SolvedProblem& solved);
 
     // Copies the log into the file this connection has open, wherever it is now, and empties

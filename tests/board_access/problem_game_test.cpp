@@ -147,9 +147,10 @@ private slots:
         const SeenBox& box = boxes.seen().first();
         QCOMPARE(box.kind, QStringLiteral("message"));
         QCOMPARE(box.title, QStringLiteral("Solved"));
-        QCOMPARE(box.text, QStringLiteral("Solved: Plus, one peg in D4 in 8 jumps."));
+        // Fireplace, the next of its level, unsolved: the box offers it (closed here).
+        QCOMPARE(box.text, QStringLiteral("Solved: Plus, one peg in D4 in 8 jumps. Next unsolved problem: Fireplace."));
         QCOMPARE(box.icon, QMessageBox::Information);
-        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Ok));
+        QCOMPARE(box.buttons, QMessageBox::StandardButtons(QMessageBox::Close));
         QCOMPARE(box.parent, &board);
         QTRY_VERIFY(boardAtRest(board));
         QCOMPARE(boxes.seen().size(), 1);  // one box for one end, however often the scan ticks
@@ -240,7 +241,7 @@ private slots:
         QVERIFY(coach);
         QTRY_VERIFY(coach->isVisible());
         QTRY_COMPARE(coach->findChild<QLabel*>(QStringLiteral("centre"))->text(),
-                     QStringLiteral("The goal, one peg in E6: still possible"));
+                     QStringLiteral("Goal: one peg in E6 — still possible"));
         // A jump that loses the goal: the coach says so.
         const std::vector<int> keeping = *solver.keepingJumps(p);
         for (const int id : analysis::possibleJumps(p))
@@ -249,7 +250,7 @@ private slots:
                 break;
             }
         QTRY_COMPARE(coach->findChild<QLabel*>(QStringLiteral("centre"))->text(),
-                     QStringLiteral("The goal, one peg in E6: no longer possible"));
+                     QStringLiteral("Goal: one peg in E6 — no longer possible"));
     }
 
     // P and the right-click menus of both boards and of the menu window offer the problems.
@@ -374,7 +375,7 @@ private slots:
         play(board, std::vector<int>(line.begin() + 2, line.end()));
         QTRY_COMPARE(boxes.seen().size(), 1);
         QTRY_COMPARE(coach->findChild<QLabel*>(QStringLiteral("centre"))->text(),
-                     QStringLiteral("The goal, one peg in D4: reached"));
+                     QStringLiteral("Goal: one peg in D4 — reached"));
         QCOMPARE(coach->findChild<QLabel*>(QStringLiteral("keeping"))->text(),
                  QStringLiteral("No jump is left: the game is over."));
     }

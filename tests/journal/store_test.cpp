@@ -7,6 +7,7 @@
 
 #include <sstream>
 
+#include "analysis/problems.h"
 #include "journal/csv.h"
 #include "journal/journal_command.h"
 #include "journal_test_support.h"
@@ -319,24 +320,59 @@ TEST(JournalFile, IsWriteAheadLoggedWithForeignKeysAndTheCurrentForm) {
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 
-TEST(JournalFile, SolvedProblemsKeepTheirFirstSolvingLine) {
-    brix::testing::TempFolder folder("brix-journal-");
-    const auto file = journalPath(folder.path());
+// Lines from the standard start with a known number of moves: the first three jumps of the
+// winning line are three moves; D2-D4 then D5-D3 is two, and so on.
+TEST(JournalFile, SolvedProblemsKeepTheirBestSolveAndWhenTheyWereFirstSolved) {
     const std::vector<int>& win = winningLine();
-    {
-        Journal journal(file);
-        journal.markSolved("cross", {win.begin(), win.begin() + 3});
-        journal.markSolved("fireplace", {win[0]});
-        journal.markSolved("cross", {win[0]});
-        ASSERT_TRUE(journal.flush(10s));
+    const std::vector<int> one{win[0]};
+    const std::vector<int> three{win.begin(), win.begin() + 3};
+    ASSERT_EQ(brix::analysis::moveCount(one), 1);
+    ASSERT_EQ(brix::analysis::moveCount(three), 3);
+    struct Solve {
+        const std::vector<int>* line;
+        bool helped;
+    };
+    struct Case {
+        const char* name;
+        std::vector<Solve> solves;  // in the order they are marked
+        const std::vector<int>* kept;
+        bool keptHelped;
+    };
+    const Case cases[] = {
+        {"fewer moves replace more", {{&three, false}, {&one, false}}, &one, false},
+        {"more moves do not replace fewer", {{&one, false}, {&three, false}}, &one, false},
+        {"without help replaces with help, even with more moves", {{&one, true}, {&three, false}}, &three, false},
+        {"with help never replaces without", {{&three, false}, {&one, true}}, &three, false},
+        {"with help, fewer moves replace more", {{&three, true}, {&one, true}}, &one, true},
+        {"the same again keeps the first", {{&three, false}, {&three, false}}, &three, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        brix::testing::TempFolder folder("brix-journal-");
+        const auto file = journalPath(folder.path());
+        std::int64_t firstTime = 0;
+        {
+            Journal journal(file);
+            for (const Solve& solve : c.solves) {
+                journal.markSolved("cross", *solve.line, solve.helped);
+                ASSERT_TRUE(journal.flush(10s));
+                if (!firstTime) firstTime = std::stoll(sqlValue(file, QStringLiteral("SELECT solved_at FROM solved")));
+            }
+            journal.markSolved("fireplace", one);
+            ASSERT_TRUE(journal.flush(10s));
+        }
+        std::vector<SolvedProblem> solved;
+        ASSERT_FALSE(readSolvedProblems(file, solved));
+        ASSERT_EQ(solved.size(), 2u);
+        EXPECT_EQ(solved[0].problem, "cross");
+        EXPECT_EQ(solved[0].line, *c.kept);
+        EXPECT_EQ(solved[0].helped, c.keptHelped);
+        EXPECT_EQ(solved[0].solvedAt, firstTime);
+        EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT moves FROM solved WHERE problem = 'cross'")),
+                  std::to_string(brix::analysis::moveCount(*c.kept)));
+        EXPECT_EQ(solved[1].problem, "fireplace");
+        EXPECT_FALSE(solved[1].helped);
     }
-    std::vector<SolvedProblem> solved;
-    ASSERT_FALSE(readSolvedProblems(file, solved));
-    ASSERT_EQ(solved.size(), 2u);
-    EXPECT_EQ(solved[0].problem, "cross");
-    EXPECT_EQ(solved[0].line, (std::vector<int>{win.begin(), win.begin() + 3}));
-    EXPECT_GT(solved[0].solvedAt, 0);
-    EXPECT_EQ(solved[1].problem, "fireplace");
     EXPECT_EQ(jumpsFromText(jumpsText(win)), win);
     EXPECT_FALSE(jumpsFromText("D2-D5"));
 }
@@ -404,7 +440,7 @@ TEST(JournalMigration, AFirstVersionFileIsReadAsItIsAndBroughtUpToDateByTheProgr
         journal.markSolved("cross", {win[0]});
         ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
     }
-    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), std::to_string(kSchemaVersion));
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT last_peg FROM games WHERE id = 1")), "D4");
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM games WHERE last_peg IS NULL")), "1");
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM solved")), "1");
@@ -414,6 +450,46 @@ TEST(JournalMigration, AFirstVersionFileIsReadAsItIsAndBroughtUpToDateByTheProgr
     EXPECT_EQ(games[0].second.board, skinBoard("Walnut"));
     EXPECT_EQ(games[1].second.line, (std::vector<int>{win[0], win[1], win[2]}));
     EXPECT_EQ(games[1].second.undos, 1);
+    EXPECT_EQ(integrityCheck(file), "ok");
+}
+
+// A second-version file, as that version left it: its solved marks have no help and no moves.
+// Read only it is read as it is; the program brings it up to date, the moves counted from the
+// lines, and a better solve then replaces its mark.
+TEST(JournalMigration, ASecondVersionFilesSolvedMarksLearnTheirMovesAndCanBeBettered) {
+    brix::testing::TempFolder folder("brix-journal-");
+    const auto file = journalPath(folder.path());
+    const std::vector<int>& win = winningLine();
+    const std::vector<int> three{win.begin(), win.begin() + 3};
+    writeFirstVersion(file, win);
+    for (const std::string& sql :
+         {std::string("ALTER TABLE games ADD COLUMN last_peg TEXT"),
+          std::string("CREATE INDEX games_by_start ON games(started, id)"),
+          std::string("CREATE TABLE solved(problem TEXT PRIMARY KEY, solved_at INTEGER NOT NULL, line TEXT NOT NULL)"),
+          "INSERT INTO solved VALUES('cross', 1000, '" + jumpsText(three) + "')",
+          std::string("INSERT INTO solved VALUES('pyramid', 2000, 'not jumps')"), std::string("PRAGMA user_version = 2")})
+        sqlValue(file, QString::fromStdString(sql));
+    std::vector<SolvedProblem> solved;
+    ASSERT_FALSE(readSolvedProblems(file, solved));
+    ASSERT_EQ(solved.size(), 2u);
+    EXPECT_EQ(solved[0].line, three);
+    EXPECT_FALSE(solved[0].helped);
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
+
+    {
+        Journal journal(file);
+        journal.markSolved("cross", std::vector<int>(win.begin(), win.begin() + 5), false);  // more moves
+        journal.markSolved("pyramid", {win[0]}, true);  // a real line replaces one no Brix wrote
+        ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
+    }
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "3");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT moves FROM solved WHERE problem = 'cross'")), "3");
+    ASSERT_FALSE(readSolvedProblems(file, solved));
+    ASSERT_EQ(solved.size(), 2u);
+    EXPECT_EQ(solved[0].line, three);
+    EXPECT_EQ(solved[0].solvedAt, 1000);
+    EXPECT_EQ(solved[1].line, std::vector<int>{win[0]});
+    EXPECT_TRUE(solved[1].helped);
     EXPECT_EQ(integrityCheck(file), "ok");
 }
 
@@ -586,7 +662,7 @@ TEST(JournalUnreadable, AFirstVersionFileWithAJumpThatIsNoMoveIsReadAndUpgraded)
         journal.record(journal.newGame(), gameOf({win[0]}, Outcome::Abandoned));
         ASSERT_TRUE(journal.flush(10s)) << (journal.fault() ? journal.fault()->detail : "");
     }
-    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), "2");
+    EXPECT_EQ(sqlValue(file, QStringLiteral("PRAGMA user_version")), std::to_string(kSchemaVersion));
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT count(*) FROM games WHERE id = 1 AND last_peg IS NULL")), "1");
     EXPECT_EQ(sqlValue(file, QStringLiteral("SELECT move FROM jumps WHERE game = 1 AND seq = 30")), "100000000");
     r = readEveryWay(file, 1);

@@ -230,7 +230,7 @@ private slots:
         board.playProblem(stuck);
         // The goal's line is the one longer than the coach is wide: it wraps, within room kept
         // for it whatever its figure says, so the list below it stays where it is.
-        QTRY_COMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QTRY_COMPARE(figures(coach).at(2), QStringLiteral("Goal: one peg anywhere — no longer possible"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(coach.frameGeometry(), place);
         QVERIFY(linesWhole());
@@ -243,7 +243,7 @@ private slots:
         play(board, {"C4", "E4"});
         QTRY_COMPARE(boxes.seen().size(), 1);
         QTRY_COMPARE(figures(coach).at(4), QStringLiteral("Finished with 2 pegs"));
-        QCOMPARE(figures(coach).at(2), QStringLiteral("The goal, one peg anywhere: no longer possible"));
+        QCOMPARE(figures(coach).at(2), QStringLiteral("Goal: one peg anywhere — no longer possible"));
         QCoreApplication::sendPostedEvents(nullptr, QEvent::LayoutRequest);
         QCOMPARE(coach.frameGeometry(), place);
         QVERIFY(linesWhole());

@@ -9,7 +9,9 @@
 #include <QTreeWidget>
 #include <QtTest>
 
+#include "analysis/goal.h"
 #include "analysis/position_text.h"
+#include "analysis/problems.h"
 #include "windows/problems/problems_window.h"
 
 using namespace brix;
@@ -196,6 +198,40 @@ void ProblemsWindowTest::showsSolvedMarksAndTheMoves() {
     QCOMPARE(itemNamed(list, QStringLiteral("Plus"))->text(3), QStringLiteral("✓ Solved"));
     QCOMPARE(itemNamed(list, QStringLiteral("Plus"))->text(4), QStringLiteral("8"));
     QVERIFY(itemNamed(list, QStringLiteral("Cross"))->text(3).isEmpty());
+
+    // Solved only with help: a lighter mark that says so; each level counts its solved ones,
+    // with help or without.
+    w.setRecords({{"shape-plus", ProblemRecord{true, 8}},
+                  {"shape-cross", ProblemRecord{true, 2, true}},
+                  {"shape-fireplace", ProblemRecord{false, std::nullopt}}});
+    QTreeWidgetItem* cross = itemNamed(list, QStringLiteral("Cross"));
+    QCOMPARE(cross->text(3), QStringLiteral("✓ With help"));
+    QCOMPARE(cross->foreground(3).color(), list->palette().color(QPalette::Disabled, QPalette::Text));
+    QVERIFY(cross->foreground(3).color() != itemNamed(list, QStringLiteral("Plus"))->foreground(3).color());
+    QCOMPARE(cross->text(4), QStringLiteral("2"));
+    const int easy = list->topLevelItem(0)->childCount();
+    QCOMPARE(list->topLevelItem(0)->text(3), QStringLiteral("2 of %1 solved").arg(easy));
+    const int medium = list->topLevelItem(1)->childCount();
+    QCOMPARE(list->topLevelItem(1)->text(3), QStringLiteral("0 of %1 solved").arg(medium));
+
+    // A solve marked here replaces a mark only where it is better: help gives way to none, then
+    // fewer moves win; the next unsolved problem of the level skips the solved ones.
+    const std::vector<int> line = analysis::GoalSolver(analysis::findProblem("shape-cross")->goal)
+                                      .line(analysis::findProblem("shape-cross")->start);
+    w.markSolved("shape-cross", line, false);
+    QCOMPARE(itemNamed(list, QStringLiteral("Cross"))->text(3), QStringLiteral("✓ Solved"));
+    QCOMPARE(itemNamed(list, QStringLiteral("Cross"))->text(4), QString::number(analysis::moveCount(line)));
+    w.markSolved("shape-cross", line, true);
+    QCOMPARE(itemNamed(list, QStringLiteral("Cross"))->text(3), QStringLiteral("✓ Solved"));
+    QCOMPARE(w.nextUnsolved("shape-cross")->id, std::string("shape-fireplace"));
+    std::map<std::string, ProblemRecord> all;
+    for (const analysis::Problem& p : analysis::shippedProblems())
+        if (p.difficulty == analysis::Difficulty::Easy && p.id != "shape-cross") all[p.id] = ProblemRecord{true, 1};
+    w.setRecords(all);
+    QCOMPARE(w.nextUnsolved("shape-plus")->id, std::string("shape-cross"));  // round to the level's start
+    all["shape-cross"] = ProblemRecord{true, 1, true};
+    w.setRecords(all);
+    QVERIFY(!w.nextUnsolved("shape-plus"));
 }
 
 void ProblemsWindowTest::refusesAnInsolubleProblemAtOnceWithTheReason() {

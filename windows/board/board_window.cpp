@@ -3,8 +3,11 @@
 #include "windows/board/board_window.h"
 
 #include <QCloseEvent>
+#include <QLabel>
 #include <QLineEdit>
+#include <QPainter>
 #include <QPointer>
+#include <QPushButton>
 
 #include "rules/game_end.h"
 #include "score/best_score.h"
@@ -12,8 +15,37 @@
 #include "windows/board/game_end_box.h"
 #include "windows/board/keyboard_cursor.h"
 #include "windows/controls/boxes.h"
+#include "windows/controls/pictures.h"
 
 namespace brix {
+namespace {
+
+// A ring around the goal's hole, drawn over whatever picture the hole shows; clicks go
+// through it to the hole beneath.
+class GoalRing : public QWidget {
+public:
+    explicit GoalRing(QWidget* parent) : QWidget(parent) {
+        setObjectName(QStringLiteral("goalMark"));
+        setAttribute(Qt::WA_TransparentForMouseEvents);
+        setAttribute(Qt::WA_NoSystemBackground);
+        setFocusPolicy(Qt::NoFocus);
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter painter(this);
+        painter.setRenderHint(QPainter::Antialiasing);
+        // A dark edge under a bright ring: it stands out on a light board and a dark skin alike.
+        const QRectF ring = QRectF(rect()).adjusted(2.5, 2.5, -2.5, -2.5);
+        painter.setBrush(Qt::NoBrush);
+        painter.setPen(QPen(kGoalRingEdge, 5));
+        painter.drawEllipse(ring);
+        painter.setPen(QPen(kGoalRingColour, 3));
+        painter.drawEllipse(ring);
+    }
+};
+
+}  // namespace
 
 BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
     : bestScoreFile_(score::bestScorePath(programFolder)) {
@@ -87,16 +119,19 @@ void BoardWindow::leaveProblemTitle() {
 void BoardWindow::writeStartingLayout() {
     leaveProblemTitle();
     session_.beginNew();
+    showProblemGoal();
 }
 
 void BoardWindow::replayGame(const std::vector<int>& line) {
     leaveProblemTitle();
     session_.beginReplay(line);
+    showProblemGoal();
 }
 
 void BoardWindow::continueGame(const std::vector<int>& line, const analysis::HelpUsed& help) {
     leaveProblemTitle();
     session_.beginContinued(line, help);
+    showProblemGoal();
 }
 
 void BoardWindow::startFrom(Pegs pegs) { session_.startFrom(pegs); }
@@ -129,9 +164,55 @@ QString problemWindowTitle(const analysis::Problem& problem) {
         .arg(QString::fromStdString(analysis::goalText(problem.goal)));
 }
 
+bool hadHelp(const analysis::HelpUsed& help) { return help.hints > 0 || help.solutionShown; }
+
 void BoardWindow::playProblem(const analysis::Problem& problem) {
     setWindowTitle(problemWindowTitle(problem));
+    nextProblem_.reset();
     session_.beginProblem(problem);
+    showProblemGoal();
+}
+
+void BoardWindow::showProblemGoal() {
+    const std::optional<analysis::Problem>& shown = problem();
+    if (!shown) {
+        // Outside a problem the board is exactly as it was designed: nothing of ours shows.
+        if (goalMark_) goalMark_->hide();
+        if (problemLabel_) problemLabel_->hide();
+        return;
+    }
+    if (!goalMark_) {
+        goalMark_ = new GoalRing(this);
+        problemLabel_ = new QLabel(this);
+        problemLabel_->setObjectName(QStringLiteral("problemLabel"));
+        problemLabel_->setWordWrap(true);
+        problemLabel_->setAlignment(Qt::AlignLeft | Qt::AlignVCenter);
+        problemLabel_->setAttribute(Qt::WA_TransparentForMouseEvents);
+        QFont font = problemLabel_->font();
+        font.setPointSizeF(7.5);
+        font.setBold(true);
+        problemLabel_->setFont(font);
+        // Its own light ground, so it reads the same over any skin.
+        problemLabel_->setAutoFillBackground(true);
+        QPalette palette = problemLabel_->palette();
+        palette.setColor(QPalette::Window, QColor(255, 255, 240, 225));
+        palette.setColor(QPalette::WindowText, QColor(20, 20, 20));
+        problemLabel_->setPalette(palette);
+        problemLabel_->setContentsMargins(3, 0, 3, 0);
+    }
+    problemLabel_->setText(tr("%1 · Goal: %2")
+                               .arg(QString::fromStdString(shown->name), QString::fromStdString(analysis::goalText(shown->goal))));
+    problemLabel_->setGeometry(problemLabelPlace());
+    problemLabel_->show();
+    problemLabel_->raise();
+    if (shown->goal.isAnywhere()) {
+        goalMark_->hide();  // any hole will do: the label says so
+        return;
+    }
+    constexpr int kAround = 4;  // pixels of ring outside the hole's picture
+    goalMark_->setGeometry(holeControl(shown->goal.hole)->geometry().adjusted(-kAround, -kAround, kAround, kAround));
+    goalMark_->show();
+    goalMark_->raise();
 }
 
 std::optional<analysis::Goal> BoardWindow::goal() const { return session_.goal(); }
@@ -142,12 +223,28 @@ void BoardWindow::endProblemGame(analysis::GameEnd end) {
     const std::vector<int> line = session_.line();
     QPointer<BoardWindow> self(this);
     if (end == analysis::GameEnd::Solved) {
-        emit problemSolved(problem, line);
+        nextProblem_.reset();
+        emit problemSolved(problem, line, hadHelp(session_.help()));
         if (!self) return;
-        tell(this, QMessageBox::Information, kProblemSolvedTitle,
-             QStringLiteral("Solved: %1, %2 in %3 jumps.")
-                 .arg(QString::fromStdString(problem.name), QString::fromStdString(analysis::goalText(problem.goal)))
-                 .arg(line.size()));
+        const QString said = QStringLiteral("Solved: %1, %2 in %3 jumps.")
+                                 .arg(QString::fromStdString(problem.name), QString::fromStdString(analysis::goalText(problem.goal)))
+                                 .arg(line.size());
+        if (!nextProblem_) {
+            tell(this, QMessageBox::Information, kProblemSolvedTitle, said);
+            return;
+        }
+        // The next problem of the level the player has not solved yet, one click away.
+        const analysis::Problem next = *nextProblem_;
+        QMessageBox box(QMessageBox::Information, kProblemSolvedTitle,
+                        said + QLatin1Char(' ') + tr("Next unsolved problem: %1.").arg(QString::fromStdString(next.name)),
+                        QMessageBox::NoButton, this);
+        QPushButton* play = box.addButton(tr("Play %1").arg(QString::fromStdString(next.name)), QMessageBox::AcceptRole);
+        play->setObjectName(QStringLiteral("playNextProblem"));
+        box.addButton(QMessageBox::Close);
+        box.setDefaultButton(play);
+        box.exec();
+        if (!self) return;
+        if (box.clickedButton() == play) playProblem(next);
         return;
     }
     const int left = analysis::pegCount(pegs);

@@ -15,6 +15,7 @@
 #include "windows/board/board_timer.h"
 #include "windows/controls/picture.h"
 
+class QLabel;
 class QLineEdit;
 
 class QMenu;
@@ -29,6 +30,10 @@ inline const QString kProblemStuckTitle = QStringLiteral("No Jump Left");
 
 // A board's title while it holds a problem: "Brix Problem: Cross, 9 pegs to one peg in D4".
 QString problemWindowTitle(const analysis::Problem& problem);
+
+// Whether a game had help toward its goal: a hint shown, or the coach's solution (which the
+// player then replays with redo). Undos are the player's own work.
+bool hadHelp(const analysis::HelpUsed& help);
 
 // A board window draws the game of its GameSession: every change of the session's GameModel is
 // drawn at once (a hole written gets the reference picture of its state, so the picture
@@ -100,6 +105,14 @@ public:
     std::optional<analysis::Goal> goal() const;
     // Asks for the problems window (problemsRequested).
     void requestProblems();
+    // The problem the "Solved" box offers next (none: the box offers nothing). Whoever knows
+    // what the player has solved says it when the board reports problemSolved.
+    void offerNextProblem(std::optional<analysis::Problem> next) { nextProblem_ = std::move(next); }
+    // While a problem is played, its goal hole is ringed ("goalMark", over the hole's picture,
+    // never in the way of a click) and a label names the problem and its goal ("problemLabel");
+    // both are made with the first problem and hidden outside one.
+    QWidget* goalMark() const { return goalMark_; }
+    QLabel* problemLabel() const { return problemLabel_; }
 
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
@@ -135,8 +148,9 @@ signals:
     void statisticsRequested();
     // The player asked for the problems window (P).
     void problemsRequested();
-    // The problem on the board has reached its goal by `line`, its jumps from the problem's start.
-    void problemSolved(const brix::analysis::Problem& problem, const std::vector<int>& line);
+    // The problem on the board has reached its goal by `line`, its jumps from the problem's
+    // start; `helped` when a hint or the coach's solution was shown on the way.
+    void problemSolved(const brix::analysis::Problem& problem, const std::vector<int>& line, bool helped);
     // The right-click menu is about to open: the program adds the entries it offers on
     // every window (Help, About) to the board's own.
     void contextMenuOpening(QMenu* menu);
@@ -157,6 +171,8 @@ protected:
     virtual void drawHole(Hole hole, CellState state) = 0;
     // Shows or hides one hint arrow control.
     virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
+    // Where the problem's label goes on this board, in the window's pixels.
+    virtual QRect problemLabelPlace() const = 0;
     // The text box that holds Count_text.
     virtual QLineEdit* countBox() const = 0;
     // The controls a screen reader asks for the pegs left and the hint toggle's state.
@@ -187,8 +203,13 @@ private:
     // Leaving a problem, the board takes its standard title back, unless someone has titled it
     // since (as the skin game does before its starting layout).
     void leaveProblemTitle();
+    // The goal's ring and the problem's label, shown for the problem on the board or hidden.
+    void showProblemGoal();
 
     analysis::GameSession session_;
+    std::optional<analysis::Problem> nextProblem_;
+    QWidget* goalMark_ = nullptr;
+    QLabel* problemLabel_ = nullptr;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
 };

@@ -87,6 +87,9 @@ frmBoard1::frmBoard1(const std::filesystem::path& programFolder) : BoardWindowOf
 
 frmBoard1::~frmBoard1() = default;
 
+// The board's lower left corner, which the designed board leaves empty.
+QRect frmBoard1::problemLabelPlace() const { return toQRect({240, 3900, 1380, 1140}); }
+
 void frmBoard1::Hole_Click(Hole hole) { playClick(hole); }
 
 void frmBoard1::Command1_Click() { playHintToggle(); }

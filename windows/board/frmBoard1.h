@@ -33,6 +33,7 @@ public:
 protected:
     // Outside a problem: the title it is made with.
     QString standardTitle() const override { return QStringLiteral("Brix Play"); }
+    QRect problemLabelPlace() const override;
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return Count_text; }
     QWidget* hintToggleControl() const override { return Command1; }

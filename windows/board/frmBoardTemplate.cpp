@@ -111,6 +111,9 @@ frmBoardTemplate::~frmBoardTemplate() = default;
 
 void frmBoardTemplate::loadWindow() { TransPicBox2->setIsFormMovable(true); }
 
+// Along the border's foot, left of the pegs-left picture: the skin has no title bar to say it.
+QRect frmBoardTemplate::problemLabelPlace() const { return toQRect({600, 5805, 2550, 510}); }
+
 void frmBoardTemplate::Hole_GotFocus(Hole hole) {
     playClick(hole);
     TransPicBox1->setFocus();

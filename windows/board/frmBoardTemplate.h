@@ -51,6 +51,7 @@ protected:
     void loadWindow() override;
     // Outside a problem: the title every skin game gives it.
     QString standardTitle() const override { return QStringLiteral("Brix: The Game"); }
+    QRect problemLabelPlace() const override;
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return TransPicBox4; }
     QWidget* hintToggleControl() const override { return TransPicBox5; }

@@ -4,9 +4,32 @@
 
 #include <QMetaObject>
 #include <exception>
+#include <functional>
 #include <string>
 
 namespace brix {
+namespace {
+
+// The number of the jump after which `holds` first fails along the game (nothing when the start
+// fails it already or the end still holds it). Once lost, a finish never comes back, so halving
+// asks about a few positions only. Nothing as well when a question was given up.
+std::optional<std::size_t> firstLost(const std::vector<std::uint64_t>& at,
+                                     const std::function<std::optional<bool>(std::uint64_t)>& holds, bool& givenUp) {
+    const std::optional<bool> atStart = holds(at.front());
+    const std::optional<bool> atEnd = atStart && *atStart ? holds(at.back()) : std::optional<bool>(true);
+    if (!atStart || !atEnd) return givenUp = true, std::nullopt;
+    if (!*atStart || *atEnd) return std::nullopt;
+    std::size_t kept = 0, lost = at.size() - 1;
+    while (lost - kept > 1) {
+        const std::size_t mid = (kept + lost) / 2;
+        const std::optional<bool> h = holds(at[mid]);
+        if (!h) return givenUp = true, std::nullopt;
+        (*h ? kept : lost) = mid;
+    }
+    return lost;
+}
+
+}  // namespace
 
 CoachEngine::CoachEngine(std::filesystem::path tableFile, QObject* parent)
     : QObject(parent),
@@ -37,10 +60,8 @@ std::size_t CoachEngine::memoryBytes() const { return memory_; }
 void CoachEngine::askFigures(std::uint64_t position, OptGoal goal) { ask(Kind::Figures, position, {}, goal); }
 void CoachEngine::askHint(std::uint64_t position, OptGoal goal) { ask(Kind::Hint, position, {}, goal); }
 void CoachEngine::askSolution(std::uint64_t position, OptGoal goal) { ask(Kind::Solution, position, {}, goal); }
-void CoachEngine::askMarks(const std::vector<int>& jumps) {
-    std::uint64_t p = brix::startingPegs();
-    for (const int id : jumps) p = analysis::afterJump(p, id);
-    ask(Kind::Marks, p, jumps);
+void CoachEngine::askMarks(std::uint64_t start, const std::vector<int>& jumps, OptGoal goal) {
+    ask(Kind::Marks, start, jumps, goal);
 }
 
 void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, OptGoal goal) {
@@ -54,8 +75,13 @@ void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps,
     }
     Job job{kind, position, std::move(jumps), goal, {}};
     // The marks are about the whole game listed, which only the newest list shows.
-    if (kind == Kind::Marks) worker_.post(std::move(job), [](const Job& j) { return j.kind == Kind::Marks; });
-    else worker_.post(std::move(job));
+    // A problem's marks being worked out for an older list stop there.
+    if (kind == Kind::Marks) {
+        worker_.cancel([](const Job& j) { return j.kind == Kind::Marks; });
+        worker_.post(std::move(job));
+    } else {
+        worker_.post(std::move(job));
+    }
 }
 
 void CoachEngine::readTable() {
@@ -121,9 +147,28 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
             break;
         }
         case Kind::Marks: {
-            const auto marks = coach_.marks(brix::startingPegs(), job.jumps);
-            QMetaObject::invokeMethod(this, [this, jumps = job.jumps, marks] { emit marksReady(jumps, marks); },
-                                      Qt::QueuedConnection);
+            analysis::GameMarks marks;
+            if (!goal) {
+                marks = coach_.marks(p, job.jumps);
+            } else {
+                // A problem's goal is its own, from a start of its own: its solvers answer, and a
+                // newer game list stops them.
+                if (!marksGoal_ || marksGoal_->goal() != *goal) {
+                    marksGoal_ = std::make_unique<analysis::GoalSolver>(*goal);
+                    if (!marksAnywhere_) marksAnywhere_ = std::make_unique<analysis::GoalSolver>(analysis::Goal::anywhere());
+                }
+                const analysis::GoalSolver::StillWanted wanted = [&stop] { return !stop.stop_requested(); };
+                std::vector<std::uint64_t> at{p};
+                for (const int id : job.jumps) at.push_back(analysis::afterJump(at.back(), id));
+                bool givenUp = false;
+                marks.goalLost = firstLost(at, [&](std::uint64_t q) { return marksGoal_->canReach(q, wanted); }, givenUp);
+                marks.onePegLost =
+                    firstLost(at, [&](std::uint64_t q) { return marksAnywhere_->canReach(q, wanted); }, givenUp);
+                if (givenUp) break;
+            }
+            QMetaObject::invokeMethod(
+                this, [this, p, jumps = job.jumps, goal, marks] { emit marksReady(p, jumps, goal, marks); },
+                Qt::QueuedConnection);
             break;
         }
         case Kind::Solution: {

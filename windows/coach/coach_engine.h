@@ -45,9 +45,10 @@ public:
     void askFigures(std::uint64_t position, OptGoal goal = {});
     void askHint(std::uint64_t position, OptGoal goal = {});
     void askSolution(std::uint64_t position, OptGoal goal = {});
-    // Where the game of these jumps from the standard start lost its finishes; answered with
-    // marksReady for the same jumps.
-    void askMarks(const std::vector<int>& jumps);
+    // Where the game of these jumps from `start` lost its finishes: the goal (one peg in D4 for
+    // the standard game) and every one-peg finish; answered with marksReady for the same start,
+    // jumps and goal.
+    void askMarks(std::uint64_t start, const std::vector<int>& jumps, OptGoal goal = {});
 
     // How many questions the windows have asked so far: none means nothing was read or built.
     int questionsAsked() const { return questionsAsked_; }
@@ -63,7 +64,8 @@ signals:
     void hintReady(std::uint64_t position, std::optional<brix::analysis::CoachHint> hint,
                    std::optional<brix::analysis::Goal> goal);
     void solutionReady(std::uint64_t position, const std::vector<int>& line, std::optional<brix::analysis::Goal> goal);
-    void marksReady(const std::vector<int>& jumps, const brix::analysis::GameMarks& marks);
+    void marksReady(std::uint64_t start, const std::vector<int>& jumps, std::optional<brix::analysis::Goal> goal,
+                    const brix::analysis::GameMarks& marks);
     void tableBuilt();
     // The solved table has been read and answers from now on.
     void solvedTableRead();
@@ -73,7 +75,7 @@ private:
     enum class Kind { Figures, Hint, Solution, Marks, Table };
     struct Job {
         Kind kind;
-        std::uint64_t position = 0;
+        std::uint64_t position = 0;  // for the marks: the game's start
         std::vector<int> jumps;  // for the marks
         OptGoal goal;
         std::shared_ptr<const analysis::CentreTable> table;  // for the table
@@ -88,6 +90,9 @@ private:
     std::filesystem::path tableFile_;
     // The worker's own: the solver and tables, touched by its jobs only.
     analysis::Coach coach_;
+    // A problem's marks: the solvers of its goal and of one peg anywhere, kept while the goal is.
+    std::unique_ptr<analysis::GoalSolver> marksGoal_;
+    std::unique_ptr<analysis::GoalSolver> marksAnywhere_;
     bool tableTried_ = false;
     std::atomic<std::size_t> memory_{0};
     // The centre table's build, beside the questions; it hands the table to the worker.

@@ -48,7 +48,7 @@ QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("
 
 // The start of the line about the goal: the centre in the standard game, the problem's goal in a problem.
 QString goalLine(const std::optional<analysis::Goal>& goal) {
-    return goal ? QStringLiteral("The goal, %1: ").arg(QString::fromStdString(analysis::goalText(*goal)))
+    return goal ? CoachWindow::tr("Goal: %1 — ").arg(QString::fromStdString(analysis::goalText(*goal)))
                : QStringLiteral("One peg in the centre: ");
 }
 
@@ -190,6 +190,8 @@ void CoachWindow::follow(BoardWindow* board) {
     shown_ = askedFor_ = 0;
     shownGoal_ = askedGoal_ = std::nullopt;
     marksAskedFor_.clear();
+    marksAskedStart_ = 0;
+    marksAskedGoal_.reset();
     note_->hide();
     if (board) {
         boardLinks_.push_back(connect(board, &BoardWindow::gameChanged, this, &CoachWindow::gameChanged));
@@ -255,9 +257,14 @@ void CoachWindow::refresh() {
         askedFor_ = p;
         askedGoal_ = goal;
     }
-    if (!goal && line_ != markedLine_ && line_ != marksAskedFor_) {
-        engine_.askMarks(line_);
+    const std::uint64_t start = gameStart();
+    const bool marksShown = line_ == markedLine_ && start == markedStart_ && goal == markedGoal_;
+    const bool marksAsked = line_ == marksAskedFor_ && start == marksAskedStart_ && goal == marksAskedGoal_;
+    if (!line_.empty() && !marksShown && !marksAsked) {
+        engine_.askMarks(start, line_, goal);
         marksAskedFor_ = line_;
+        marksAskedStart_ = start;
+        marksAskedGoal_ = goal;
     }
 }
 
@@ -272,9 +279,17 @@ void CoachWindow::roomForGoalLine(const std::optional<analysis::Goal>& goal) {
                                   .height());
 }
 
-void CoachWindow::showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks) {
-    if (jumps != line_) return;  // about a game that has changed since
+std::uint64_t CoachWindow::gameStart() const {
+    return board_ ? startBefore(board_->game().pegs(), board_->game().history().done()) : keptStart_;
+}
+
+void CoachWindow::showMarks(std::uint64_t start, const std::vector<int>& jumps, std::optional<analysis::Goal> goal,
+                            const analysis::GameMarks& marks) {
+    // About a game that has changed since, or another game altogether.
+    if (jumps != line_ || (board_ && (start != gameStart() || goal != currentGoal()))) return;
     markedLine_ = jumps;
+    markedStart_ = start;
+    markedGoal_ = goal;
     marks_ = marks;
     fillGameList();
 }
@@ -339,7 +354,8 @@ void CoachWindow::fillGameList() {
     auto* start = new QListWidgetItem(QStringLiteral("Start"), gameList_);
     start->setData(Qt::UserRole, 0);
     QListWidgetItem* current = start;
-    const bool marked = line_ == markedLine_ && !currentGoal();
+    const std::optional<analysis::Goal> goal = board_ ? currentGoal() : keptAim_;
+    const bool marked = line_ == markedLine_ && goal == markedGoal_;
     for (std::size_t i = 0; i < line_.size(); ++i) {
         auto* item = new QListWidgetItem(
             QStringLiteral("%1. %2").arg(i + 1).arg(QString::fromStdString(analysis::jumpText(line_[i]))), gameList_);
@@ -363,7 +379,16 @@ void CoachWindow::fillGameList() {
         };
         // From the standard start a position that can still end with one peg can end with it in
         // D4 (but for the last jump), so both are mostly lost at once: one line says so.
-        if (marks_.goalLost && marks_.goalLost == marks_.onePegLost) {
+        if (goal) {
+            // A problem's goal: one peg anywhere is lost with the goal when that is the goal.
+            if (marks_.goalLost && (marks_.goalLost == marks_.onePegLost || goal->isAnywhere())) {
+                mark(marks_.goalLost, tr("the goal was lost here, and every one-peg finish with it"),
+                     "goalLost onePegLost");
+            } else {
+                mark(marks_.goalLost, tr("the goal was lost here"), "goalLost");
+                mark(marks_.onePegLost, QStringLiteral("the last one-peg finish was lost here"), "onePegLost");
+            }
+        } else if (marks_.goalLost && marks_.goalLost == marks_.onePegLost) {
             mark(marks_.goalLost, QStringLiteral("the centre finish was lost here, and every one-peg finish with it"),
                  "centreLost onePegLost");
         } else {

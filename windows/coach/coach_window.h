@@ -26,11 +26,11 @@ class CoachEngine;
 // at once and "…" for those the engine is still working out, and the game as numbered jumps,
 // with the jumps redo would play after them. It never waits for the engine.
 //
-// In a problem the figure "centre" is about the problem's goal, and the game list has no marks
-// (they are about games from the standard start).
+// In a problem the figure "centre" says the problem's goal ("Goal: one peg in E6 — ...").
 //
-// The game list marks the jump after which one peg in D4 could no longer be reached, and the
-// one after which no finish with one peg was left, each with a line of its own below the jump;
+// The game list marks the jump after which one peg in D4 (in a problem, its goal) could no
+// longer be reached, and the one after which no finish with one peg was left, each with a line
+// of its own below the jump;
 // a click on that line takes the board back to just before the jump. When a game ends with the
 // coach open, the coach keeps the finished game and its marks until the next game or its close:
 // "Copy game" still copies it, and a click on its list says how to see it again. A position with
@@ -43,8 +43,8 @@ class CoachEngine;
 //
 // Object names: the figure labels "pegsLeft", "jumpsNow", "centre", "onePeg", "bestFinish",
 // "keeping", the note "note", the list "gameList", the buttons "copyGame" and "showSolution".
-// A mark's line carries kMarkRole: "centreLost", "onePegLost", or both with a space between
-// when one jump lost both.
+// A mark's line carries kMarkRole: "centreLost" (in a problem "goalLost"), "onePegLost", or both
+// with a space between when one jump lost both.
 class CoachWindow : public QWidget {
     Q_OBJECT
 public:
@@ -91,7 +91,10 @@ private:
     void refresh();
     void showFigures(std::uint64_t position, const analysis::CoachFigures& figures, std::optional<analysis::Goal> goal);
     void takeSolution(std::uint64_t position, const std::vector<int>& line, std::optional<analysis::Goal> goal);
-    void showMarks(const std::vector<int>& jumps, const analysis::GameMarks& marks);
+    void showMarks(std::uint64_t start, const std::vector<int>& jumps, std::optional<analysis::Goal> goal,
+                   const analysis::GameMarks& marks);
+    // The position the followed game started from.
+    std::uint64_t gameStart() const;
     // The goal's line is as tall as its longest text for the goal needs.
     void roomForGoalLine(const std::optional<analysis::Goal>& goal);
     void fillGameList();
@@ -119,8 +122,12 @@ private:
     bool finished_ = false;     // showing a finished game whose board is gone
     std::vector<int> line_;     // the jumps listed: played, then those redo would play
     std::size_t played_ = 0;
-    std::vector<int> markedLine_;  // the jumps the marks are about
+    std::vector<int> markedLine_;  // the jumps the marks are about,
+    std::uint64_t markedStart_ = 0;  // from this start,
+    std::optional<analysis::Goal> markedGoal_;  // for this goal
     std::vector<int> marksAskedFor_;
+    std::uint64_t marksAskedStart_ = 0;
+    std::optional<analysis::Goal> marksAskedGoal_;
     analysis::GameMarks marks_;
     bool filling_ = false;     // the list is being made afresh: its changes are not the player's
     int chosenRow_ = -1;       // the line the keys went to last, kept while the board stands there

@@ -14,6 +14,9 @@ inline constexpr QColor kPegRedColour{255, 0, 0};
 inline constexpr QColor kPegBlueColour{0, 102, 255};
 inline constexpr QColor kPegEmptyColour{212, 212, 212};
 inline constexpr QColor kArrowColour{0, 210, 0};
+// A problem's goal hole: a ring of its own colour, neither a peg's nor an arrow's.
+inline constexpr QColor kGoalRingColour{255, 170, 0};
+inline constexpr QColor kGoalRingEdge{90, 50, 0};
 
 // A 48 x 48 filled disc that fills the square, on white.
 QPixmap discPicture(QColor colour);

@@ -16,6 +16,7 @@
 #include <QStyle>
 #include <QTreeWidget>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "analysis/position_text.h"
 #include "journal/store.h"
@@ -194,6 +195,7 @@ void ProblemsWindow::fillList() {
         auto* group = new QTreeWidgetItem(list_);
         group->setFlags(Qt::ItemIsEnabled);
         int count = 0;
+        int solved = 0;
         for (const analysis::Problem& p : analysis::shippedProblems()) {
             if (p.difficulty != difficulty) continue;
             ++count;
@@ -208,13 +210,23 @@ void ProblemsWindow::fillList() {
             item->setToolTip(kGoal, text(analysis::goalText(p.goal)));
             const auto record = records_.find(p.id);
             if (record != records_.end()) {
-                if (record->second.solved) item->setText(kSolved, QStringLiteral("✓ Solved"));
-                if (record->second.moves) item->setText(kFewest, QString::number(*record->second.moves));
+                const ProblemRecord& r = record->second;
+                if (r.solved && !r.helped) item->setText(kSolved, QStringLiteral("✓ Solved"));
+                if (r.solved && r.helped) {
+                    // A lighter mark: solved, but a hint or the coach's solution showed the way.
+                    item->setText(kSolved, tr("✓ With help"));
+                    item->setForeground(kSolved, palette().color(QPalette::Disabled, QPalette::Text));
+                    item->setToolTip(kSolved, tr("Solved with a hint or the coach's solution shown: solve it "
+                                                 "without them for the full mark"));
+                }
+                if (r.solved) ++solved;
+                if (r.moves) item->setText(kFewest, QString::number(*r.moves));
             }
             if (text(p.id) == selected) list_->setCurrentItem(item);
         }
         group->setText(kName, groupTitle(difficulty, count));
-        group->setFirstColumnSpanned(true);
+        // The level's progress stands in its row's "Solved" column, above its problems' marks.
+        group->setText(kSolved, tr("%1 of %2 solved").arg(solved).arg(count));
         group->setExpanded(true);
     }
 }
@@ -229,16 +241,44 @@ void ProblemsWindow::readMarks(const std::filesystem::path& journalFile) {
     std::map<std::string, ProblemRecord> records;
     // A journal that cannot be read shows no marks; the journal itself tells the player why.
     if (!journal::readSolvedProblems(journalFile, solved))
-        for (const journal::SolvedProblem& s : solved) records[s.problem] = {true, analysis::moveCount(s.line)};
-    for (const auto& [id, record] : solvedHere_) records.try_emplace(id, record);
+        for (const journal::SolvedProblem& s : solved) records[s.problem] = {true, analysis::moveCount(s.line), s.helped};
+    for (const auto& [id, record] : solvedHere_) {
+        const auto it = records.find(id);
+        if (better(record, it == records.end() ? nullptr : &it->second)) records[id] = record;
+    }
     setRecords(records);
 }
 
-void ProblemsWindow::markSolved(const std::string& id, const std::vector<int>& line) {
-    const ProblemRecord record{true, analysis::moveCount(line)};
-    solvedHere_.try_emplace(id, record);
-    // The journal keeps the first solving line; so does the window.
-    if (records_.try_emplace(id, record).second) fillList();
+bool ProblemsWindow::better(const ProblemRecord& record, const ProblemRecord* now) {
+    // As the journal keeps them: without help beats with it, then the fewer moves.
+    if (!now || !now->solved) return true;
+    if (record.helped != now->helped) return !record.helped;
+    return record.moves && (!now->moves || *record.moves < *now->moves);
+}
+
+void ProblemsWindow::markSolved(const std::string& id, const std::vector<int>& line, bool helped) {
+    const ProblemRecord record{true, analysis::moveCount(line), helped};
+    const auto here = solvedHere_.find(id);
+    if (better(record, here == solvedHere_.end() ? nullptr : &here->second)) solvedHere_[id] = record;
+    const auto shown = records_.find(id);
+    if (!better(record, shown == records_.end() ? nullptr : &shown->second)) return;
+    records_[id] = record;
+    fillList();
+}
+
+std::optional<analysis::Problem> ProblemsWindow::nextUnsolved(const std::string& id) const {
+    const analysis::Problem* solvedNow = analysis::findProblem(id);
+    if (!solvedNow) return std::nullopt;
+    std::vector<const analysis::Problem*> level;
+    for (const analysis::Problem& p : analysis::shippedProblems())
+        if (p.difficulty == solvedNow->difficulty) level.push_back(&p);
+    const auto at = std::find(level.begin(), level.end(), solvedNow);
+    for (std::size_t step = 1; step < level.size(); ++step) {
+        const analysis::Problem* p = level[(static_cast<std::size_t>(at - level.begin()) + step) % level.size()];
+        const auto record = records_.find(p->id);
+        if (record == records_.end() || !record->second.solved) return *p;
+    }
+    return std::nullopt;
 }
 
 std::optional<analysis::Problem> ProblemsWindow::chosenProblem() const {

@@ -29,6 +29,7 @@ namespace brix {
 struct ProblemRecord {
     bool solved = false;
     std::optional<int> moves;
+    bool helped = false;  // solved only with a hint or the coach's solution shown
 };
 
 // A small picture of the board: pegs as discs, empty holes as rings.
@@ -46,8 +47,11 @@ public:
     // there is no file). A problem solved since the window was made keeps its mark even while the
     // journal has not written it yet.
     void readMarks(const std::filesystem::path& journalFile);
-    // A problem just solved by `line`: marked at once.
-    void markSolved(const std::string& id, const std::vector<int>& line);
+    // A problem just solved by `line`: marked at once, where it beats the mark it had.
+    void markSolved(const std::string& id, const std::vector<int>& line, bool helped = false);
+    // The first problem after `id` in its level's list that the player has not solved (with
+    // help or without), going round to the level's start; none when every one is solved.
+    std::optional<analysis::Problem> nextUnsolved(const std::string& id) const;
     // The chosen problem: the selected shipped one, or the player's own once the engine has
     // found it soluble.
     std::optional<analysis::Problem> chosenProblem() const;
@@ -58,6 +62,8 @@ signals:
 
 private:
     void fillList();
+    // Whether `record` beats what the window shows for the problem now.
+    static bool better(const ProblemRecord& record, const ProblemRecord* now);
     void selectionChanged();
     void checkTyped();
     void typedChecked(unsigned serial, const analysis::ProblemCheck& check, const analysis::Problem& problem);

@@ -144,7 +144,9 @@ void Forms::connectBoard(BoardWindow& board) {
     QObject::connect(&board, &BoardWindow::hintRequested, &board, [this, b = &board] { hints_.ask(*b); });
     QObject::connect(&board, &BoardWindow::problemsRequested, &board, [this] { showProblems(); });
     QObject::connect(&board, &BoardWindow::problemSolved, &board,
-                     [this](const analysis::Problem& problem, const std::vector<int>& line) { problemSolved(problem, line); });
+                     [this, b = &board](const analysis::Problem& problem, const std::vector<int>& line, bool helped) {
+                         problemSolved(*b, problem, line, helped);
+                     });
     help_.watch(board);
     QObject::connect(&board, &BoardWindow::contextMenuOpening, &board,
                      [this, b = &board](QMenu* m) { addProgramEntries(*m, *b); });
@@ -237,12 +239,20 @@ void Forms::startProblem(const analysis::Problem& problem, bool onSkinBoard) {
     board->activateWindow();
 }
 
-void Forms::problemSolved(const analysis::Problem& problem, const std::vector<int>& line) {
+void Forms::problemSolved(BoardWindow& board, const analysis::Problem& problem, const std::vector<int>& line,
+                          bool helped) {
     // Only the shipped problems have a name the journal can keep a mark under.
     if (!analysis::findProblem(problem.id)) return;
-    if (journal::Journal* j = journal()) j->markSolved(problem.id, line);
+    if (journal::Journal* j = journal()) j->markSolved(problem.id, line, helped);
     // The window keeps the mark from now on, however soon it reads the journal again.
-    problems().markSolved(problem.id, line);
+    ProblemsWindow& window = problems();
+    if (journal::Journal* j = journal(); j && window.isHidden()) {
+        // A window never shown yet has read no marks: the next unsolved problem needs them.
+        j->flush(std::chrono::seconds(1));
+        window.readMarks(j->file());
+    }
+    window.markSolved(problem.id, line, helped);
+    board.offerNextProblem(window.nextUnsolved(problem.id));
 }
 
 frmBoard1& Forms::cleanBoard() {

@@ -123,7 +123,8 @@ private:
     // A board came up: the coach follows it, and comes back if it was open last time.
     void boardShown(BoardWindow& board);
     // A board's problem reached its goal: marked in the journal and in the problems window.
-    void problemSolved(const analysis::Problem& problem, const std::vector<int>& line);
+    // The board's "Solved" box then offers the level's next unsolved problem.
+    void problemSolved(BoardWindow& board, const analysis::Problem& problem, const std::vector<int>& line, bool helped);
 
     std::filesystem::path programFolder_;
     std::filesystem::path tableFile_;
