@@ -77,10 +77,14 @@ public:
 
     // One jump that keeps the best finish: one peg in D4 where that can still be reached,
     // else one peg anywhere, else the fewest pegs. Nothing when no jump is left.
-    std::optional<CoachHint> hint(Pegs p);
+    std::optional<CoachHint> hint(Pegs p) { return hint(p, {}).value_or(std::nullopt); }
+    // The same, given up (the outer nothing) once `stillWanted` returns false.
+    std::optional<std::optional<CoachHint>> hint(Pegs p, const std::function<bool()>& stillWanted);
 
     // A line of jumps to the best finish, in D4 where the position allows it.
-    std::vector<int> solution(Pegs p);
+    std::vector<int> solution(Pegs p) { return solution(p, {}).value_or(std::vector<int>{}); }
+    // The same, given up (nothing) once `stillWanted` returns false.
+    std::optional<std::vector<int>> solution(Pegs p, const std::function<bool()>& stillWanted);
 
     // Where the game of these jumps from `start` lost its finishes. Once lost, a finish never
     // comes back, so a halving search asks about a few positions only where no table answers.
@@ -89,11 +93,12 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    bool canEndInCentre(Pegs p);
-    // The centre, or the followed goal; nothing when stillWanted gave the search up.
+    // Each answers nothing when stillWanted gave the search up.
+    std::optional<bool> canEndInCentre(Pegs p, const std::function<bool()>& stillWanted);
+    // The centre, or the followed goal.
     std::optional<bool> reachesGoal(Pegs p, const std::function<bool()>& stillWanted);
     std::optional<bool> endsWithOnePeg(Pegs p, const std::function<bool()>& stillWanted);
-    int fewestPegs(Pegs p);
+    std::optional<int> fewestPegs(Pegs p, const std::function<bool()>& stillWanted);
     std::optional<PositionValue> fromTable(Pegs p) const { return solved_ ? solved_->find(p) : std::nullopt; }
     void capMemory();
 

@@ -102,6 +102,7 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
     // The marks are about a game from the standard start, which the tables answer whatever
     // goal is followed: they leave the goal's solver and what it has learnt in place.
     if (job.kind != Kind::Marks) coach_.followGoal(goal);
+    auto stillWanted = [&] { return !stop.stop_requested(); };
     switch (job.kind) {
         case Kind::Figures: {
             coach_.figures(
@@ -112,11 +113,14 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
                                               Qt::QueuedConnection);
                     return true;
                 },
-                [&] { return !stop.stop_requested(); });
+                stillWanted);
             break;
         }
         case Kind::Hint: {
-            const auto hint = coach_.hint(p);
+            // A hint given up (a newer position came) has no answer: its asker has moved on.
+            const auto answer = coach_.hint(p, stillWanted);
+            if (!answer) break;
+            const std::optional<analysis::CoachHint> hint = *answer;
             QMetaObject::invokeMethod(this, [this, p, hint, goal] { emit hintReady(p, hint, goal); }, Qt::QueuedConnection);
             break;
         }
@@ -127,7 +131,9 @@ void CoachEngine::work(const Job& job, std::stop_token stop) {
             break;
         }
         case Kind::Solution: {
-            const auto line = coach_.solution(p);
+            const auto answer = coach_.solution(p, stillWanted);
+            if (!answer) break;
+            const std::vector<int> line = *answer;
             QMetaObject::invokeMethod(this, [this, p, line, goal] { emit solutionReady(p, line, goal); },
                                       Qt::QueuedConnection);
             break;
