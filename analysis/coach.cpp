@@ -7,7 +7,7 @@ namespace brix::analysis {
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
 std::size_t Coach::memoryBytes() const {
-    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (problem_ ? problem_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
            (goalSolver_ ? goalSolver_->memoryBytes() : 0) + (anywhere_ ? anywhere_->memoryBytes() : 0);
 }
 
@@ -17,9 +17,14 @@ void Coach::capMemory() {
     if (anywhere_ && anywhere_->memoryBytes() > cap_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
 }
 
+void Coach::setProblemTable(std::shared_ptr<const ProblemTable> table) {
+    problem_ = table && goal_ == table->goal() ? std::move(table) : nullptr;
+}
+
 void Coach::followGoal(std::optional<Goal> goal) {
     if (goal == goal_) return;
     goal_ = goal;
+    problem_.reset();
     goalSolver_.reset();
     if (goal_ && !goal_->isAnywhere()) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
     anywhere_.reset();
@@ -30,6 +35,7 @@ std::optional<bool> Coach::endsWithOnePeg(Pegs p, const std::function<bool()>& s
     // In a problem the positions wander far from anything the standard game meets, where
     // ruling one peg out can take long: that search lets a newer position cut it short.
     if (const auto o = fromTable(p)) return o->fewestPegs == 1;
+    if (const auto o = fromProblem(p); o && o->fewest) return *o->fewest == 1;
     if (anywhere_) return anywhere_->canReach(p, stillWanted);
     const std::optional<int> fewest = fewestPegs(p, stillWanted);
     if (!fewest) return std::nullopt;
@@ -38,6 +44,7 @@ std::optional<bool> Coach::endsWithOnePeg(Pegs p, const std::function<bool()>& s
 
 std::optional<bool> Coach::reachesGoal(Pegs p, const std::function<bool()>& stillWanted) {
     if (!goal_) return canEndInCentre(p, stillWanted);
+    if (const auto o = fromProblem(p)) return o->goal;
     if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
     if (goal_->hole == centreHole())
         if (const auto o = fromTable(p)) return o->centre;
@@ -54,6 +61,7 @@ std::optional<bool> Coach::canEndInCentre(Pegs p, const std::function<bool()>& s
 
 std::optional<int> Coach::fewestPegs(Pegs p, const std::function<bool()>& stillWanted) {
     if (const auto o = fromTable(p)) return o->fewestPegs;
+    if (const auto o = fromProblem(p); o && o->fewest) return *o->fewest;
     if (table_ && !goal_ && table_->canFinish(p)) return 1;
     return solver_->fewestPegs(p, stillWanted);
 }
@@ -109,7 +117,8 @@ std::optional<std::optional<CoachHint>> Coach::hint(Pegs p, const std::function<
     if (*goal) {
         h.keeps = CoachHint::Keeps::Goal;
         h.fewestPegs = 1;
-        if (GoalSolver* follow = goalSolver_ ? goalSolver_.get() : anywhere_.get()) {
+        // The problem's table answers for every jump at once; the goal's solver searches.
+        if (GoalSolver* follow = problem_ ? nullptr : goalSolver_ ? goalSolver_.get() : anywhere_.get()) {
             const std::optional<int> id = follow->keepingJump(p, stillWanted);
             if (!id) return std::nullopt;
             if (*id >= 0) return h.jump = *id, h;
@@ -134,6 +143,22 @@ std::optional<std::optional<CoachHint>> Coach::hint(Pegs p, const std::function<
 
 std::optional<std::vector<int>> Coach::solution(Pegs p, const std::function<bool()>& stillWanted) {
     capMemory();
+    if (const auto o = fromProblem(p); o && o->goal) {
+        // Down the problem's table: each jump keeps the goal within reach.
+        std::vector<int> line;
+        while (!goal_->reachedBy(p)) {
+            int next = -1;
+            for (const int id : possibleJumps(p))
+                if (const auto c = fromProblem(afterJump(p, id)); c && c->goal) {
+                    next = id;
+                    break;
+                }
+            if (next < 0) break;  // cannot happen: a position that can reach the goal has a jump that keeps it
+            line.push_back(next);
+            p = afterJump(p, next);
+        }
+        return line;
+    }
     if (goalSolver_) {
         const std::optional<bool> can = goalSolver_->canReach(p, stillWanted);
         if (!can) return std::nullopt;
