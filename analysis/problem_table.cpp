@@ -139,6 +139,17 @@ std::optional<ProblemTable> ProblemTable::build(Pegs start, Goal goal, int threa
         auto next = std::make_unique<detail::DenseLevel>(n - 1, table.class_);
         const detail::DenseLevel& here = *levelAt(n).dense;
         onThreads(threads, [&](int t) {
+            // A batch of children's words is fetched before any is written, so the trips to
+            // memory overlap.
+            std::vector<std::pair<std::uint64_t*, std::uint64_t>> places;
+            places.reserve(64 * kMoveCount);
+            std::size_t parents = 0;
+            auto flush = [&] {
+                for (const auto& [word, bit] : places)
+                    if (!(*word & bit)) __atomic_fetch_or(word, bit, __ATOMIC_RELAXED);
+                places.clear();
+                parents = 0;
+            };
             std::uint64_t i = 0;
             here.forEach([&](Pegs p) {
                 if ((i++ / kChunk) % static_cast<std::uint64_t>(threads) != static_cast<std::uint64_t>(t)) return;
@@ -151,9 +162,12 @@ std::optional<ProblemTable> ProblemTable::build(Pegs start, Goal goal, int threa
                     for (int s = 0; s < kSymmetryCount; ++s) child[s] = im[static_cast<std::size_t>(s)] ^ mi[s];
                     std::uint64_t bit = 0;
                     std::uint64_t* word = next->word(keyOf(child), bit);
-                    if (!(*word & bit)) __atomic_fetch_or(word, bit, __ATOMIC_RELAXED);
+                    __builtin_prefetch(word, 1);
+                    places.emplace_back(word, bit);
                 });
+                if (++parents == 64) flush();
             });
+            flush();
         });
         if (givenUp) return std::nullopt;
         levelAt(n - 1).dense = std::move(next);
