@@ -7,7 +7,7 @@ namespace brix::analysis {
 Coach::Coach(std::size_t solverMemoryCap) : cap_(solverMemoryCap), solver_(std::make_unique<Solver>()) {}
 
 std::size_t Coach::memoryBytes() const {
-    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
+    return solver_->memoryBytes() + (table_ ? table_->memoryBytes() : 0) + (problem_ ? problem_->memoryBytes() : 0) + (solved_ ? solved_->memoryBytes() : 0) +
            (goalSolver_ ? goalSolver_->memoryBytes() : 0) + (anywhere_ ? anywhere_->memoryBytes() : 0);
 }
 
@@ -17,9 +17,14 @@ void Coach::capMemory() {
     if (anywhere_ && anywhere_->memoryBytes() > cap_) anywhere_ = std::make_unique<GoalSolver>(Goal::anywhere());
 }
 
+void Coach::setProblemTable(std::shared_ptr<const ProblemTable> table) {
+    problem_ = table && goal_ == table->goal() ? std::move(table) : nullptr;
+}
+
 void Coach::followGoal(std::optional<Goal> goal) {
     if (goal == goal_) return;
     goal_ = goal;
+    problem_.reset();
     goalSolver_.reset();
     if (goal_ && !goal_->isAnywhere()) goalSolver_ = std::make_unique<GoalSolver>(*goal_);
     anywhere_.reset();
@@ -30,30 +35,35 @@ std::optional<bool> Coach::endsWithOnePeg(Pegs p, const std::function<bool()>& s
     // In a problem the positions wander far from anything the standard game meets, where
     // ruling one peg out can take long: that search lets a newer position cut it short.
     if (const auto o = fromTable(p)) return o->fewestPegs == 1;
+    if (const auto o = fromProblem(p); o && o->fewest) return *o->fewest == 1;
     if (anywhere_) return anywhere_->canReach(p, stillWanted);
-    return fewestPegs(p) == 1;
+    const std::optional<int> fewest = fewestPegs(p, stillWanted);
+    if (!fewest) return std::nullopt;
+    return *fewest == 1;
 }
 
 std::optional<bool> Coach::reachesGoal(Pegs p, const std::function<bool()>& stillWanted) {
-    if (!goal_) return canEndInCentre(p);
+    if (!goal_) return canEndInCentre(p, stillWanted);
+    if (const auto o = fromProblem(p)) return o->goal;
     if (goal_->isAnywhere()) return endsWithOnePeg(p, stillWanted);
     if (goal_->hole == centreHole())
         if (const auto o = fromTable(p)) return o->centre;
     return goalSolver_->canReach(p, stillWanted);
 }
 
-bool Coach::canEndInCentre(Pegs p) {
+std::optional<bool> Coach::canEndInCentre(Pegs p, const std::function<bool()>& stillWanted) {
     if (const auto o = fromTable(p)) return o->centre;
     // The centre table answers false for a position the standard start cannot reach, which a
     // problem's positions may well be.
     if (table_ && !goal_) return table_->canFinish(p);
-    return solver_->canEndInCentre(p);
+    return solver_->canEndInCentre(p, stillWanted);
 }
 
-int Coach::fewestPegs(Pegs p) {
+std::optional<int> Coach::fewestPegs(Pegs p, const std::function<bool()>& stillWanted) {
     if (const auto o = fromTable(p)) return o->fewestPegs;
+    if (const auto o = fromProblem(p); o && o->fewest) return *o->fewest;
     if (table_ && !goal_ && table_->canFinish(p)) return 1;
-    return solver_->fewestPegs(p);
+    return solver_->fewestPegs(p, stillWanted);
 }
 
 CoachFigures Coach::figures(Pegs p, const std::function<bool(const CoachFigures&)>& step,
@@ -74,7 +84,11 @@ CoachFigures Coach::figures(Pegs p, const std::function<bool(const CoachFigures&
     if (!*f.goal) {
         const std::optional<bool> one = endsWithOnePeg(p, stillWanted);
         if (!one) return f;
-        fewest = *one ? 1 : fewestPegs(p);
+        if (!*one) {
+            const std::optional<int> best = fewestPegs(p, stillWanted);
+            if (!best) return f;
+            fewest = *best;
+        }
     }
     f.onePeg = fewest == 1;
     f.bestFinish = fewest;
@@ -93,32 +107,76 @@ CoachFigures Coach::figures(Pegs p, const std::function<bool(const CoachFigures&
     return f;
 }
 
-std::optional<CoachHint> Coach::hint(Pegs p) {
+std::optional<std::optional<CoachHint>> Coach::hint(Pegs p, const std::function<bool()>& stillWanted) {
     capMemory();
     const std::vector<int> jumps = possibleJumps(p);
-    if (jumps.empty()) return std::nullopt;
+    if (jumps.empty()) return std::optional<CoachHint>{};
     CoachHint h;
-    if (reachesGoal(p, {}).value_or(false)) {
+    const std::optional<bool> goal = reachesGoal(p, stillWanted);
+    if (!goal) return std::nullopt;
+    if (*goal) {
         h.keeps = CoachHint::Keeps::Goal;
         h.fewestPegs = 1;
-        if (GoalSolver* follow = goalSolver_ ? goalSolver_.get() : anywhere_.get())
-            if (const std::optional<int> id = follow->keepingJump(p); id && *id >= 0) return h.jump = *id, h;
-        for (int id : jumps)
-            if (reachesGoal(afterJump(p, id), {}).value_or(false)) return h.jump = id, h;
+        // The problem's table answers for every jump at once; the goal's solver searches.
+        if (GoalSolver* follow = problem_ ? nullptr : goalSolver_ ? goalSolver_.get() : anywhere_.get()) {
+            const std::optional<int> id = follow->keepingJump(p, stillWanted);
+            if (!id) return std::nullopt;
+            if (*id >= 0) return h.jump = *id, h;
+        }
+        for (int id : jumps) {
+            const std::optional<bool> keeps = reachesGoal(afterJump(p, id), stillWanted);
+            if (!keeps) return std::nullopt;
+            if (*keeps) return h.jump = id, h;
+        }
     }
-    h.fewestPegs = fewestPegs(p);
+    const std::optional<int> fewest = fewestPegs(p, stillWanted);
+    if (!fewest) return std::nullopt;
+    h.fewestPegs = *fewest;
     h.keeps = h.fewestPegs == 1 ? CoachHint::Keeps::OnePeg : CoachHint::Keeps::Fewest;
-    for (int id : jumps)
-        if (fewestPegs(afterJump(p, id)) == h.fewestPegs) return h.jump = id, h;
-    return std::nullopt;  // cannot happen: some jump keeps the fewest
+    for (int id : jumps) {
+        const std::optional<int> after = fewestPegs(afterJump(p, id), stillWanted);
+        if (!after) return std::nullopt;
+        if (*after == h.fewestPegs) return h.jump = id, h;
+    }
+    return std::optional<CoachHint>{};  // cannot happen: some jump keeps the fewest
 }
 
-std::vector<int> Coach::solution(Pegs p) {
+std::optional<std::vector<int>> Coach::solution(Pegs p, const std::function<bool()>& stillWanted) {
     capMemory();
-    if (goalSolver_)
-        if (std::vector<int> line = goalSolver_->line(p); !line.empty()) return line;
+    if (const auto o = fromProblem(p); o && o->goal) {
+        // Down the problem's table: each jump keeps the goal within reach.
+        std::vector<int> line;
+        while (!goal_->reachedBy(p)) {
+            int next = -1;
+            for (const int id : possibleJumps(p))
+                if (const auto c = fromProblem(afterJump(p, id)); c && c->goal) {
+                    next = id;
+                    break;
+                }
+            if (next < 0) break;  // cannot happen: a position that can reach the goal has a jump that keeps it
+            line.push_back(next);
+            p = afterJump(p, next);
+        }
+        return line;
+    }
+    if (goalSolver_) {
+        const std::optional<bool> can = goalSolver_->canReach(p, stillWanted);
+        if (!can) return std::nullopt;
+        if (*can) {
+            if (goal_->reachedBy(p)) return std::vector<int>{};
+            // Empty here only when the walk down to the goal was given up.
+            std::vector<int> line = goalSolver_->line(p, stillWanted);
+            if (line.empty()) return std::nullopt;
+            return line;
+        }
+    }
     const auto from = goal_ ? std::nullopt : fromTable(p);
-    if (!from) return solver_->bestLine(p);
+    if (!from) {
+        // The line to the best finish walks down positions the solver has mostly decided by
+        // then; only the first question about the position can take long.
+        if (!fewestPegs(p, stillWanted) || !canEndInCentre(p, stillWanted).has_value()) return std::nullopt;
+        return solver_->bestLine(p);
+    }
     // Down the table: each jump keeps what the position before it could reach.
     std::vector<int> line;
     for (PositionValue want = *from;;) {
@@ -149,8 +207,9 @@ GameMarks Coach::marks(Pegs start, const std::vector<int>& jumps) {
         return lost;
     };
     GameMarks m;
-    m.goalLost = firstLost([&](Pegs p) { return canEndInCentre(p); });
-    m.onePegLost = firstLost([&](Pegs p) { return fewestPegs(p) == 1; });
+    // The marks are about games from the standard start, which the tables answer at once.
+    m.goalLost = firstLost([&](Pegs p) { return canEndInCentre(p, {}).value_or(false); });
+    m.onePegLost = firstLost([&](Pegs p) { return fewestPegs(p, {}) == 1; });
     return m;
 }
 

@@ -11,6 +11,7 @@
 #include "analysis/bitboard.h"
 #include "analysis/centre_table.h"
 #include "analysis/goal.h"
+#include "analysis/problem_table.h"
 #include "analysis/solved_table.h"
 #include "analysis/solver.h"
 
@@ -68,6 +69,10 @@ public:
     // those it holds, the goal solver the rest. No goal goes back to the standard game.
     void followGoal(std::optional<Goal> goal);
     std::optional<Goal> followedGoal() const { return goal_; }
+    // The table of the problem played: while its goal is followed, every position its start
+    // reaches is answered from it. Let go (its memory with it) when another goal is followed.
+    void setProblemTable(std::shared_ptr<const ProblemTable> table);
+    bool hasProblemTable() const { return problem_ != nullptr; }
 
     // Fills in the figures of p one by one, calling `step` after each answer; when `step`
     // returns false, or `stillWanted` (asked between the solver's questions) does, the rest is
@@ -77,10 +82,14 @@ public:
 
     // One jump that keeps the best finish: one peg in D4 where that can still be reached,
     // else one peg anywhere, else the fewest pegs. Nothing when no jump is left.
-    std::optional<CoachHint> hint(Pegs p);
+    std::optional<CoachHint> hint(Pegs p) { return hint(p, {}).value_or(std::nullopt); }
+    // The same, given up (the outer nothing) once `stillWanted` returns false.
+    std::optional<std::optional<CoachHint>> hint(Pegs p, const std::function<bool()>& stillWanted);
 
     // A line of jumps to the best finish, in D4 where the position allows it.
-    std::vector<int> solution(Pegs p);
+    std::vector<int> solution(Pegs p) { return solution(p, {}).value_or(std::vector<int>{}); }
+    // The same, given up (nothing) once `stillWanted` returns false.
+    std::optional<std::vector<int>> solution(Pegs p, const std::function<bool()>& stillWanted);
 
     // Where the game of these jumps from `start` lost its finishes. Once lost, a finish never
     // comes back, so a halving search asks about a few positions only where no table answers.
@@ -89,12 +98,14 @@ public:
     std::size_t memoryBytes() const;
 
 private:
-    bool canEndInCentre(Pegs p);
-    // The centre, or the followed goal; nothing when stillWanted gave the search up.
+    // Each answers nothing when stillWanted gave the search up.
+    std::optional<bool> canEndInCentre(Pegs p, const std::function<bool()>& stillWanted);
+    // The centre, or the followed goal.
     std::optional<bool> reachesGoal(Pegs p, const std::function<bool()>& stillWanted);
     std::optional<bool> endsWithOnePeg(Pegs p, const std::function<bool()>& stillWanted);
-    int fewestPegs(Pegs p);
+    std::optional<int> fewestPegs(Pegs p, const std::function<bool()>& stillWanted);
     std::optional<PositionValue> fromTable(Pegs p) const { return solved_ ? solved_->find(p) : std::nullopt; }
+    std::optional<ProblemValue> fromProblem(Pegs p) const { return problem_ ? problem_->find(p) : std::nullopt; }
     void capMemory();
 
     std::size_t cap_;
@@ -102,6 +113,7 @@ private:
     std::shared_ptr<const CentreTable> table_;
     std::shared_ptr<const SolvedTable> solved_;
     std::optional<Goal> goal_;
+    std::shared_ptr<const ProblemTable> problem_;
     std::unique_ptr<GoalSolver> goalSolver_;  // for a goal in a named hole
     std::unique_ptr<GoalSolver> anywhere_;    // one peg anywhere, while a goal is followed
 };

@@ -203,6 +203,8 @@ bool GoalSolver::search(const Pegs* im, int pegs) {
 std::optional<bool> GoalSolver::canReach(Pegs p, const StillWanted& stillWanted) {
     if (goal_.reachedBy(p)) return true;
     if (!possibleAtAll(p)) return false;
+    // A question no longer wanted starts no search at all.
+    if (stillWanted && !stillWanted()) return std::nullopt;
     stillWanted_ = &stillWanted;
     const Images im = imagesOf(p);
     bool can = false;

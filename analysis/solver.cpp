@@ -277,10 +277,14 @@ int Solver::fewest(const Images& im, int lowerBound) {
     const Pegs p = im[0];
     const Pegs key = *std::min_element(im.begin(), im.end());
     if (const std::uint8_t known = fewest_.find(key)) return known;
+    if (givenUp()) return lowerBound;
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
     int best = pegCount(p);
-    for (int i = 0; i < n && best > lowerBound; ++i) best = std::min(best, fewest(childImages(im, jumps[i]), lowerBound));
+    for (int i = 0; i < n && best > lowerBound && !aborted_; ++i)
+        best = std::min(best, fewest(childImages(im, jumps[i]), lowerBound));
+    // A search cut short has decided nothing about this position.
+    if (aborted_) return lowerBound;
     fewest_.set(key, static_cast<std::uint8_t>(best));
     return best;
 }
@@ -293,12 +297,14 @@ bool Solver::centre(const Images& im) {
     // A position known to keep two pegs or more cannot end with one in D4.
     if (fewest_.size() > 0)
         if (const std::uint8_t known = fewest_.find(key); known > 1) return false;
+    if (givenUp()) return false;
     int jumps[kMoveCount];
     const int n = orderedJumps(p, im, jumps);
     bool can = false;
     const Geometry& geo = Geometry::get();
-    for (int i = 0; i < n && !can; ++i)
+    for (int i = 0; i < n && !can && !aborted_; ++i)
         if ((p ^ geo.moveBits(jumps[i])) & feeders_) can = centre(childImages(im, jumps[i]));
+    if (aborted_) return false;
     centre_.set(key, can ? 1 : 2);
     return can;
 }
@@ -314,6 +320,29 @@ bool Solver::canEndInCentre(Pegs p) {
     // Sized up front only when a search needs it: a solver asked for one line never does.
     if (centre_.size() == 0) centre_.reserve(1 << 14);
     return centre(imagesOf(p));
+}
+
+template <class F>
+auto Solver::cancellable(const StillWanted& stillWanted, F&& search) -> std::optional<decltype(search())> {
+    // Asked once before anything: a question no longer wanted starts no search at all.
+    if (stillWanted && !stillWanted()) return std::nullopt;
+    stillWanted_ = stillWanted ? &stillWanted : nullptr;
+    visits_ = 0;
+    aborted_ = false;
+    const auto answer = search();
+    stillWanted_ = nullptr;
+    const bool gaveUp = aborted_;
+    aborted_ = false;
+    if (gaveUp) return std::nullopt;
+    return answer;
+}
+
+std::optional<int> Solver::fewestPegs(Pegs p, const StillWanted& stillWanted) {
+    return cancellable(stillWanted, [&] { return fewestPegs(p); });
+}
+
+std::optional<bool> Solver::canEndInCentre(Pegs p, const StillWanted& stillWanted) {
+    return cancellable(stillWanted, [&] { return canEndInCentre(p); });
 }
 
 std::vector<int> Solver::walkToCentre(Pegs p) {

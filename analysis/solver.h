@@ -3,6 +3,8 @@
 #pragma once
 
 #include <cstddef>
+#include <functional>
+#include <optional>
 #include <vector>
 
 #include "analysis/bitboard.h"
@@ -36,9 +38,15 @@ class Solver {
 public:
     Solver();
 
+    // Asked now and then during a search; when it returns false the search gives up, answers
+    // nothing, and keeps what it decided until then.
+    using StillWanted = std::function<bool()>;
+
     int fewestPegs(Pegs p);
     bool canEndWithOnePeg(Pegs p) { return fewestPegs(p) == 1; }
     bool canEndInCentre(Pegs p);
+    std::optional<int> fewestPegs(Pegs p, const StillWanted& stillWanted);
+    std::optional<bool> canEndInCentre(Pegs p, const StillWanted& stillWanted);
 
     // A line of jumps to the best finish: one peg in D4 when the position allows it, otherwise
     // as few pegs as it allows. Empty when no jump is left.
@@ -57,11 +65,22 @@ private:
     bool centre(const Images& im);
     // The possible jumps of p in the order they are tried; returns how many.
     int orderedJumps(Pegs p, const Images& im, int* out) const;
+    // True once the search in hand has been given up.
+    bool givenUp() {
+        if (stillWanted_ && ++visits_ % 1024 == 0 && !(*stillWanted_)()) aborted_ = true;
+        return aborted_;
+    }
+    // Runs a search with stillWanted asked between positions; nothing when it was given up.
+    template <class F>
+    auto cancellable(const StillWanted& stillWanted, F&& search) -> std::optional<decltype(search())>;
 
     detail::KeyTable fewest_;  // canonical position -> fewest pegs
     detail::KeyTable centre_;  // canonical position -> 1 can end in D4, 2 cannot
     std::vector<int> rank_;    // per move id, its place in the trying order
     Pegs feeders_;             // a position with no peg on these cannot end in D4
+    const StillWanted* stillWanted_ = nullptr;
+    std::size_t visits_ = 0;
+    bool aborted_ = false;
 };
 
 }  // namespace brix::analysis

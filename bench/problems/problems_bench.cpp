@@ -6,11 +6,16 @@
 #include <chrono>
 #include <iostream>
 #include <random>
+#include <thread>
+#include <atomic>
+#include <memory>
+#include <mutex>
 #include <vector>
 
 #include "analysis/coach.h"
 #include "bench/answer_times.h"
 #include "analysis/position_text.h"
+#include "analysis/problem_table.h"
 #include "analysis/problems.h"
 
 using namespace brix::analysis;
@@ -43,10 +48,14 @@ void BM_ProveEveryShippedProblem(benchmark::State& state) {
 BENCHMARK(BM_ProveEveryShippedProblem)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // One coach, as the program keeps one; each game is a problem (taken in turn), played by
-// random jumps until none is left, the coach following the problem's goal. Every position's
-// figures are timed from the question to the last answer. A position still unanswered after
-// the cap is let go (as the program lets it go when the player jumps on) and counted at the cap:
-// positions off the goal can take the solver minutes to rule out.
+// random jumps until none is left, the coach following the problem's goal. As in the program,
+// the problem's table is built on both cores beside the questions from the moment the game
+// starts, and answers once it stands; the solvers answer until then. Every position's figures
+// are timed from the question to the last answer. A position still unanswered after the cap is
+// let go (as the program lets it go when the player jumps on) and counted at the cap.
+// The player's pause: a position stays on the board until it is answered, and while the table
+// is not yet built, for at most one second after it was shown; once the table stands the player
+// jumps on at once. No table comes from a file: each game builds its own.
 void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
     const int games = static_cast<int>(state.range(0));
     const double capMs = static_cast<double>(state.range(1));
@@ -55,15 +64,35 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         Coach coach;
         std::mt19937 random(20261213);
         std::vector<double> ms;
+        std::vector<double> readyMs;
         double worst = 0;
         Pegs worstPosition = 0;
         std::string worstProblem;
-        int capped = 0;
+        int capped = 0, beforeTable = 0;
         for (int g = 0; g < games; ++g) {
             const Problem& problem = problems[static_cast<std::size_t>(g) % problems.size()];
             coach.followGoal(problem.goal);
+            std::mutex handOver;
+            std::shared_ptr<const ProblemTable> built;
+            std::atomic<bool> ready{false};
+            const auto gameStart = std::chrono::steady_clock::now();
+            std::jthread builder([&](std::stop_token stop) {
+                auto table = ProblemTable::build(problem.start, problem.goal, 2, [&] { return !stop.stop_requested(); });
+                if (!table) return;
+                std::lock_guard lock(handOver);
+                built = std::make_shared<const ProblemTable>(std::move(*table));
+                readyMs.push_back(msSince(gameStart));
+                ready = true;
+            });
+            bool handed = false;
             Pegs p = problem.start;
             for (;;) {
+                if (!handed && ready) {
+                    std::lock_guard lock(handOver);
+                    coach.setProblemTable(built);
+                    handed = true;
+                }
+                beforeTable += !handed;
                 const auto start = std::chrono::steady_clock::now();
                 const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; },
                                                      [&] { return msSince(start) < capMs; });
@@ -72,13 +101,25 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 benchmark::DoNotOptimize(f);
                 ms.push_back(took);
                 if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
+                // The pause, while the table is not there yet: until it is, or a second has gone.
+                while (!handed && !ready && msSince(start) < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 const std::vector<int> jumps = possibleJumps(p);
                 if (jumps.empty()) break;
                 p = afterJump(p, jumps[random() % jumps.size()]);
             }
+            // The game is over: its table's build, if it still runs, is no longer wanted.
+            builder.request_stop();
+            builder.join();
+            coach.setProblemTable(nullptr);
         }
         brix::bench::reportAnswerTimes(state, ms);
         state.counters["let_go"] = capped;
+        state.counters["before_table"] = beforeTable;
+        std::sort(readyMs.begin(), readyMs.end());
+        if (!readyMs.empty()) {
+            state.counters["table_ready_median_ms"] = readyMs[readyMs.size() / 2];
+            state.counters["table_ready_max_ms"] = readyMs.back();
+        }
         state.counters["coach_MiB"] = static_cast<double>(coach.memoryBytes()) / (1024.0 * 1024.0);
         std::cerr << "slowest position (" << worst << " ms, " << worstProblem << ", " << pegCount(worstPosition)
                   << " pegs): " << positionLine(worstPosition) << "\n";

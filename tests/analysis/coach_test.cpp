@@ -4,6 +4,7 @@
 
 #include <algorithm>
 #include <map>
+#include <optional>
 
 #include "analysis/coach.h"
 #include "analysis/position_text.h"
@@ -183,6 +184,48 @@ TEST(Coach, StopsAtTheFirstStepThatSaysTheAnswerIsNoLongerWanted) {
         [] { return false; });
     EXPECT_LE(steps, 1);
     nothingPastTheFirstStep(unwanted);
+}
+
+// A question the player has left is given up at once, whichever search answers it: the centre
+// and the fewest pegs of the standard game, the goal, one peg anywhere and the fewest pegs of a
+// problem. No single peg has the position's class, so every goal is ruled out at once and only
+// the fewest pegs (two) takes a search, of a few hundred milliseconds. The player leaves after
+// the first figure or the second (the last needs no search here): from then on no figure may
+// come, and `stillWanted` may be asked once more at most (its no ends the question).
+TEST(Coach, GivesUpEverySearchOnceTheAnswerIsNoLongerWanted) {
+    const Pegs p = parsePosition("o.ooo.o.oo.o..ooooooo.o.o.o..oooo").position;
+    for (const std::optional<Goal> goal : {std::optional<Goal>{}, std::optional<Goal>{Goal::in(brix::centreHole())},
+                                           std::optional<Goal>{Goal::anywhere()}})
+        for (int leaveAfter = 1; leaveAfter <= 2; ++leaveAfter) {
+            SCOPED_TRACE(testing::Message() << "goal " << (goal ? goalText(*goal) : "none") << ", left after step " << leaveAfter);
+            Coach coach;
+            coach.followGoal(goal);
+            int steps = 0, stepsAfterNo = 0, askedAfterNo = 0;
+            bool wanted = true;
+            const CoachFigures f = coach.figures(
+                p,
+                [&](const CoachFigures&) {
+                    stepsAfterNo += !wanted;
+                    wanted = ++steps < leaveAfter;
+                    return true;
+                },
+                [&] {
+                    askedAfterNo += !wanted;
+                    return wanted;
+                });
+            EXPECT_EQ(f.pegs, pegCount(p));
+            EXPECT_EQ(stepsAfterNo, 0);
+            EXPECT_LE(askedAfterNo, 1);
+            EXPECT_FALSE(f.jumpsKeepingOne);
+
+            // The hint and the line given up answer nothing at all: not even "no jump".
+            askedAfterNo = 0;
+            EXPECT_FALSE(coach.hint(p, [&] { return ++askedAfterNo, false; }).has_value());
+            EXPECT_EQ(askedAfterNo, 1);
+            askedAfterNo = 0;
+            EXPECT_FALSE(coach.solution(p, [&] { return ++askedAfterNo, false; }).has_value());
+            EXPECT_EQ(askedAfterNo, 1);
+        }
 }
 
 // The table of the standard start answers for the positions of its games; with it the coach says

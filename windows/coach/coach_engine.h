@@ -54,6 +54,19 @@ public:
     int questionsAsked() const { return questionsAsked_; }
     bool solvedTableReady() const { return solvedTableReady_; }
 
+    // A problem starts: the table of every position its start reaches is read from the cache
+    // folder, or built beside the questions on both cores and kept there for the next time.
+    // Until it stands the solvers answer. A question about another goal starts that goal's
+    // problem from its position; a question of the standard game ends the problem.
+    void startProblem(std::uint64_t start, analysis::Goal goal);
+    // The problem's table goes, and its memory with it.
+    void endProblem();
+    bool problemTableReady() const { return problemTableReady_; }
+    // Where problems' tables are kept: the per-user cache folder unless set (empty: nowhere).
+    void setProblemCacheFolder(std::filesystem::path folder);
+    // How many problems' tables the cache folder keeps, the most recently played.
+    static constexpr int kCachedProblems = 3;
+
     // Resident memory the engine holds now, for the measurements.
     std::size_t memoryBytes() const;
 
@@ -69,16 +82,19 @@ signals:
     void tableBuilt();
     // The solved table has been read and answers from now on.
     void solvedTableRead();
+    // The problem's table stands and answers from now on.
+    void problemTableBuilt();
 
 private:
     // A question, or the centre table handed over once it stands.
-    enum class Kind { Figures, Hint, Solution, Marks, Table };
+    enum class Kind { Figures, Hint, Solution, Marks, Table, ProblemTable };
     struct Job {
         Kind kind;
         std::uint64_t position = 0;  // for the marks: the game's start
         std::vector<int> jumps;  // for the marks
         OptGoal goal;
         std::shared_ptr<const analysis::CentreTable> table;  // for the table
+        std::shared_ptr<const analysis::ProblemTable> problem;  // for the problem's table; none lets it go
     };
 
     void ask(Kind kind, std::uint64_t position, std::vector<int> jumps = {}, OptGoal goal = {});
@@ -97,6 +113,11 @@ private:
     std::atomic<std::size_t> memory_{0};
     // The centre table's build, beside the questions; it hands the table to the worker.
     std::unique_ptr<work::Worker<>> builder_;
+    // The problem's table's build or read, one at a time.
+    std::unique_ptr<work::Worker<>> problemBuilder_;
+    std::optional<std::pair<std::uint64_t, analysis::Goal>> problem_;
+    std::optional<std::filesystem::path> problemCache_;
+    bool problemTableReady_ = false;
     work::Worker<Job> worker_;
     bool tableAsked_ = false;
     bool tableReady_ = false;
