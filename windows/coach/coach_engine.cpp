@@ -151,8 +151,10 @@ void CoachEngine::askMarks(std::uint64_t start, const std::vector<int>& jumps, O
 void CoachEngine::ask(Kind kind, std::uint64_t position, std::vector<int> jumps, OptGoal goal) {
     ++questionsAsked_;
     if (kind != Kind::Marks) {
-        if (goal && (!problem_ || problem_->second != *goal)) startProblem(position, *goal);
-        else if (!goal) endProblem();
+        // A problem's table is built only when asked for (startProblem): for the large problems
+        // it still takes minutes of both cores and more memory than the coach's whole engine, so
+        // the solvers answer alone, and give up whatever the player has left behind.
+        if (!goal || (problem_ && problem_->second != *goal)) endProblem();
     }
     if (kind == Kind::Figures) {
         // Nothing about an older position, or another goal, is worth answering any more: the
