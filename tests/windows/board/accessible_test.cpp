@@ -4,8 +4,7 @@
 #include <QAccessibleActionInterface>
 #include <QTest>
 
-#include "tests/support/board_access_support.h"
-#include "tests/support/skin_test_support.h"
+#include "tests/support/window_test_support.h"
 #include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
@@ -92,7 +91,7 @@ private slots:
         QVERIFY(actions);
         QCOMPARE(actions->actionNames(), QStringList{QAccessibleActionInterface::pressAction()});
         actions->doAction(QAccessibleActionInterface::pressAction());
-        QCOMPARE(stateOf(board, QStringLiteral("F2")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("F2")), QStringLiteral("Selected"));
         QCOMPARE(spokenHole(board, QStringLiteral("F2")), QStringLiteral("F2, picked up"));
         // As after a click, the skin board's focus is back on its background.
         QCOMPARE(QApplication::focusWidget(), static_cast<frmBoardTemplate&>(board).TransPicBox1);

@@ -3,7 +3,6 @@
 #include <QFile>
 #include <QTest>
 
-#include "tests/support/skin_test_support.h"
 #include "tests/support/window_test_support.h"
 #include "windows/board/board_timer.h"
 #include "windows/board/frmBoard1.h"
@@ -15,25 +14,7 @@ using namespace brix::test;
 
 namespace {
 
-// Opens the board of the given kind from the menu, as the player does.
-BoardWindow& openBoard(ProgramFolder& folder, bool skin) {
-    folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
-    if (!skin) {
-        frmMenu& menu = folder.startMenu();
-        clickControl(menu.Command1);
-        frmBoard1* board = folder.forms().cleanBoardIfOpen();
-        if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
-        return *board;
-    }
-    return playTestSkin(folder);
-}
-
-void click(BoardWindow& board, const QString& hole) {
-    if (auto* clean = qobject_cast<frmBoard1*>(&board))
-        clickHoles(*clean, {hole});
-    else
-        clickHolesOnScreen(*qobject_cast<frmBoardTemplate*>(&board), {hole});
-}
+void click(BoardWindow& board, const QString& hole) { clickHoles(board, {hole}); }
 
 QString countShown(BoardWindow& board) { return QString::fromStdString(board.countText()); }
 
@@ -43,16 +24,15 @@ class IdleBoardTest : public QObject {
     Q_OBJECT
 private slots:
     void boards_data() {
-        QTest::addColumn<bool>("skin");
-        QTest::newRow("clean board") << false;
-        QTest::newRow("skin board") << true;
+        addBothBoards();
     }
 
     void aBoardAtRestSleepsWithItsTimersStillOnAtTheirIntervals_data() { boards_data(); }
     void aBoardAtRestSleepsWithItsTimersStillOnAtTheirIntervals() {
-        QFETCH(bool, skin);
+        QFETCH(BoardKind, kind);
         ProgramFolder folder;
-        BoardWindow& board = openBoard(folder, skin);
+        prepareBothBoards(folder);
+        BoardWindow& board = openBoard(folder, kind);
         const int checkerInterval = board.Checker->interval();
         const int countInterval = board.count_timer->interval();
 
@@ -67,9 +47,10 @@ private slots:
 
     void aJumpWakesTheScanAndTheCountWhichFollowItAndSleepAgain_data() { boards_data(); }
     void aJumpWakesTheScanAndTheCountWhichFollowItAndSleepAgain() {
-        QFETCH(bool, skin);
+        QFETCH(BoardKind, kind);
         ProgramFolder folder;
-        BoardWindow& board = openBoard(folder, skin);
+        prepareBothBoards(folder);
+        BoardWindow& board = openBoard(folder, kind);
         QTRY_VERIFY(boardAtRest(board));
 
         click(board, QStringLiteral("D2"));
@@ -79,10 +60,7 @@ private slots:
         QCOMPARE(board.values().MovesFound, 3);  // D5-D3, B3-D3 and F3-D3 after D2-D4
 
         // The hint toggle alone wakes the scan, which shows the three arrows.
-        if (auto* clean = qobject_cast<frmBoard1*>(&board))
-            clickControl(clean->Command1);
-        else
-            clickOnScreen(qobject_cast<frmBoardTemplate*>(&board)->TransPicBox5);
+        clickHintToggle(board);
         QTRY_VERIFY(boardAtRest(board));
         QCOMPARE(board.values().HintsOff, 0);
         QCOMPARE(board.values().MovesFound, 3);
@@ -90,7 +68,8 @@ private slots:
 
     void aDigitTypedIntoTheSkinBoardsHiddenBoxIsPutRightEvenAtRest() {
         ProgramFolder folder;
-        auto& board = static_cast<frmBoardTemplate&>(openBoard(folder, true));
+        prepareBothBoards(folder);
+        auto& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QTRY_VERIFY(boardAtRest(board));
         board.Text2->setText(QStringLiteral("7"));
         QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
@@ -99,7 +78,8 @@ private slots:
 
     void aGameAtRestStillEndsWhenTheLastJumpIsMade() {
         ProgramFolder folder;
-        auto& board = static_cast<frmBoard1&>(openBoard(folder, false));
+        prepareBothBoards(folder);
+        auto& board = static_cast<frmBoard1&>(openBoard(folder, BoardKind::Clean));
         QPointer<frmBoard1> watched(&board);
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));

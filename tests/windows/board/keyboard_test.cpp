@@ -5,8 +5,7 @@
 #include <QLineEdit>
 #include <QTest>
 
-#include "tests/support/board_access_support.h"
-#include "tests/support/skin_test_support.h"
+#include "tests/support/window_test_support.h"
 #include "windows/board/keyboard_cursor.h"
 
 using namespace brix;
@@ -95,16 +94,16 @@ private slots:
         else
             clickOnScreen(b2);
         QVERIFY(!ring(board)->isVisible());
-        QCOMPARE(stateOf(board, QStringLiteral("B2")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("B2")), QStringLiteral("Selected"));
         QCOMPARE(board.values().SelectedCell, std::string("B2"));
 
         // Space does nothing to the holes while the cursor is hidden: pressed on D4 it would jump
         // B2 over C4 into D4. The next arrow brings the cursor back where it was.
         QStringList before;
-        for (Hole h = 0; h < kHoleCount; ++h) before << stateOf(board, QString::fromLatin1(holeName(h).data(), 2));
+        for (Hole h = 0; h < kHoleCount; ++h) before << holeState(board, QString::fromLatin1(holeName(h).data(), 2));
         pressKey(board, Qt::Key_Space);
         QStringList after;
-        for (Hole h = 0; h < kHoleCount; ++h) after << stateOf(board, QString::fromLatin1(holeName(h).data(), 2));
+        for (Hole h = 0; h < kHoleCount; ++h) after << holeState(board, QString::fromLatin1(holeName(h).data(), 2));
         QCOMPARE(after, before);
         QCOMPARE(board.values().SelectState, 1);
         QVERIFY(!ring(board)->isVisible());
@@ -119,18 +118,18 @@ private slots:
         QWidget* focusAtStart = QApplication::focusWidget();
         walkTo(board, QStringLiteral("D2"));
         pressKey(board, Qt::Key_Space);
-        QCOMPARE(stateOf(board, QStringLiteral("D2")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("D2")), QStringLiteral("Selected"));
         QCOMPARE(board.values().SelectState, 1);
         // Over a peg that is not picked up: nothing changes, as with a click.
         walkTo(board, QStringLiteral("B2"));
         pressKey(board, Qt::Key_Return);
-        QCOMPARE(stateOf(board, QStringLiteral("B2")), QStringLiteral("Peg"));
-        QCOMPARE(stateOf(board, QStringLiteral("D2")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("B2")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("D2")), QStringLiteral("Selected"));
         walkTo(board, QStringLiteral("D4"));
         pressKey(board, Qt::Key_Enter);
-        QCOMPARE(stateOf(board, QStringLiteral("D2")), QStringLiteral("Empty"));
-        QCOMPARE(stateOf(board, QStringLiteral("D3")), QStringLiteral("Empty"));
-        QCOMPARE(stateOf(board, QStringLiteral("D4")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("D2")), QStringLiteral("Empty"));
+        QCOMPARE(holeState(board, QStringLiteral("D3")), QStringLiteral("Empty"));
+        QCOMPARE(holeState(board, QStringLiteral("D4")), QStringLiteral("Peg"));
         QCOMPARE(board.values().SelectState, 0);
 
         // The focus is where a click would have put it: the clean board keeps it on "Show All
@@ -149,11 +148,11 @@ private slots:
         BoardWindow& board = openBoard(*folder, kind);
         walkTo(board, QStringLiteral("F2"));
         pressKey(board, Qt::Key_Space);
-        QCOMPARE(stateOf(board, QStringLiteral("F2")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("F2")), QStringLiteral("Selected"));
         // Wherever the cursor is.
         walkTo(board, QStringLiteral("C6"));
         pressKey(board, Qt::Key_Escape);
-        QCOMPARE(stateOf(board, QStringLiteral("F2")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("F2")), QStringLiteral("Peg"));
         QCOMPARE(board.values().SelectState, 0);
         QVERIFY(ringAround(board, QStringLiteral("C6")));
         // With nothing picked up Escape hides the cursor and changes no hole.
@@ -167,9 +166,9 @@ private slots:
             QTest::mouseClick(e4, Qt::LeftButton, Qt::NoModifier, e4->rect().center());
         else
             clickOnScreen(e4);
-        QCOMPARE(stateOf(board, QStringLiteral("E4")), QStringLiteral("Selected"));
+        QCOMPARE(holeState(board, QStringLiteral("E4")), QStringLiteral("Selected"));
         pressKey(board, Qt::Key_Escape);
-        QCOMPARE(stateOf(board, QStringLiteral("E4")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("E4")), QStringLiteral("Peg"));
     }
 
     void onTheCleanBoardTabAndEscapeHandSpaceAndEnterBackToShowAllMoves() {
@@ -185,13 +184,13 @@ private slots:
         QCOMPARE(QApplication::focusWidget(), board.Command1);
         pressKey(board, Qt::Key_Space);
         QCOMPARE(board.values().HintsOff, 1);
-        QCOMPARE(stateOf(board, QStringLiteral("D6")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("D6")), QStringLiteral("Peg"));
 
         walkTo(board, QStringLiteral("D6"));
         pressKey(board, Qt::Key_Escape);
         pressKey(board, Qt::Key_Enter);
         QCOMPARE(board.values().HintsOff, 0);
-        QCOMPARE(stateOf(board, QStringLiteral("D6")), QStringLiteral("Peg"));
+        QCOMPARE(holeState(board, QStringLiteral("D6")), QStringLiteral("Peg"));
     }
 
     void aWholeGameIsPlayedToItsEndWithKeysOnly_data() { addBothBoards(); }

@@ -8,7 +8,6 @@
 #include <functional>
 
 #include "rules/history.h"
-#include "tests/support/skin_test_support.h"
 #include "tests/support/window_test_support.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/coach/coach_window.h"
@@ -26,13 +25,13 @@ class PlayAssistTest : public QObject {
     Q_OBJECT
 private slots:
     void historyRestoresWhatThePlayerSaw_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<BoardKind>("kind");
         // Keys pressed after the four jumps, and how many jumps the board then shows.
         QTest::addColumn<QString>("keys");
         QTest::addColumn<int>("jumpsShown");
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             const auto row = [&](const char* name, const char* keys, int shown) {
-                QTest::newRow(qPrintable(kind + ": " + name)) << kind << QString::fromLatin1(keys) << shown;
+                QTest::newRow(qPrintable(nameOf(kind) + ": " + name)) << kind << QString::fromLatin1(keys) << shown;
             };
             row("one undo", "u", 3);
             row("every undo and one more", "uuuuu", 0);
@@ -45,7 +44,7 @@ private slots:
         }
     }
     void historyRestoresWhatThePlayerSaw() {
-        QFETCH(QString, kind);
+        QFETCH(BoardKind, kind);
         QFETCH(QString, keys);
         QFETCH(int, jumpsShown);
         PlayedBoard b(kind);
@@ -68,7 +67,7 @@ private slots:
     }
 
     void aNewJumpDropsTheRedoList() {
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             PlayedBoard b(kind);
             b.jump("B2", "D4");
             b.jump("E4", "C4");
@@ -92,7 +91,7 @@ private slots:
     void anUndoFromAFinishedLookingPositionKeepsTheGameGoing() {
         const QStringList thirteen{"D2", "D4", "D5", "D3", "B2", "D4", "D3", "D5", "D6", "D4", "E4", "C4", "B3",
                                    "D5", "F1", "D3", "E5", "C5", "G2", "E4", "G3", "E5", "C3", "E3", "A1", "C3"};
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             PlayedBoard b(kind);
             for (int i = 0; i + 1 < thirteen.size(); i += 2) b.jump(thirteen[i], thirteen[i + 1]);
             b.clickHole(QStringLiteral("A3"));
@@ -121,7 +120,7 @@ private slots:
     }
 
     void theRightClickMenuOffersWhatCanActAndClicksNothing() {
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             PlayedBoard b(kind);
             const QString start = b.seen();
             b.rightClick(QStringLiteral("D2"));
@@ -150,7 +149,7 @@ private slots:
     }
 
     void theHintPicksUpOnePegAndShowsOnlyItsArrow() {
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             PlayedBoard b(kind);
             b.toggleHints();  // four arrows show at the start
             QVERIFY(b.settle());
@@ -176,14 +175,14 @@ private slots:
 
     // From a few starting points, hints alone play the game to one peg.
     void hintsAloneFinishWithOnePeg_data() {
-        QTest::addColumn<QString>("kind");
+        QTest::addColumn<BoardKind>("kind");
         QTest::addColumn<QStringList>("opening");
-        QTest::newRow("clean, from the start") << "clean" << QStringList{};
-        QTest::newRow("skin, after two jumps") << "skin" << QStringList{"D2", "D4", "D5", "D3"};
-        QTest::newRow("clean, after a side opening") << "clean" << QStringList{"B2", "D4", "E4", "C4"};
+        QTest::newRow("clean, from the start") << BoardKind::Clean << QStringList{};
+        QTest::newRow("skin, after two jumps") << BoardKind::Skin << QStringList{"D2", "D4", "D5", "D3"};
+        QTest::newRow("clean, after a side opening") << BoardKind::Clean << QStringList{"B2", "D4", "E4", "C4"};
     }
     void hintsAloneFinishWithOnePeg() {
-        QFETCH(QString, kind);
+        QFETCH(BoardKind, kind);
         QFETCH(QStringList, opening);
         PlayedBoard b(kind);
         for (int i = 0; i + 1 < opening.size(); i += 2) b.jump(opening[i], opening[i + 1]);

@@ -4,7 +4,6 @@
 #include <QTest>
 #include <QWindow>
 
-#include "tests/support/skin_test_support.h"
 #include "tests/support/window_test_support.h"
 #include "windows/board/frmBoardTemplate.h"
 #include "windows/menu/frmMenu.h"
@@ -13,25 +12,6 @@ using namespace brix;
 using namespace brix::test;
 
 namespace {
-
-// A program folder with one test skin "Wood" and the reset best score.
-void prepare(ProgramFolder& folder) {
-    folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
-    writeTestSkin(folder.file(QStringLiteral("Skins")), QStringLiteral("Wood"));
-    QFile listing(folder.file(QStringLiteral("SkinsList.txt")));
-    if (!listing.open(QIODevice::WriteOnly)) qFatal("cannot write the listing");
-}
-
-// Starts the menu, waits for the skin list and plays "Wood".
-frmBoardTemplate& startSkinGame(ProgramFolder& folder) {
-    frmMenu& menu = folder.startMenu();
-    if (!QTest::qWaitFor([&] { return menu.Command4->isEnabled(); })) qFatal("the skins never came");
-    menu.SkinsList->setCurrentIndex(menu.SkinsList->findText(QStringLiteral("Wood")));
-    menu.Command4->click();
-    frmBoardTemplate* board = folder.forms().skinBoardIfOpen();
-    if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the skin board did not come up");
-    return *board;
-}
 
 QRect twips(const QWidget* w) {
     return QRect(w->x() * 15, w->y() * 15, w->width() * 15, w->height() * 15);
@@ -126,9 +106,9 @@ private slots:
 
     void aSkinLoadShowsTheStartingLayoutInTheSkinsPictures() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         frmMenu& menu = folder.forms().menu();
 
         QVERIFY(board.isVisible());
@@ -173,9 +153,9 @@ private slots:
 
     void keysTypedIntoTheHiddenDigitBoxesAreOverwrittenAtTheNextCountTick() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QTRY_COMPARE(board.Text2->text(), QStringLiteral("2"));
         // Showing the window put the focus on Text2, so the player's keys land there.
         QTRY_COMPARE(QApplication::focusWidget(), static_cast<QWidget*>(board.Text2));
@@ -192,19 +172,19 @@ private slots:
 
     void eachClickOnAHoleActsOnceAndTheFocusGoesBackToTheBackground() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
 
         const QStringList expected{"Selected", "Peg", "Selected"};
         for (const QString& want : expected) {
-            clickHolesOnScreen(board, {QStringLiteral("D2")});
+            clickHoles(board, {QStringLiteral("D2")});
             QCOMPARE(holeState(board, QStringLiteral("D2")), want);
             QCOMPARE(board.focusWidget(), board.TransPicBox1);
         }
         QCOMPARE(board.values().SelectedCell, std::string("D2"));
 
-        clickHolesOnScreen(board, {QStringLiteral("D4")});  // D2 over D3 into D4
+        clickHoles(board, {QStringLiteral("D4")});  // D2 over D3 into D4
         QCOMPARE(holeState(board, QStringLiteral("D2")), QStringLiteral("Empty"));
         QCOMPARE(holeState(board, QStringLiteral("D3")), QStringLiteral("Empty"));
         QCOMPARE(holeState(board, QStringLiteral("D4")), QStringLiteral("Peg"));
@@ -217,10 +197,10 @@ private slots:
 
     void clicksOnAnythingButAHoleOrAButtonChangeNothing() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
-        clickHolesOnScreen(board, {QStringLiteral("B2")});  // a peg picked up, to see it stays so
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
+        clickHoles(board, {QStringLiteral("B2")});  // a peg picked up, to see it stays so
         const QStringList before = boardStates(board);
 
         const QPoint elsewhere[] = {
@@ -238,23 +218,23 @@ private slots:
 
         // An arrow too, once the hints show it.
         clickOnScreen(board.TransPicBox5);
-        clickHolesOnScreen(board, {QStringLiteral("B2")});  // put back: the arrows count again
+        clickHoles(board, {QStringLiteral("B2")});  // put back: the arrows count again
         QTRY_VERIFY(!board.AR[4]->isHidden());
         clickOnScreen(board.AR[4]);
         QCOMPARE(boardStates(board), startingStates());
         QCOMPARE(board.values().SelectState, 0);
 
         // And the next click on a hole acts as ever.
-        clickHolesOnScreen(board, {QStringLiteral("B2"), QStringLiteral("D4")});
+        clickHoles(board, {QStringLiteral("B2"), QStringLiteral("D4")});
         QCOMPARE(holeState(board, QStringLiteral("C4")), QStringLiteral("Empty"));
         QVERIFY(boxes.seen().isEmpty());
     }
 
     void theShowMovesButtonShowsThePossibleJumpsAtTheNextTickAndHidesThemAgain() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
 
         clickOnScreen(board.TransPicBox5);
         QCOMPARE(board.focusWidget(), board.TransPicBox1);
@@ -270,9 +250,9 @@ private slots:
 
     void draggingTheBorderMovesTheWindowAndADragOnAHoleDoesNot() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QWindow* window = board.windowHandle();
         const QPoint start = board.pos();
 
@@ -302,9 +282,9 @@ private slots:
     // put right is one more tick seen on an idle board.
     void anIdleBoardGivesTheDigitsEveryTickButRepaintsNone() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QTRY_COMPARE(board.Count1->Picture(), board.NBR[3]->Picture());
         QTRY_VERIFY(boardAtRest(board));
         QVERIFY(paintsCaughtUp(*board.TransPicBox6));  // whatever showing the board asked for is painted
@@ -323,7 +303,7 @@ private slots:
         QCOMPARE(board.Count2->Picture(), board.NBR[2]->Picture());
 
         // A jump changes the units digit, which is repainted, and leaves the tens digit alone.
-        clickHolesOnScreen(board, {QStringLiteral("D2"), QStringLiteral("D4")});
+        clickHoles(board, {QStringLiteral("D2"), QStringLiteral("D4")});
         QTRY_COMPARE(board.Count2->Picture(), board.NBR[1]->Picture());
         QTRY_VERIFY(digits.paints(board.Count2) > 0);
         QVERIFY(paintsCaughtUp(*board.TransPicBox6));
@@ -333,11 +313,11 @@ private slots:
 
     void exitWithAPegPickedUpBringsTheMenuBackAndTheNextGameStartsFresh() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         clickOnScreen(board.TransPicBox5);
-        clickHolesOnScreen(board, {QStringLiteral("D2")});
+        clickHoles(board, {QStringLiteral("D2")});
         QCOMPARE(board.values().SelectState, 1);
 
         clickOnScreen(board.TransPicBox3);
@@ -361,9 +341,9 @@ private slots:
 
     void closedAnyOtherWayTheBoardStillBringsTheMenuBack() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         board.close();  // as a window manager's close key would
         QTRY_VERIFY(!folder.forms().skinBoardIfOpen());
         QVERIFY(folder.forms().menu().isVisible());
@@ -372,13 +352,13 @@ private slots:
 
     void aWholeGameOnTheSkinBoardEndsInTheNameBoxAndBringsTheMenuBack() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Skinner")));
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QPointer<frmBoardTemplate> watch(&board);
 
-        clickHolesOnScreen(board, kShortGame);
+        clickHoles(board, kShortGame);
         QTRY_VERIFY(!watch);
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen()[0].kind, QStringLiteral("input"));
@@ -391,14 +371,14 @@ private slots:
 
     void aGameThatDoesNotBeatTheBestScoreSaysSoAndKeepsTheRecord() {
         ProgramFolder folder;
-        prepare(folder);
+        prepareBothBoards(folder);
         folder.setBestScore(QByteArray("Ace Scored %~%1\r\n"));
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::press(QMessageBox::Ok));
-        frmBoardTemplate& board = startSkinGame(folder);
+        frmBoardTemplate& board = static_cast<frmBoardTemplate&>(openBoard(folder, BoardKind::Skin));
         QPointer<frmBoardTemplate> watch(&board);
 
-        clickHolesOnScreen(board, kShortGame);
+        clickHoles(board, kShortGame);
         QTRY_VERIFY(!watch);
         QCOMPARE(boxes.seen().size(), 1);
         QCOMPARE(boxes.seen()[0].title, QStringLiteral("No More Moves"));

@@ -22,11 +22,8 @@ using namespace brix::test;
 namespace {
 
 frmBoard1& startCleanGame(ProgramFolder& folder) {
-    folder.setBestScore(QByteArray("Nobody Scored %~%32\r\n"));
-    folder.startMenu().Command1->click();
-    frmBoard1* board = folder.forms().cleanBoardIfOpen();
-    if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the clean board did not come up");
-    return *board;
+    folder.setBestScore(kResetBestScore);
+    return static_cast<frmBoard1&>(openBoard(folder, BoardKind::Clean));
 }
 
 void key(QWidget& board, Qt::Key k, Qt::KeyboardModifiers mods = Qt::NoModifier) {

@@ -5,7 +5,6 @@
 #include <QWindow>
 #include <stdexcept>
 
-#include "tests/support/skin_test_support.h"
 #include "tests/support/window_test_support.h"
 #include "windows/controls/TransPicBox.h"
 

@@ -12,13 +12,12 @@
 #include <QTextBrowser>
 #include <QTextDocument>
 
-#include "tests/support/board_access_support.h"
+#include "tests/support/window_test_support.h"
 #include "journal/journal.h"
 #include "windows/problems/problems_window.h"
 #include "windows/statistics/statistics_window.h"
 #include "rules/board.h"
 #include "skins/catalogue.h"
-#include "tests/support/skin_test_support.h"
 #include "windows/help/about.h"
 #include "windows/coach/coach_window.h"
 #include "windows/help/help_window.h"
@@ -148,7 +147,7 @@ private slots:
         // F1 is no move of the game: a board's keyboard cursor stays hidden and the pegs stay.
         if (auto* board = qobject_cast<BoardWindow*>(&window)) {
             QVERIFY(!board->keyboardCursor()->isShown());
-            QCOMPARE(stateOf(*board, QStringLiteral("D4")), QStringLiteral("Empty"));
+            QCOMPARE(holeState(*board, QStringLiteral("D4")), QStringLiteral("Empty"));
         }
 
         // Asked again, the same window comes to the front; closed, it goes for good.

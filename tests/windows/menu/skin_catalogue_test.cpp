@@ -10,7 +10,6 @@
 #include <filesystem>
 #include <sys/resource.h>
 
-#include "tests/support/skin_test_support.h"
 #include "skins/catalogue.h"
 #include "tests/support/window_test_support.h"
 #include "windows/board/frmBoardTemplate.h"

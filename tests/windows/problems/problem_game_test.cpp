@@ -12,11 +12,11 @@
 #include <QtTest>
 #include <chrono>
 
+#include "tests/support/window_test_support.h"
 #include "analysis/game_text.h"
 #include "analysis/goal.h"
 #include "analysis/position_text.h"
 #include "analysis/problems.h"
-#include "tests/support/board_access_support.h"
 #include "journal/journal.h"
 #include "journal/store.h"
 #include "windows/coach/coach_window.h"

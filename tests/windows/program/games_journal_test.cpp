@@ -10,7 +10,6 @@
 #include "journal/journal.h"
 #include "journal/store.h"
 #include "skins/catalogue.h"
-#include "tests/support/skin_test_support.h"
 #include "tests/support/window_test_support.h"
 #include "windows/coach/coach_window.h"
 #include "windows/statistics/statistics_window.h"
@@ -81,12 +80,10 @@ class GamesJournalTest : public QObject {
     Q_OBJECT
 private slots:
     void everyGameIsKeptJumpForJumpWithItsUndosAndHowItEnded_data() {
-        QTest::addColumn<QString>("kind");
-        QTest::newRow("clean board") << QStringLiteral("clean");
-        QTest::newRow("skin board") << QStringLiteral("skin");
+        addBothBoards();
     }
     void everyGameIsKeptJumpForJumpWithItsUndosAndHowItEnded() {
-        QFETCH(QString, kind);
+        QFETCH(BoardKind, kind);
         PlayedBoard b(kind, keepJournal);
         for (const auto& [from, to] : kOpening) b.jump(from, to);
         b.key(Qt::Key_Z, Qt::ControlModifier);
@@ -101,7 +98,7 @@ private slots:
         games = keptGames(b.folder);
         QCOMPARE(games.size(), std::size_t{1});
         const journal::GameRecord& g = games[0];
-        QCOMPARE(g.board, kind == QLatin1String("clean") ? journal::cleanBoard() : journal::skinBoard("Wood"));
+        QCOMPARE(g.board, kind == BoardKind::Clean ? journal::cleanBoard() : journal::skinBoard("Wood"));
         QCOMPARE(g.line, moveIds(kOpening));
         QCOMPARE(g.undos, 1);
         QCOMPARE(g.hints, 0);
@@ -111,13 +108,13 @@ private slots:
     }
 
     void aBoardOpenedAndClosedWithoutAJumpKeepsNoGame() {
-        PlayedBoard b(QStringLiteral("clean"), keepJournal);
+        PlayedBoard b(BoardKind::Clean, keepJournal);
         b.window->close();
         QVERIFY(keptGames(b.folder).empty());
     }
 
     void aGamePlayedToItsEndIsFinishedAndTheRecordItSetIsNoted() {
-        PlayedBoard b(QStringLiteral("clean"), keepJournal);
+        PlayedBoard b(BoardKind::Clean, keepJournal);
         BoxAnswerer boxes;
         boxes.then(BoxAnswerer::typeAndOk(QStringLiteral("Ann")));
         const std::vector<int> line = analysis::Solver().bestLine(brix::startingPegs());
@@ -137,7 +134,7 @@ private slots:
     }
 
     void theHintAndAShownSolutionAreNoted() {
-        PlayedBoard b(QStringLiteral("skin"), keepJournal);
+        PlayedBoard b(BoardKind::Skin, keepJournal);
         b.jump(QStringLiteral("B2"), QStringLiteral("D4"));
         b.key(Qt::Key_H);
         QTRY_VERIFY_WITH_TIMEOUT(b.window->game().shownHint().has_value(), 60000);
@@ -155,12 +152,12 @@ private slots:
     }
 
     void sOnEitherBoardAndTheMenuWindowsMenuOpenStatistics() {
-        for (const QString kind : {"clean", "skin"}) {
+        for (BoardKind kind : kBothBoards) {
             PlayedBoard b(kind, keepJournal);
             b.jump(QStringLiteral("B2"), QStringLiteral("D4"));
             b.key(Qt::Key_S);
             StatisticsWindow* w = statisticsShown(b.folder.forms());
-            QVERIFY2(w, qPrintable(kind));
+            QVERIFY2(w, qPrintable(nameOf(kind)));
             QCOMPARE(w->windowTitle(), QStringLiteral("Brix Statistics"));
             // The game in play is among the games listed.
             QCOMPARE(w->listedGames().size(), std::size_t{1});
@@ -199,7 +196,7 @@ private slots:
     }
 
     void anUnfinishedGameIsPlayedOnAsTheSameGameOnABoardOfItsKind() {
-        PlayedBoard b(QStringLiteral("skin"), keepJournal);
+        PlayedBoard b(BoardKind::Skin, keepJournal);
         b.jump(QStringLiteral("B2"), QStringLiteral("D4"));
         b.jump(QStringLiteral("E4"), QStringLiteral("C4"));
         b.window->close();

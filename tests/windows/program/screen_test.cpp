@@ -14,8 +14,8 @@
 #include <QTextBrowser>
 #include <QTest>
 
+#include "tests/support/window_test_support.h"
 #include "analysis/solver.h"
-#include "tests/support/board_access_support.h"
 #include "journal/journal.h"
 #include "layout/screen_place.h"
 #include "windows/coach/coach_window.h"
