@@ -2,6 +2,7 @@
 // F1, the Help and About entries of the right-click menus, and the help window's life.
 #include "windows/help/help_desk.h"
 
+#include <QCoreApplication>
 #include <QAction>
 #include <QMenu>
 #include <QShortcut>
@@ -29,10 +30,10 @@ void HelpDesk::watch(QWidget& window) {
 
 void HelpDesk::addEntries(QMenu& menu, QWidget& window) {
     if (!menu.isEmpty()) menu.addSeparator();
-    QAction* help = menu.addAction(QStringLiteral("Help\tF1"));
+    QAction* help = menu.addAction(QCoreApplication::translate("brix::Help", "Help\tF1"));
     help->setObjectName(QStringLiteral("actionHelp"));
     connect(help, &QAction::triggered, this, &HelpDesk::showHelp);
-    QAction* about = menu.addAction(QStringLiteral("About Brix"));
+    QAction* about = menu.addAction(QCoreApplication::translate("brix::Help", "About Brix"));
     about->setObjectName(QStringLiteral("actionAbout"));
     QPointer<QWidget> over(&window);
     // Queued, so the box runs its own loop after the menu has gone, not inside its signal.

@@ -2,6 +2,7 @@
 // The help window and the guide's figures that the program knows best: its version and the skin files' sizes.
 #include "windows/help/help_window.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QMenu>
 #include <QShortcut>
@@ -70,7 +71,7 @@ QString skinFileRows() {
 
 QString HelpWindow::guideHtml() {
     QFile file(QStringLiteral(":/help/brix_help.html"));
-    if (!file.open(QIODevice::ReadOnly)) return QStringLiteral("<p>The guide is missing from this build.</p>");
+    if (!file.open(QIODevice::ReadOnly)) return QCoreApplication::translate("brix::Help", "<p>The guide is missing from this build.</p>");
     QString html = QString::fromUtf8(file.readAll());
     html.replace(QStringLiteral("@VERSION@"), programVersion());
     html.replace(QStringLiteral("@SKIN_FILE_COUNT@"), QString::number(skins::kSkinFileCount));
@@ -82,7 +83,7 @@ QString HelpWindow::guideHtml() {
 
 HelpWindow::HelpWindow() {
     setObjectName(QStringLiteral("helpWindow"));
-    setWindowTitle(QStringLiteral("Brix Help"));
+    setWindowTitle(QCoreApplication::translate("brix::Help", "Brix Help"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
     browser_ = new QTextBrowser(this);

@@ -20,13 +20,11 @@
 namespace brix {
 namespace {
 
-const QString kResetQuestion = QStringLiteral("Are You Sure You Want To Reset The Scores?");
-const QString kResetTitle = QStringLiteral("Are You Sure?");
-const QString kHelpText = QStringLiteral(
-    "If the Scores are not saved then place a text file called bestscore.ini with %~% on the first line at the "
+const char* const kResetQuestion = QT_TRANSLATE_NOOP("brix::frmMenu", "Are You Sure You Want To Reset The Scores?");
+const char* const kResetTitle = QT_TRANSLATE_NOOP("brix::frmMenu", "Are You Sure?");
+const char* const kHelpText = QT_TRANSLATE_NOOP("brix::frmMenu", "If the Scores are not saved then place a text file called bestscore.ini with %~% on the first line at the "
     "folder location of this program.");
-const QString kResetFailedText = QStringLiteral(
-    "The scores could not be reset: bestscore.ini in the program folder cannot be written. "
+const char* const kResetFailedText = QT_TRANSLATE_NOOP("brix::frmMenu", "The scores could not be reset: bestscore.ini in the program folder cannot be written. "
     "The best score stays as it was.");
 
 template <typename Control>
@@ -89,7 +87,7 @@ void SortedComboBox::addSorted(const QString& text, const QVariant& data) {
 frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move(programFolder)) {
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
-    setWindowTitle(QStringLiteral("Brix Menu"));
+    setWindowTitle(tr("Brix Menu"));
     makeFixedWindow(*this, {9210, 2385, 5175, 5790});
 
     Label1 = named(new QLabel(QStringLiteral("Brix"), this), "Label1");
@@ -98,22 +96,22 @@ frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move
     Label1->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     Label1->adjustSize();
 
-    Command1 = named(new QPushButton(QStringLiteral("Play Clean Style"), this), "Command1");
-    setUpButton(*Command1, 780, 1080, 3615, 615, QStringLiteral("Play The Boring Clean Version"));
+    Command1 = named(new QPushButton(tr("Play Clean Style"), this), "Command1");
+    setUpButton(*Command1, 780, 1080, 3615, 615, tr("Play The Boring Clean Version"));
     connect(Command1, &QPushButton::clicked, this, &frmMenu::Command1_Click);
 
     SkinsList = named(new SortedComboBox(this), "SkinsList");
     placeTwips(*SkinsList, {780, 2160, 3615, 315});
     SkinsList->setEditable(false);
-    SkinsList->setToolTip(QStringLiteral("Select A Skin To Play"));
+    SkinsList->setToolTip(tr("Select A Skin To Play"));
     SkinsList->setEnabled(false);
 
-    Command4 = named(new QPushButton(QStringLiteral("Play Skin Style"), this), "Command4");
-    setUpButton(*Command4, 780, 2520, 3615, 615, QStringLiteral("Make Sure To First Select A Skin"));
+    Command4 = named(new QPushButton(tr("Play Skin Style"), this), "Command4");
+    setUpButton(*Command4, 780, 2520, 3615, 615, tr("Make Sure To First Select A Skin"));
     Command4->setEnabled(false);
     connect(Command4, &QPushButton::clicked, this, &frmMenu::Command4_Click);
 
-    Label7 = named(new QLabel(QStringLiteral("Download Some Skins At"), this), "Label7");
+    Label7 = named(new QLabel(tr("Download Some Skins At"), this), "Label7");
     setUpLabel(*Label7, 780, 3360, 3615, 255, 9.75);
 
     Label6 = named(new ClickLabel(QString::fromLatin1(kForumAddress), this), "Label6");
@@ -122,7 +120,7 @@ frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move
     Label6->setCursor(Qt::CrossCursor);
     connect(Label6, &ClickLabel::clicked, this, &frmMenu::Label6_Click);
 
-    Label3 = named(new QLabel(QStringLiteral("Brix by the Brix team"), this), "Label3");
+    Label3 = named(new QLabel(tr("Brix by the Brix team"), this), "Label3");
     setUpLabel(*Label3, 780, 4080, 3615, 255, 9.75);
 
     Label4 = named(new ClickLabel(QString::fromLatin1(kWebSiteAddress), this), "Label4");
@@ -131,16 +129,16 @@ frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move
     Label4->setCursor(Qt::CrossCursor);
     connect(Label4, &ClickLabel::clicked, this, &frmMenu::Label4_Click);
 
-    Label2 = named(new ClickLabel(QStringLiteral("Best Score"), this), "Label2");
+    Label2 = named(new ClickLabel(tr("Best Score"), this), "Label2");
     setUpLabel(*Label2, 240, 4680, 1455, 495, 13.5, Qt::AlignLeft | Qt::AlignTop);
-    Label2->setToolTip(QStringLiteral("Click If Scores don't Show"));
+    Label2->setToolTip(tr("Click If Scores don't Show"));
     connect(Label2, &ClickLabel::clicked, this, &frmMenu::Label2_Click);
 
-    Command3 = named(new QPushButton(QStringLiteral("Clear Score"), this), "Command3");
-    setUpButton(*Command3, 3240, 4680, 1695, 375, QStringLiteral("Reset The Score"));
+    Command3 = named(new QPushButton(tr("Clear Score"), this), "Command3");
+    setUpButton(*Command3, 3240, 4680, 1695, 375, tr("Reset The Score"));
     connect(Command3, &QPushButton::clicked, this, &frmMenu::Command3_Click);
 
-    bestscore = named(new QLineEdit(QStringLiteral("No Scores Found"), this), "bestscore");
+    bestscore = named(new QLineEdit(tr("No Scores Found"), this), "bestscore");
     placeTwips(*bestscore, {240, 5160, 4695, 420});
     bestscore->setFont(namedFont(kMsSansSerif, 12));
     bestscore->setAlignment(Qt::AlignHCenter);
@@ -177,17 +175,17 @@ void frmMenu::showRecord(const QString& menuText) { bestscore->setText(menuText)
 void frmMenu::Command1_Click() { emit cleanGameRequested(); }
 
 void frmMenu::Command3_Click() {
-    QMessageBox ask(QMessageBox::NoIcon, kResetTitle, kResetQuestion, QMessageBox::Yes | QMessageBox::No, this);
+    QMessageBox ask(QMessageBox::NoIcon, tr(kResetTitle), tr(kResetQuestion), QMessageBox::Yes | QMessageBox::No, this);
     if (ask.exec() != QMessageBox::Yes) return;
     if (!score::writeRecord(score::bestScorePath(programFolder_), score::kResetRecord)) {
-        tell(this, QMessageBox::Warning, kAppTitle, kResetFailedText);
+        tell(this, QMessageBox::Warning, kAppTitle, tr(kResetFailedText));
         return;
     }
     ShowBestScore();
 }
 
 void frmMenu::Label2_Click() {
-    tell(this, QMessageBox::Critical, kAppTitle, kHelpText);
+    tell(this, QMessageBox::Critical, kAppTitle, tr(kHelpText));
 }
 
 // Whether the browser opens is not our business: no message either way.

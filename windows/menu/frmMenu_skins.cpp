@@ -11,14 +11,12 @@
 namespace brix {
 namespace {
 
-const QString kWrongTitle = QStringLiteral("Something Is Wrong");
-const QString kNoListingText = QStringLiteral("Something Is Wrong. No SkinList was found.");
-const QString kNoSkinsText =
-    QStringLiteral("No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
-const QString kNoSkinsTitle = QStringLiteral("ERROR: No Skins In 'Skins' Folder");
-const QString kNoSkinPickedText = QStringLiteral("No Skin was selected.");
-const QString kListingNotWrittenText = QStringLiteral(
-    "The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the "
+const char* const kWrongTitle = QT_TRANSLATE_NOOP("brix::frmMenu", "Something Is Wrong");
+const char* const kNoListingText = QT_TRANSLATE_NOOP("brix::frmMenu", "Something Is Wrong. No SkinList was found.");
+const char* const kNoSkinsText = QT_TRANSLATE_NOOP("brix::frmMenu", "No skins in 'Skins' folder. Unable to load. Please put skins in the 'Skins' folder first.");
+const char* const kNoSkinsTitle = QT_TRANSLATE_NOOP("brix::frmMenu", "ERROR: No Skins In 'Skins' Folder");
+const char* const kNoSkinPickedText = QT_TRANSLATE_NOOP("brix::frmMenu", "No Skin was selected.");
+const char* const kListingNotWrittenText = QT_TRANSLATE_NOOP("brix::frmMenu", "The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the "
     "program folder. The skins of the last listing are offered.");
 
 }  // namespace
@@ -26,7 +24,7 @@ const QString kListingNotWrittenText = QStringLiteral(
 void frmMenu::SkinCheck() {
     const std::filesystem::path& folder = programFolder_;
     if (!files::FileExists(folder / std::string(skins::kListingFile))) {
-        tell(this, QMessageBox::NoIcon, kWrongTitle, kNoListingText);
+        tell(this, QMessageBox::NoIcon, tr(kWrongTitle), tr(kNoListingText));
         return;
     }
     // The script is written for a command interpreter this system does not have, so the
@@ -35,7 +33,7 @@ void frmMenu::SkinCheck() {
     const bool scriptWritten = skins::writeRunCheck(folder);
     // A listing that cannot be written leaves the old one whole, and the timer reads that.
     const bool listingWritten = skins::writeListing(folder);
-    if (!scriptWritten && !listingWritten) tell(this, QMessageBox::Warning, kWrongTitle, kListingNotWrittenText);
+    if (!scriptWritten && !listingWritten) tell(this, QMessageBox::Warning, tr(kWrongTitle), tr(kListingNotWrittenText));
     SkinTimer->start();
 }
 
@@ -63,7 +61,7 @@ void frmMenu::SkinTimer_Timer() {
         SkinsList->setEnabled(true);
         Command4->setEnabled(true);
     } else {
-        tell(this, QMessageBox::NoIcon, kNoSkinsTitle, kNoSkinsText);
+        tell(this, QMessageBox::NoIcon, tr(kNoSkinsTitle), tr(kNoSkinsText));
     }
 }
 
@@ -74,7 +72,7 @@ void frmMenu::Command4_Click() {
 std::optional<SkinImages> frmMenu::readChosenSkin(QWidget* boxParent) {
     const QString name = SkinsList->currentText();
     if (name.isEmpty()) {
-        tell(boxParent, QMessageBox::NoIcon, kWrongTitle, kNoSkinPickedText);
+        tell(boxParent, QMessageBox::NoIcon, tr(kWrongTitle), tr(kNoSkinPickedText));
         return std::nullopt;
     }
     // Every file is checked and decoded before the board is touched, so a broken skin
@@ -83,7 +81,7 @@ std::optional<SkinImages> frmMenu::readChosenSkin(QWidget* boxParent) {
     const std::string folderName = (listed.isNull() ? QFile::encodeName(name) : listed).toStdString();
     QString whyNot;
     const std::optional<SkinImages> skin = readNamedSkin(programFolder_, folderName, name, whyNot);
-    if (!skin) tell(boxParent, QMessageBox::Warning, kWrongTitle, whyNot);
+    if (!skin) tell(boxParent, QMessageBox::Warning, tr(kWrongTitle), whyNot);
     return skin;
 }
 

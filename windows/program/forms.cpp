@@ -2,6 +2,7 @@
 // Creates each window on first use, runs its Load event before anyone else touches it, and wires the windows together.
 #include "windows/program/forms.h"
 
+#include <QCoreApplication>
 #include <QMenu>
 #include <algorithm>
 #include <chrono>
@@ -169,11 +170,11 @@ void Forms::addProgramEntries(QMenu& menu, QWidget& window) {
     menu.addSeparator();
     // The key is shown where it works: on the boards (the menu window's letters go to its list).
     const bool onBoard = qobject_cast<BoardWindow*>(&window) != nullptr;
-    QAction* statistics = menu.addAction(onBoard ? QStringLiteral("Statistics\tS") : QStringLiteral("Statistics"));
+    QAction* statistics = menu.addAction(onBoard ? QCoreApplication::translate("brix::Forms", "Statistics\tS") : QCoreApplication::translate("brix::Forms", "Statistics"));
     statistics->setObjectName(QStringLiteral("actionStatistics"));
     QObject::connect(statistics, &QAction::triggered, &window, [this] { showStatistics(); });
     // P, too, works on the boards only.
-    QAction* problems = menu.addAction(onBoard ? QStringLiteral("Problems\tP") : QStringLiteral("Problems"));
+    QAction* problems = menu.addAction(onBoard ? QCoreApplication::translate("brix::Forms", "Problems\tP") : QCoreApplication::translate("brix::Forms", "Problems"));
     problems->setObjectName(QStringLiteral("actionProblems"));
     QObject::connect(problems, &QAction::triggered, &window, [this] { showProblems(); });
     help_.addEntries(menu, window);
@@ -282,7 +283,7 @@ void Forms::startCleanGame() {
 
 void Forms::startSkinGame(const SkinImages& skin) {
     frmBoardTemplate& board = skinBoard();
-    board.setWindowTitle(QStringLiteral("Brix: The Game"));
+    board.setWindowTitle(QCoreApplication::translate("brix::Forms", "Brix: The Game"));
     giveSkinToBoard(board, skin);
     board.writeStartingLayout();
     keeper_.beginGame(board, journal::skinBoard(skin.name));
@@ -343,7 +344,7 @@ BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFro
         QString whyNot;
         skin = readNamedSkin(programFolder_, kind.skinName, QString::fromStdString(kind.skinName), whyNot);
         if (!skin) {
-            tell(askedFrom, QMessageBox::Warning, QStringLiteral("Brix Statistics"), whyNot);
+            tell(askedFrom, QMessageBox::Warning, QCoreApplication::translate("brix::Forms", "Brix Statistics"), whyNot);
             return nullptr;
         }
     }
@@ -354,7 +355,7 @@ BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFro
     }
     if (!skin) return &cleanBoard();
     frmBoardTemplate& board = skinBoard();
-    board.setWindowTitle(QStringLiteral("Brix: The Game"));
+    board.setWindowTitle(QCoreApplication::translate("brix::Forms", "Brix: The Game"));
     giveSkinToBoard(board, *skin);
     return &board;
 }

@@ -150,17 +150,17 @@ void tellAboutAFolderForThisRun(const places::Places& places, QWidget* parent) {
     if (!places.temporary) return;
     const auto shown = [](const std::filesystem::path& path) { return QFile::decodeName(path.c_str()); };
     const QString why = places.refusedUserFolder
-                            ? QStringLiteral("%1 cannot be made or written").arg(shown(*places.refusedUserFolder))
-                            : QStringLiteral("neither XDG_DATA_HOME nor HOME names an absolute folder");
+                            ? QCoreApplication::translate("brix", "%1 cannot be made or written").arg(shown(*places.refusedUserFolder))
+                            : QCoreApplication::translate("brix", "neither XDG_DATA_HOME nor HOME names an absolute folder");
     std::error_code ec;
     const QString text =
         std::filesystem::is_directory(places.folder, ec)
-            ? QStringLiteral("Brix cannot keep its files in a folder of your own: %1.\n\nFor this run they are kept "
+            ? QCoreApplication::translate("brix", "Brix cannot keep its files in a folder of your own: %1.\n\nFor this run they are kept "
                              "in %2, which is removed when Brix ends: a best score set now will not be kept.")
                       .arg(why, shown(places.folder)) +
                   QLatin1Char(' ') +
                   QCoreApplication::translate("brix", "The journal of this run's games, which Statistics shows, will not be kept either.")
-            : QStringLiteral("Brix cannot keep its files in a folder of your own: %1, and no folder for this run "
+            : QCoreApplication::translate("brix", "Brix cannot keep its files in a folder of your own: %1, and no folder for this run "
                              "could be made either.\n\nEvery game plays as ever, but no score is kept and no skin is "
                              "offered.")
                       .arg(why) +

@@ -36,10 +36,10 @@ void FinishesChart::setFinishes(const std::array<int, kHoleCount>& byPegs) {
     QStringList spoken;
     for (int n = 1; n <= most; ++n) {
         bars_.emplace_back(n, byPegs[static_cast<std::size_t>(n)]);
-        if (bars_.back().second > 0) spoken << QStringLiteral("%1 left: %2").arg(n).arg(bars_.back().second);
+        if (bars_.back().second > 0) spoken << tr("%1 left: %2").arg(n).arg(bars_.back().second);
     }
-    setAccessibleName(QStringLiteral("Finished games by pegs left"));
-    setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("no finished games") : spoken.join(QStringLiteral(", ")));
+    setAccessibleName(tr("Finished games by pegs left"));
+    setAccessibleDescription(spoken.isEmpty() ? tr("no finished games") : spoken.join(QStringLiteral(", ")));
     update();
 }
 
@@ -65,7 +65,7 @@ void FinishesChart::paintEvent(QPaintEvent*) {
     const int left = fm.horizontalAdvance(QString::number(top)) + fm.averageCharWidth() * 2;
     const QRect plot(left, fm.height() * 3, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 6);
     p.setPen(kAxis);
-    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, QStringLiteral("Finished games by pegs left"));
+    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, tr("Finished games by pegs left"));
     for (int v = 0; v <= top; v += step) {
         const int y = plot.bottom() - plot.height() * v / top;
         p.setPen(kGrid);
@@ -100,7 +100,7 @@ void FinishesChart::paintEvent(QPaintEvent*) {
     }
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,
-               QStringLiteral("pegs left"));
+               tr("pegs left"));
 }
 
 RecentChart::RecentChart(QWidget* parent) : QWidget(parent) {
@@ -113,9 +113,9 @@ void RecentChart::setPegsLeft(std::vector<int> pegs) {
     pegs_ = std::move(pegs);
     QStringList spoken;
     for (int n : pegs_) spoken << QString::number(n);
-    setAccessibleName(pegs_.size() == 1 ? QStringLiteral("Pegs left in the last finished game")
-                                        : QStringLiteral("Pegs left in the last %1 finished games").arg(pegs_.size()));
-    setAccessibleDescription(spoken.isEmpty() ? QStringLiteral("no finished games") : spoken.join(QStringLiteral(", ")));
+    setAccessibleName(pegs_.size() == 1 ? tr("Pegs left in the last finished game")
+                                        : tr("Pegs left in the last %1 finished games").arg(pegs_.size()));
+    setAccessibleDescription(spoken.isEmpty() ? tr("no finished games") : spoken.join(QStringLiteral(", ")));
     update();
 }
 
@@ -179,9 +179,9 @@ void RecentChart::paintEvent(QPaintEvent*) {
     const QRect plot = plotArea(most);
     p.setPen(kAxis);
     p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter,
-               pegs_.empty()       ? QStringLiteral("Pegs left over the last games: none finished yet")
-               : pegs_.size() == 1 ? QStringLiteral("Pegs left in the last finished game")
-                                   : QStringLiteral("Pegs left over the last %1 finished games").arg(pegs_.size()));
+               pegs_.empty()       ? tr("Pegs left over the last games: none finished yet")
+               : pegs_.size() == 1 ? tr("Pegs left in the last finished game")
+                                   : tr("Pegs left over the last %1 finished games").arg(pegs_.size()));
     // One peg, the goal, at the top.
     auto yOf = [&](int pegs) { return plot.top() + plot.height() * (pegs - 1) / std::max(1, most - 1); };
     for (const AxisLabel& label : axisLabels()) {
@@ -193,7 +193,7 @@ void RecentChart::paintEvent(QPaintEvent*) {
     }
     p.drawLine(plot.bottomLeft(), plot.bottomRight());
     p.drawText(QRect(plot.left(), plot.bottom() + fm.height() * 5 / 4, plot.width(), fm.height()), Qt::AlignCenter,
-               QStringLiteral("older  \u2192  newer"));
+               tr("older  \u2192  newer"));
     if (pegs_.empty()) return;
     const double dx = pegs_.size() > 1 ? static_cast<double>(plot.width()) / static_cast<double>(pegs_.size() - 1) : 0.0;
     QPainterPath line;

@@ -11,7 +11,7 @@ QMessageBox* showJournalProblem(const journal::FaultReport& problem) {
     // A window of its own, kept above the others: the writer reports whenever a write fails,
     // and whatever window happened to be active then may be behind the board, or hidden
     // later with the box as its child.
-    auto* box = new QMessageBox(QMessageBox::Warning, QStringLiteral("Brix Journal"),
+    auto* box = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("brix::JournalNotice", "Brix Journal"),
                                 QString::fromStdString(journal::faultText(problem)), QMessageBox::Ok);
     box->setObjectName(QStringLiteral("journalProblem"));
     box->setAttribute(Qt::WA_DeleteOnClose);

@@ -4,6 +4,7 @@
 
 #include <QAbstractTableModel>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFileInfo>
@@ -35,6 +36,9 @@ using journal::GameSummary;
 // The listed games, newest first; only the rows in view are ever turned into text.
 class GameListModel : public QAbstractTableModel {
 public:
+    // The list's words are the window's own, in its translation.
+    static QString said(const char* text) { return QCoreApplication::translate("brix::StatisticsWindow", text); }
+
     using QAbstractTableModel::QAbstractTableModel;
 
     void setGames(std::vector<const GameSummary*> games) {
@@ -52,8 +56,9 @@ public:
 
     QVariant headerData(int section, Qt::Orientation orientation, int role) const override {
         if (orientation != Qt::Horizontal || role != Qt::DisplayRole) return {};
-        static const char* const kNames[] = {"Date", "Board", "Pegs left", "Outcome", "Help"};
-        return QString::fromLatin1(kNames[section]);
+        static const char* const kNames[] = {QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Date"), QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Board"), QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Pegs left"),
+                                             QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Outcome"), QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Help")};
+        return said(kNames[section]);
     }
 
     QVariant data(const QModelIndex& index, int role) const override {
@@ -64,18 +69,24 @@ public:
         if (role != Qt::DisplayRole) return {};
         switch (index.column()) {
             case 0: return QDateTime::fromMSecsSinceEpoch(g->started).toString(QStringLiteral("yyyy-MM-dd HH:mm"));
-            case 1: return QString::fromStdString(journal::boardLabel(g->board));
+            case 1: return g->board.skin ? QString::fromStdString(g->board.skinName) : QCoreApplication::translate("brix::StatisticsWindow", "Clean");
             case 2:
                 return g->pegsLeft == 1 && g->lastPeg
                            ? QStringLiteral("1 (%1)").arg(QString::fromLatin1(holeName(*g->lastPeg).data(), 2))
                            : QString::number(g->pegsLeft);
             case 3: return outcomeText(*g);
-            default: return g->helped ? QStringLiteral("yes") : QString();
+            default: return g->helped ? QCoreApplication::translate("brix::StatisticsWindow", "yes") : QString();
         }
     }
 
+    // The journal's own words are data (the CSV keeps them in English); the list says them in
+    // the player's language.
     static QString outcomeText(const GameSummary& g) {
-        return QString::fromLatin1(journal::outcomeWord(g.outcome, g.record).data());
+        static const char* const kWords[] = {QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Unfinished"), QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Record"), QT_TRANSLATE_NOOP("brix::StatisticsWindow", "Finished")};
+        const std::string_view word = journal::outcomeWord(g.outcome, g.record);
+        for (const char* w : kWords)
+            if (word == w) return said(w);
+        return QString::fromLatin1(word.data(), static_cast<qsizetype>(word.size()));
     }
 
 private:
@@ -104,7 +115,7 @@ QByteArray boardKey(const journal::BoardKind& b) {
 StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* parent)
     : QWidget(parent, Qt::Window), file_(std::move(journalFile)) {
     setObjectName(QStringLiteral("statistics"));
-    setWindowTitle(QStringLiteral("Brix Statistics"));
+    setWindowTitle(tr("Brix Statistics"));
 
     // The figures are a page of their own, scrolled where the window is too short for them;
     // the charts and the list share what room is left, and the buttons under them always show.
@@ -117,7 +128,7 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     auto* layout = new QVBoxLayout(page);
     layout->setContentsMargins(0, 0, 0, 0);
     auto* top = new QHBoxLayout;
-    auto* boardLabel = new QLabel(QStringLiteral("&Board:"));
+    auto* boardLabel = new QLabel(tr("&Board:"));
     boardFilter_ = new QComboBox;
     boardFilter_->setObjectName(QStringLiteral("boardFilter"));
     boardLabel->setBuddy(boardFilter_);
@@ -126,20 +137,20 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     outer->addLayout(top);
 
     auto* grid = new QGridLayout;
-    grid->addWidget(new QLabel(QStringLiteral("<b>All games</b>")), 0, 1, Qt::AlignRight);
-    grid->addWidget(new QLabel(QStringLiteral("<b>Without help</b>")), 0, 2, Qt::AlignRight);
-    const QString rows[][2] = {{QStringLiteral("Games played"), QStringLiteral("played")},
-                               {QStringLiteral("Games finished"), QStringLiteral("finished")},
-                               {QStringLiteral("One peg in D4 (perfect)"), QStringLiteral("perfect")},
-                               {QStringLiteral("One peg elsewhere"), QStringLiteral("onePegElsewhere")}};
+    grid->addWidget(new QLabel(tr("<b>All games</b>")), 0, 1, Qt::AlignRight);
+    grid->addWidget(new QLabel(tr("<b>Without help</b>")), 0, 2, Qt::AlignRight);
+    const QString rows[][2] = {{tr("Games played"), QStringLiteral("played")},
+                               {tr("Games finished"), QStringLiteral("finished")},
+                               {tr("One peg in D4 (perfect)"), QStringLiteral("perfect")},
+                               {tr("One peg elsewhere"), QStringLiteral("onePegElsewhere")}};
     for (int r = 0; r < 4; ++r) {
         grid->addWidget(new QLabel(rows[r][0]), r + 1, 0);
         figures_.push_back(figure(grid, r + 1, 1, rows[r][1]));
         figures_.push_back(figure(grid, r + 1, 2, rows[r][1] + QStringLiteral("Unaided")));
     }
-    const QString more[][2] = {{QStringLiteral("Average pegs left"), QStringLiteral("averagePegs")},
-                               {QStringLiteral("Best pegs left"), QStringLiteral("bestPegs")},
-                               {QStringLiteral("Longest run of one-peg finishes"), QStringLiteral("longestRun")}};
+    const QString more[][2] = {{tr("Average pegs left"), QStringLiteral("averagePegs")},
+                               {tr("Best pegs left"), QStringLiteral("bestPegs")},
+                               {tr("Longest run of one-peg finishes"), QStringLiteral("longestRun")}};
     for (int r = 0; r < 3; ++r) {
         grid->addWidget(new QLabel(more[r][0]), r + 5, 0);
         figures_.push_back(figure(grid, r + 5, 1, more[r][1]));
@@ -177,16 +188,16 @@ StatisticsWindow::StatisticsWindow(std::filesystem::path journalFile, QWidget* p
     list_->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     list_->verticalHeader()->setDefaultSectionSize(list_->fontMetrics().height() * 3 / 2);
     list_->horizontalHeader()->setStretchLastSection(true);
-    list_->setAccessibleName(QStringLiteral("Past games, newest first"));
+    list_->setAccessibleName(tr("Past games, newest first"));
     list_->setMinimumHeight(list_->horizontalHeader()->sizeHint().height() +
                             list_->verticalHeader()->defaultSectionSize() * 3 + 4);
     outer->addWidget(list_, 3);
 
     auto* buttons = new QHBoxLayout;
-    open_ = new QPushButton(QStringLiteral("&Replay in Coach"));
+    open_ = new QPushButton(tr("&Replay in Coach"));
     open_->setObjectName(QStringLiteral("openGame"));
     open_->setEnabled(false);
-    export_ = new QPushButton(QStringLiteral("&Export\u2026"));
+    export_ = new QPushButton(tr("&Export\u2026"));
     export_->setObjectName(QStringLiteral("exportGames"));
     buttons->addWidget(open_);
     buttons->addStretch(1);
@@ -240,7 +251,7 @@ void StatisticsWindow::reload() {
         unreadable = store.skipped();
     }
     if (failure) {
-        note_->setText(QStringLiteral("The journal cannot be read: %1\nThe file: %2")
+        note_->setText(tr("The journal cannot be read: %1\nThe file: %2")
                            .arg(QString::fromStdString(failure->detail), QString::fromStdString(file_.string())));
         note_->show();
     } else if (unreadable > 0) {
@@ -250,7 +261,7 @@ void StatisticsWindow::reload() {
                            .arg(QLocale().toString(unreadable), QString::fromStdString(file_.string())));
         note_->show();
     } else if (games_.empty()) {
-        note_->setText(QStringLiteral("No games yet: every game played from now on is kept here."));
+        note_->setText(tr("No games yet: every game played from now on is kept here."));
         note_->show();
     } else {
         note_->hide();
@@ -260,10 +271,10 @@ void StatisticsWindow::reload() {
     std::set<std::pair<bool, std::string>> boards;
     for (const GameSummary& g : games_) boards.insert({g.board.skin, g.board.skinName});
     boardFilter_->clear();
-    boardFilter_->addItem(QStringLiteral("All boards"), QByteArray());
+    boardFilter_->addItem(tr("All boards"), QByteArray());
     for (const auto& [skin, name] : boards) {
         const journal::BoardKind b{skin, name};
-        boardFilter_->addItem(QString::fromStdString(journal::boardLabel(b)), boardKey(b));
+        boardFilter_->addItem(b.skin ? QString::fromStdString(b.skinName) : tr("Clean"), boardKey(b));
     }
     if (only_ && !boards.count({only_->skin, only_->skinName})) only_.reset();
     refill();
@@ -314,7 +325,7 @@ void StatisticsWindow::selectionChanged() {
     const QModelIndexList rows = list_->selectionModel() ? list_->selectionModel()->selectedRows() : QModelIndexList{};
     const GameSummary* g = rows.isEmpty() ? nullptr : model_->game(rows.front().row());
     open_->setEnabled(g != nullptr);
-    open_->setText(g && !g->finished() ? QStringLiteral("&Continue Game") : QStringLiteral("&Replay in Coach"));
+    open_->setText(g && !g->finished() ? tr("&Continue Game") : tr("&Replay in Coach"));
 }
 
 void StatisticsWindow::openRow(int row) {
@@ -331,7 +342,7 @@ void StatisticsWindow::openRow(int row) {
     }
     if (failure || !game || !journal::lineIsPlayable(game->line)) {
         QMessageBox::warning(this, windowTitle(),
-                             QStringLiteral("This game cannot be read from the journal%1.\n\nThe file: %2")
+                             tr("This game cannot be read from the journal%1.\n\nThe file: %2")
                                  .arg(failure ? QStringLiteral(": ") + QString::fromStdString(failure->detail) : QString(),
                                       QString::fromStdString(file_.string())));
         return;
@@ -363,14 +374,14 @@ void StatisticsWindow::chooseExportFile() {
     // The player's documents, not wherever the program happens to run from.
     QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     if (folder.isEmpty() || !QFileInfo(folder).isDir()) folder = QDir::homePath();
-    const QString chosen = QFileDialog::getSaveFileName(this, QStringLiteral("Export Games"),
+    const QString chosen = QFileDialog::getSaveFileName(this, tr("Export Games"),
                                                         QDir(folder).filePath(QStringLiteral("brix-games.csv")),
-                                                        QStringLiteral("CSV files (*.csv);;All files (*)"));
+                                                        tr("CSV files (*.csv);;All files (*)"));
     if (chosen.isEmpty()) return;
     const std::filesystem::path target(QFile::encodeName(chosen).toStdString());
     if (!exportTo(target))
-        QMessageBox::warning(this, QStringLiteral("Export Games"),
-                             QStringLiteral("The games could not be written to %1.").arg(chosen));
+        QMessageBox::warning(this, tr("Export Games"),
+                             tr("The games could not be written to %1.").arg(chosen));
 }
 
 }  // namespace brix
