@@ -9,14 +9,16 @@
 #include "rules/game_end.h"
 #include "score/best_score.h"
 #include "windows/board/accessible_board.h"
+#include "windows/board/board_zoom.h"
 #include "windows/board/game_end_box.h"
 #include "windows/board/keyboard_cursor.h"
+#include "windows/board/peg_drag.h"
 #include "windows/controls/boxes.h"
 
 namespace brix {
 
 BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
-    : bestScoreFile_(score::bestScorePath(programFolder)) {
+    : bestScoreFile_(score::bestScorePath(programFolder)), zoom_(std::make_unique<BoardZoom>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
     count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
@@ -41,10 +43,30 @@ void BoardWindow::Form_Load() {
         cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
                                              [this](Hole h) { pressHole(h); },
                                              [this] { return game().pickedUp(); }});
+        drag_ = new PegDrag(*this, {[this](Hole h) { return holeControl(h); },
+                                    [this]() -> const GameModel& { return game(); },
+                                    [this](Hole h) { pressHole(h); },
+                                    [this](Hole h, CellState s) { drawHole(h, s); },
+                                    [this](CellState s, QSize size) { return liftedPeg(s, size); }});
     }
     setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
     countWritten(game().countText());
+    if (const double remembered = zoom_->remembered(); remembered != zoom_->zoom()) zoom_->set(remembered);
 }
+
+// --- The view -------------------------------------------------------------------------
+
+double BoardWindow::zoom() const { return zoom_->zoom(); }
+
+double BoardWindow::setZoom(double zoom) {
+    const double set = zoom_->set(zoom);
+    zoom_->remember();
+    return set;
+}
+
+void BoardWindow::zoomIn() { setZoom(zoom_->stepped(+1)); }
+void BoardWindow::zoomOut() { setZoom(zoom_->stepped(-1)); }
+void BoardWindow::zoomToFit() { setZoom(zoom_->largest()); }
 
 // --- Drawing the model ----------------------------------------------------------------
 

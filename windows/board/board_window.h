@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -21,7 +22,9 @@ class QMenu;
 
 namespace brix {
 
+class BoardZoom;
 class KeyboardCursor;
+class PegDrag;
 
 // The boxes that end a problem's game, ours and not the designed game-end boxes.
 inline const QString kProblemSolvedTitle = QStringLiteral("Solved");
@@ -101,11 +104,25 @@ public:
     // Asks for the problems window (problemsRequested).
     void requestProblems();
 
+    // --- The view -----------------------------------------------------------------------
+    // The whole window scaled, 1 being the designed window pixel for pixel; never beyond the
+    // free area of its screen. The player's choice is remembered per board and comes back at
+    // the next Load.
+    double zoom() const;
+    // Returns the zoom set, which the screen may have bounded.
+    double setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    // As large as the screen's free area allows.
+    void zoomToFit();
+
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
     virtual QWidget* holeControl(Hole hole) const = 0;
     // Made at Load; walks the holes with the arrow keys.
     KeyboardCursor* keyboardCursor() const { return cursor_; }
+    // Made at Load; drags a peg to its landing hole.
+    PegDrag* pegDrag() const { return drag_; }
 
     void Checker_Timer();
     virtual void count_timer_Timer();
@@ -155,6 +172,8 @@ protected:
     virtual void loadWindow() {}
     // Gives a hole the reference picture of a state.
     virtual void drawHole(Hole hole, CellState state) = 0;
+    // A peg of a state as this board draws it, at a size, transparent around it.
+    virtual QPixmap liftedPeg(CellState state, QSize size) const = 0;
     // Shows or hides one hint arrow control.
     virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
     // The text box that holds Count_text.
@@ -191,6 +210,8 @@ private:
     analysis::GameSession session_;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
+    PegDrag* drag_ = nullptr;
+    std::unique_ptr<BoardZoom> zoom_;
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the
@@ -237,6 +258,8 @@ protected:
     void drawHole(Hole h, CellState s) override {
         Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
     }
+
+    QPixmap liftedPeg(CellState s, QSize size) const override { return liftedPicture(*reference(s), size); }
 
     void applyArrow(ArrowArray a, int index, bool visible) override {
         showControl(*arrows(a)[static_cast<std::size_t>(index)], visible);
