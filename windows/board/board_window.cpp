@@ -13,6 +13,7 @@
 #include "windows/board/game_end_box.h"
 #include "windows/board/keyboard_cursor.h"
 #include "windows/board/peg_drag.h"
+#include "windows/board/play_marks.h"
 #include "windows/controls/boxes.h"
 
 namespace brix {
@@ -23,7 +24,12 @@ BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterva
     Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
     count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
     session_.game().setObserver(this);
-    session_.setListener([this](const analysis::GameChange& change) { emit gameChanged(change); });
+    session_.setListener([this](const analysis::GameChange& change) {
+        if (marks_ && (change.kind == analysis::ChangeKind::Played || change.kind == analysis::ChangeKind::Redone) &&
+            !change.line.empty())
+            marks_->jumped(change.line.back());
+        emit gameChanged(change);
+    });
 }
 
 BoardWindow::~BoardWindow() {
@@ -48,6 +54,9 @@ void BoardWindow::Form_Load() {
                                     [this](Hole h) { pressHole(h); },
                                     [this](Hole h, CellState s) { drawHole(h, s); },
                                     [this](CellState s, QSize size) { return liftedPeg(s, size); }});
+        marks_ = new PlayMarks(*this, {[this](Hole h) { return holeControl(h); },
+                                       [this]() -> const GameModel& { return game(); },
+                                       [this](CellState s, QSize size) { return liftedPeg(s, size); }});
     }
     setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
     countWritten(game().countText());
@@ -64,6 +73,15 @@ double BoardWindow::setZoom(double zoom) {
     return set;
 }
 
+bool BoardWindow::seeing(SeeWhat what) const { return marks_ ? marks_->isOn(what) : brix::seeing(what); }
+
+void BoardWindow::setSeeing(SeeWhat what, bool on) {
+    if (marks_)
+        marks_->setOn(what, on);
+    else
+        brix::setSeeing(what, on);
+}
+
 void BoardWindow::zoomIn() { setZoom(zoom_->stepped(+1)); }
 void BoardWindow::zoomOut() { setZoom(zoom_->stepped(-1)); }
 void BoardWindow::zoomToFit() { setZoom(zoom_->largest()); }
@@ -73,6 +91,7 @@ void BoardWindow::zoomToFit() { setZoom(zoom_->largest()); }
 void BoardWindow::holeWritten(Hole hole, CellState state) {
     drawHole(hole, state);
     setHoleState(*holeControl(hole), hole, state);
+    if (marks_) marks_->boardChanged();
     wakeTicks();
 }
 
@@ -88,9 +107,13 @@ void BoardWindow::showCount() {
     if (countBox()->text() != text) countBox()->setText(text);
 }
 
-void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) { applyArrow(array, index, shown); }
+void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) {
+    applyArrow(array, index, shown);
+    if (marks_) marks_->boardChanged();  // a hint shown or ended
+}
 
 void BoardWindow::historyChanged(HistoryChange change) {
+    if (marks_) marks_->boardChanged();
     // A step through the history shows its count at once instead of at the next count tick.
     if (change == HistoryChange::Stepped || change == HistoryChange::Started) count_timer_Timer();
 }
@@ -186,6 +209,7 @@ void BoardWindow::endProblemGame(analysis::GameEnd end) {
 void BoardWindow::playClick(Hole hole) {
     session_.click(hole);
     wakeTicks();  // a pick-up or a put-back changes SelectState as well as a picture
+    if (marks_) marks_->boardChanged();  // the pick-up is settled only once the click is over
 }
 
 void BoardWindow::playHintToggle() {

@@ -25,6 +25,8 @@ namespace brix {
 class BoardZoom;
 class KeyboardCursor;
 class PegDrag;
+class PlayMarks;
+enum class SeeWhat;
 
 // The boxes that end a problem's game, ours and not the designed game-end boxes.
 inline const QString kProblemSolvedTitle = QStringLiteral("Solved");
@@ -115,6 +117,13 @@ public:
     void zoomOut();
     // As large as the screen's free area allows.
     void zoomToFit();
+
+    // What the board shows beside its designed pictures, each on its own switch, off until
+    // the player turns it on, and kept.
+    bool seeing(SeeWhat what) const;
+    void setSeeing(SeeWhat what, bool on);
+    // Made at Load; the marks of what happened over the board.
+    PlayMarks* playMarks() const { return marks_; }
 
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
@@ -211,6 +220,7 @@ private:
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
     PegDrag* drag_ = nullptr;
+    PlayMarks* marks_ = nullptr;
     std::unique_ptr<BoardZoom> zoom_;
 };
 

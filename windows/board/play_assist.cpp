@@ -10,6 +10,7 @@
 #include <cmath>
 
 #include "windows/board/board_window.h"
+#include "windows/board/play_marks.h"
 
 namespace brix {
 
@@ -68,6 +69,20 @@ void PlayAssist::addViewMenu(QMenu& menu) {
     connect(fit, &QAction::triggered, this, [board] {
         if (board) board->zoomToFit();
     });
+    view->addSeparator();
+    const auto seeItem = [&](const char* name, const QString& text, SeeWhat what) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(board_.seeing(what));
+        connect(action, &QAction::toggled, this, [board, what](bool on) {
+            if (board) board->setSeeing(what, on);
+        });
+    };
+    seeItem("actionSeeLastJump", tr("Show the last jump"), SeeWhat::LastJump);
+    seeItem("actionSeeFlight", tr("Animate jumps"), SeeWhat::Flight);
+    seeItem("actionSeeLanding", tr("Mark landing holes"), SeeWhat::Landing);
+    seeItem("actionSeeHintArrow", tr("Large hint arrow"), SeeWhat::HintArrow);
 }
 
 bool PlayAssist::eventFilter(QObject* watched, QEvent* event) {
