@@ -52,6 +52,22 @@ QColor centreColour(BoardWindow& board, const QString& reference) {
     return image.pixelColor(image.width() / 2, image.height() / 2);
 }
 
+// Paint events a widget gets.
+class PaintCount : public QObject {
+public:
+    explicit PaintCount(QWidget* widget) {
+        if (!widget) qFatal("nothing to count the paints of");
+        widget->installEventFilter(this);
+    }
+    int count = 0;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) ++count;
+        return false;
+    }
+};
+
 // The jumps the session has kept, as move ids.
 std::vector<int> line(const BoardWindow& board) { return board.session().line(); }
 
@@ -209,6 +225,8 @@ private slots:
         const Mouse mouse{*board.window};
         const QPoint from = mouse.centreOf("D2");
         mouse.press(from);
+        // Each move is timed to its picture: the peg's layer is painted once a move.
+        PaintCount painted(board.window->findChild<DragLayer*>(QStringLiteral("dragLayer")));
         std::vector<qint64> frames;
         QElapsedTimer clock;
         for (int i = 0; i < 400; ++i) {
@@ -220,6 +238,7 @@ private slots:
             QCoreApplication::processEvents();
             frames.push_back(clock.nsecsElapsed());
         }
+        QVERIFY2(painted.count >= 390, qPrintable(QString::number(painted.count)));
         mouse.release(from);
         board.window->setZoom(1.0);
         std::sort(frames.begin(), frames.end());
