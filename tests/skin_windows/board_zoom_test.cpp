@@ -82,6 +82,9 @@ private slots:
         // Everything grew with it: a hole keeps its share of the window.
         QWidget* d4 = board.control("D4");
         QVERIFY(d4->width() >= 24 * 1.2);
+        // So do the "Show All Moves" arrows, which read larger with the board.
+        QWidget* arrow = board.window->findChild<QWidget*>(QStringLiteral("AR_0"));
+        QVERIFY(arrow && arrow->width() >= 8 * 1.2);
         board.key(Qt::Key_Plus, Qt::ControlModifier);
         board.key(Qt::Key_Minus, Qt::ControlModifier);
         QCOMPARE(board.window->zoom(), 1.25);
