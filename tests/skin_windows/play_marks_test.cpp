@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QElapsedTimer>
 #include <QMenu>
+#include <QSignalSpy>
 #include <QTemporaryDir>
 #include <QtTest>
 
@@ -106,17 +107,16 @@ private slots:
         board.window->setSeeing(SeeWhat::LastJump, true);
         PlayMarks& marks = marksOf(board);
 
+        QSignalSpy started(&marks, &PlayMarks::animationStarted);
         board.jump("D2", "D4");
-        QVERIFY(marks.animating());
-        board.clickHole("B1");  // at once, during the flight
+        QCOMPARE(started.count(), 1);
+        board.clickHole("B1");  // at once, during the flight (unless a busy machine let it end)
         QVERIFY(!marks.animating());
         QCOMPARE(board.state("B1"), QStringLiteral("Selected"));
 
-        QElapsedTimer flight;
-        flight.start();
         board.clickHole("D3");  // B1 over C3 into D3
         QCOMPARE(board.state("D3"), QStringLiteral("Peg"));
-        QVERIFY(marks.animating());
+        QCOMPARE(started.count(), 2);
         QTRY_VERIFY_WITH_TIMEOUT(!marks.animating(), 10000);
         QVERIFY(!marks.isVisible());
         AnimationTicks ticks;

@@ -81,6 +81,7 @@ void PlayMarks::jumped(int moveId) {
     if (isOn(SeeWhat::Flight)) flight_.start();
     if (isOn(SeeWhat::LastJump)) path_.start();
     refresh();
+    if (animating()) emit animationStarted();
 }
 
 void PlayMarks::boardChanged() {

@@ -56,6 +56,10 @@ public:
     bool isOn(SeeWhat what) const { return on_[static_cast<std::size_t>(what)]; }
     void setOn(SeeWhat what, bool on);
 
+signals:
+    // A jump's animation began (it may have ended by the time anyone looks).
+    void animationStarted();
+
 protected:
     void paintEvent(QPaintEvent* event) override;
     bool eventFilter(QObject* watched, QEvent* event) override;
