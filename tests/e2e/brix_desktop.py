@@ -337,6 +337,14 @@ class Display:
         if self.mouse_at() != (x, y):
             self.xdotool("mousemove", "--sync", x, y)
 
+    def drag(self, frm, to, steps=8):
+        """A left press at frm, the pointer moved in steps with the button held, and the release at to."""
+        self.move_mouse(*frm)
+        self.xdotool("mousedown", 1)
+        for i in range(1, steps + 1):
+            self.move_mouse(frm[0] + (to[0] - frm[0]) * i // steps, frm[1] + (to[1] - frm[1]) * i // steps)
+        self.xdotool("mouseup", 1)
+
     def click(self, x, y, button=1):
         self.move_mouse(x, y)
         self.xdotool("click", button)
@@ -476,7 +484,11 @@ class Program:
         os.makedirs(self.artifacts, exist_ok=True)
         runtime = os.path.join(scratch or self.folder, ".runtime")
         os.makedirs(runtime, mode=0o700, exist_ok=True)
-        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime)
+        # The player's view choices (the board zoom) live in a configuration folder of this start's own,
+        # so none from the machine's user changes what the test sees.
+        config = os.path.join(scratch or self.folder, ".config")
+        os.makedirs(config, exist_ok=True)
+        env = dict(display.env, QT_QPA_PLATFORM="xcb", XDG_RUNTIME_DIR=runtime, XDG_CONFIG_HOME=config)
         # Places are checked in pixels, so no scaling from the caller's environment.
         for name in ("QT_SCALE_FACTOR", "QT_SCREEN_SCALE_FACTORS", "QT_FONT_DPI", "QT_ENABLE_HIGHDPI_SCALING",
                      "QT_AUTO_SCREEN_SCALE_FACTOR"):

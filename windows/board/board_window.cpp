@@ -12,8 +12,11 @@
 #include "rules/game_end.h"
 #include "score/best_score.h"
 #include "windows/board/accessible_board.h"
+#include "windows/board/board_zoom.h"
 #include "windows/board/game_end_box.h"
 #include "windows/board/keyboard_cursor.h"
+#include "windows/board/peg_drag.h"
+#include "windows/board/play_marks.h"
 #include "windows/controls/boxes.h"
 #include "windows/controls/pictures.h"
 
@@ -48,12 +51,17 @@ protected:
 }  // namespace
 
 BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
-    : bestScoreFile_(score::bestScorePath(programFolder)) {
+    : bestScoreFile_(score::bestScorePath(programFolder)), zoom_(std::make_unique<BoardZoom>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
     Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
     count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
     session_.game().setObserver(this);
-    session_.setListener([this](const analysis::GameChange& change) { emit gameChanged(change); });
+    session_.setListener([this](const analysis::GameChange& change) {
+        if (marks_ && (change.kind == analysis::ChangeKind::Played || change.kind == analysis::ChangeKind::Redone) &&
+            !change.line.empty())
+            marks_->jumped(change.line.back());
+        emit gameChanged(change);
+    });
 }
 
 BoardWindow::~BoardWindow() {
@@ -73,16 +81,49 @@ void BoardWindow::Form_Load() {
         cursor_ = new KeyboardCursor(*this, {[this](Hole h) { return holeControl(h); },
                                              [this](Hole h) { pressHole(h); },
                                              [this] { return game().pickedUp(); }});
+        drag_ = new PegDrag(*this, {[this](Hole h) { return holeControl(h); },
+                                    [this]() -> const GameModel& { return game(); },
+                                    [this](Hole h) { pressHole(h); },
+                                    [this](Hole h, CellState s) { drawHole(h, s); },
+                                    [this](CellState s, QSize size) { return liftedPeg(s, size); }});
+        marks_ = new PlayMarks(*this, {[this](Hole h) { return holeControl(h); },
+                                       [this]() -> const GameModel& { return game(); },
+                                       [this](CellState s, QSize size) { return liftedPeg(s, size); }});
     }
     setHintToggleState(*hintToggleControl(), values().HintsOff == 0);
     countWritten(game().countText());
+    if (const double remembered = zoom_->remembered(); remembered != zoom_->zoom()) zoom_->set(remembered);
 }
+
+// --- The view -------------------------------------------------------------------------
+
+double BoardWindow::zoom() const { return zoom_->zoom(); }
+
+double BoardWindow::setZoom(double zoom) {
+    const double set = zoom_->set(zoom);
+    zoom_->remember();
+    return set;
+}
+
+bool BoardWindow::seeing(SeeWhat what) const { return marks_ ? marks_->isOn(what) : brix::seeing(what); }
+
+void BoardWindow::setSeeing(SeeWhat what, bool on) {
+    if (marks_)
+        marks_->setOn(what, on);
+    else
+        brix::setSeeing(what, on);
+}
+
+void BoardWindow::zoomIn() { setZoom(zoom_->stepped(+1)); }
+void BoardWindow::zoomOut() { setZoom(zoom_->stepped(-1)); }
+void BoardWindow::zoomToFit() { setZoom(zoom_->largest()); }
 
 // --- Drawing the model ----------------------------------------------------------------
 
 void BoardWindow::holeWritten(Hole hole, CellState state) {
     drawHole(hole, state);
     setHoleState(*holeControl(hole), hole, state);
+    if (marks_) marks_->boardChanged();
     wakeTicks();
 }
 
@@ -98,9 +139,13 @@ void BoardWindow::showCount() {
     if (countBox()->text() != text) countBox()->setText(text);
 }
 
-void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) { applyArrow(array, index, shown); }
+void BoardWindow::arrowChanged(ArrowArray array, int index, bool shown) {
+    applyArrow(array, index, shown);
+    if (marks_) marks_->boardChanged();  // a hint shown or ended
+}
 
 void BoardWindow::historyChanged(HistoryChange change) {
+    if (marks_) marks_->boardChanged();
     // A step through the history shows its count at once instead of at the next count tick.
     if (change == HistoryChange::Stepped || change == HistoryChange::Started) count_timer_Timer();
 }
@@ -261,6 +306,7 @@ void BoardWindow::endProblemGame(analysis::GameEnd end) {
 void BoardWindow::playClick(Hole hole) {
     session_.click(hole);
     wakeTicks();  // a pick-up or a put-back changes SelectState as well as a picture
+    if (marks_) marks_->boardChanged();  // the pick-up is settled only once the click is over
 }
 
 void BoardWindow::playHintToggle() {

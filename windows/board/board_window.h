@@ -6,6 +6,7 @@
 #include <array>
 #include <cstddef>
 #include <filesystem>
+#include <memory>
 #include <optional>
 #include <vector>
 
@@ -22,7 +23,11 @@ class QMenu;
 
 namespace brix {
 
+class BoardZoom;
 class KeyboardCursor;
+class PegDrag;
+class PlayMarks;
+enum class SeeWhat;
 
 // The boxes that end a problem's game, ours and not the designed game-end boxes.
 inline const QString kProblemSolvedTitle = QStringLiteral("Solved");
@@ -114,11 +119,32 @@ public:
     QWidget* goalMark() const { return goalMark_; }
     QLabel* problemLabel() const { return problemLabel_; }
 
+    // --- The view -----------------------------------------------------------------------
+    // The whole window scaled, 1 being the designed window pixel for pixel; never beyond the
+    // free area of its screen. The player's choice is remembered per board and comes back at
+    // the next Load.
+    double zoom() const;
+    // Returns the zoom set, which the screen may have bounded.
+    double setZoom(double zoom);
+    void zoomIn();
+    void zoomOut();
+    // As large as the screen's free area allows.
+    void zoomToFit();
+
+    // What the board shows beside its designed pictures, each on its own switch, off until
+    // the player turns it on, and kept.
+    bool seeing(SeeWhat what) const;
+    void setSeeing(SeeWhat what, bool on);
+    // Made at Load; the marks of what happened over the board.
+    PlayMarks* playMarks() const { return marks_; }
+
     // --- Controls ---------------------------------------------------------------------
     // The control that shows a hole.
     virtual QWidget* holeControl(Hole hole) const = 0;
     // Made at Load; walks the holes with the arrow keys.
     KeyboardCursor* keyboardCursor() const { return cursor_; }
+    // Made at Load; drags a peg to its landing hole.
+    PegDrag* pegDrag() const { return drag_; }
 
     void Checker_Timer();
     virtual void count_timer_Timer();
@@ -169,6 +195,8 @@ protected:
     virtual void loadWindow() {}
     // Gives a hole the reference picture of a state.
     virtual void drawHole(Hole hole, CellState state) = 0;
+    // A peg of a state as this board draws it, at a size, transparent around it.
+    virtual QPixmap liftedPeg(CellState state, QSize size) const = 0;
     // Shows or hides one hint arrow control.
     virtual void applyArrow(ArrowArray a, int index, bool visible) = 0;
     // Where the problem's label goes on this board, in the window's pixels.
@@ -212,6 +240,9 @@ private:
     QLabel* problemLabel_ = nullptr;
     std::filesystem::path bestScoreFile_;
     KeyboardCursor* cursor_ = nullptr;
+    PegDrag* drag_ = nullptr;
+    PlayMarks* marks_ = nullptr;
+    std::unique_ptr<BoardZoom> zoom_;
 };
 
 // The controls both boards have, of the kind each board is built from: the 33 holes, the
@@ -258,6 +289,8 @@ protected:
     void drawHole(Hole h, CellState s) override {
         Holes[static_cast<std::size_t>(h)]->setPicture(pictureOf(*reference(s)));
     }
+
+    QPixmap liftedPeg(CellState s, QSize size) const override { return liftedPicture(*reference(s), size); }
 
     void applyArrow(ArrowArray a, int index, bool visible) override {
         showControl(*arrows(a)[static_cast<std::size_t>(index)], visible);

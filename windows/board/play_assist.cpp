@@ -7,8 +7,10 @@
 #include <QKeyEvent>
 #include <QMenu>
 #include <QPointer>
+#include <cmath>
 
 #include "windows/board/board_window.h"
+#include "windows/board/play_marks.h"
 
 namespace brix {
 
@@ -40,8 +42,47 @@ void PlayAssist::showMenu(const QPoint& globalPos) {
     menu->addSeparator();
     item("actionHint", tr("Hint\tH"), game.anyJump(), [](BoardWindow& b) { b.requestHint(); });
     item("actionCoach", tr("Coach\tC"), true, [](BoardWindow& b) { b.requestCoach(); });
+    addViewMenu(*menu);
     emit board_.contextMenuOpening(menu);
     menu->popup(globalPos);
+}
+
+void PlayAssist::addViewMenu(QMenu& menu) {
+    QMenu* view = menu.addMenu(tr("View"));
+    view->setObjectName(QStringLiteral("viewMenu"));
+    QPointer<BoardWindow> board(&board_);
+    const auto zoomItem = [&](const char* name, const QString& text, double zoom) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(std::abs(board_.zoom() - zoom) < 1e-9);
+        connect(action, &QAction::triggered, this, [board, zoom] {
+            if (board) board->setZoom(zoom);
+        });
+    };
+    zoomItem("actionZoom100", tr("100 %\tCtrl+0"), 1.0);
+    zoomItem("actionZoom150", tr("150 %"), 1.5);
+    zoomItem("actionZoom200", tr("200 %"), 2.0);
+    zoomItem("actionZoom300", tr("300 %"), 3.0);
+    QAction* fit = view->addAction(tr("Fit to screen"));
+    fit->setObjectName(QStringLiteral("actionZoomFit"));
+    connect(fit, &QAction::triggered, this, [board] {
+        if (board) board->zoomToFit();
+    });
+    view->addSeparator();
+    const auto seeItem = [&](const char* name, const QString& text, SeeWhat what) {
+        QAction* action = view->addAction(text);
+        action->setObjectName(QString::fromLatin1(name));
+        action->setCheckable(true);
+        action->setChecked(board_.seeing(what));
+        connect(action, &QAction::toggled, this, [board, what](bool on) {
+            if (board) board->setSeeing(what, on);
+        });
+    };
+    seeItem("actionSeeLastJump", tr("Show the last jump"), SeeWhat::LastJump);
+    seeItem("actionSeeFlight", tr("Animate jumps"), SeeWhat::Flight);
+    seeItem("actionSeeLanding", tr("Mark landing holes"), SeeWhat::Landing);
+    seeItem("actionSeeHintArrow", tr("Large hint arrow"), SeeWhat::HintArrow);
 }
 
 bool PlayAssist::eventFilter(QObject* watched, QEvent* event) {
@@ -68,6 +109,11 @@ bool PlayAssist::handleKey(int key, Qt::KeyboardModifiers modifiers) {
         if (key == Qt::Key_Z) return board_.undo(), true;
         if (key == Qt::Key_Y) return board_.redo(), true;
         if (key == Qt::Key_R) return board_.restart(), true;
+        if (key == Qt::Key_Plus || key == Qt::Key_Equal) return board_.zoomIn(), true;
+        if (key == Qt::Key_Minus) return board_.zoomOut(), true;
+        if (key == Qt::Key_0) return board_.setZoom(1.0), true;
+    } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier) && key == Qt::Key_Plus) {
+        return board_.zoomIn(), true;  // where plus is a shifted key
     } else if (mods == (Qt::ControlModifier | Qt::ShiftModifier)) {
         if (key == Qt::Key_Z) return board_.redo(), true;
     } else if (mods == Qt::NoModifier) {

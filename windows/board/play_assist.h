@@ -5,9 +5,12 @@
 #include <QObject>
 #include <QPoint>
 
+class QMenu;
+
 namespace brix {
 
 class BoardWindow;
+
 
 // Made by a board window once its controls exist; it acts only through the board's public
 // API. Keys are caught before the focused control sees them: the skin board's focus rests in
@@ -25,6 +28,8 @@ protected:
 
 private:
     bool handleKey(int key, Qt::KeyboardModifiers modifiers);
+    // The zoom entries and the switches of what the board shows beside the designed game.
+    void addViewMenu(QMenu& menu);
 
     BoardWindow& board_;
 };

@@ -9,7 +9,10 @@
 #include <QPainter>
 #include <QPen>
 #include <QRegion>
+#include <algorithm>
 #include <cmath>
+#include <tuple>
+#include <vector>
 #include <limits>
 #include <map>
 #include <memory>
@@ -60,6 +63,91 @@ const QRegion& opaqueRegion(const Picture& picture, std::int32_t maskColor) {
     entry.owner = picture;
     entry.region = QRegion(opaque);
     return entry.region;
+}
+
+bool wholeFactor(double zoom) { return std::abs(zoom - std::round(zoom)) < 1e-9; }
+
+// A picture and its mask at a size other than their own, made once per picture, colour and
+// size and shared like the regions above.
+struct ScaledEntry {
+    std::weak_ptr<const QPixmap> owner;
+    QRegion region;
+    QPixmap pixmap;
+};
+
+using ScaledKey = std::tuple<const QPixmap*, std::int32_t, int, int>;
+
+std::map<ScaledKey, ScaledEntry>& scaledCache() {
+    static std::map<ScaledKey, ScaledEntry> cache;
+    return cache;
+}
+
+const ScaledEntry& scaledPicture(const Picture& picture, std::int32_t maskColor, QSize size) {
+    auto& cache = scaledCache();
+    const ScaledKey key{picture.get(), maskColor, size.width(), size.height()};
+    auto found = cache.find(key);
+    if (found != cache.end() && samePictureObject(found->second.owner, picture)) return found->second;
+    std::erase_if(cache, [](const auto& entry) { return entry.second.owner.expired(); });
+
+    const QImage source = picture->toImage().convertToFormat(QImage::Format_ARGB32);
+    const QRgb see = colorFromValue(maskColor).rgb() & 0xFFFFFFU;
+    const auto kept = [&](int x, int y) { return (source.pixel(x, y) & 0xFFFFFFU) != see; };
+    const int w = source.width();
+    const int h = source.height();
+    // Nearest neighbour keeps the mask's edges hard, at any factor.
+    const auto sourceX = [&](int x) { return std::min(w - 1, x * w / size.width()); };
+    const auto sourceY = [&](int y) { return std::min(h - 1, y * h / size.height()); };
+    QRegion region;
+    for (int y = 0; y < size.height(); ++y) {
+        int runStart = -1;
+        for (int x = 0; x <= size.width(); ++x) {
+            const bool in = x < size.width() && kept(sourceX(x), sourceY(y));
+            if (in && runStart < 0) runStart = x;
+            if (!in && runStart >= 0) {
+                region += QRect(runStart, y, x - runStart, 1);
+                runStart = -1;
+            }
+        }
+    }
+
+    QImage shown;
+    const double factor = static_cast<double>(size.width()) / std::max(1, w);
+    if (wholeFactor(factor) && size.height() == h * static_cast<int>(std::round(factor))) {
+        shown = source.scaled(size, Qt::IgnoreAspectRatio, Qt::FastTransformation);
+    } else {
+        // Only the colours are smoothed, and from kept pixels only: each see-through pixel
+        // next to kept ones first takes their colour (a few rings deep, as far as smoothing
+        // reaches), so no see-through white bleeds into an edge; the mask then cuts the edge.
+        QImage colours = source;
+        std::vector<bool> filled(static_cast<std::size_t>(w * h));
+        for (int y = 0; y < h; ++y)
+            for (int x = 0; x < w; ++x) filled[static_cast<std::size_t>(y * w + x)] = kept(x, y);
+        for (int ring = 0; ring < 3; ++ring) {
+            std::vector<bool> next = filled;
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    if (filled[static_cast<std::size_t>(y * w + x)]) continue;
+                    for (const QPoint d : {QPoint(-1, 0), QPoint(1, 0), QPoint(0, -1), QPoint(0, 1), QPoint(-1, -1),
+                                           QPoint(1, 1), QPoint(-1, 1), QPoint(1, -1)}) {
+                        const int nx = x + d.x();
+                        const int ny = y + d.y();
+                        if (nx < 0 || ny < 0 || nx >= w || ny >= h || !filled[static_cast<std::size_t>(ny * w + nx)])
+                            continue;
+                        colours.setPixel(x, y, colours.pixel(nx, ny));
+                        next[static_cast<std::size_t>(y * w + x)] = true;
+                        break;
+                    }
+                }
+            }
+            filled = std::move(next);
+        }
+        shown = colours.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
+    }
+    auto& entry = cache[key];
+    entry.owner = picture;
+    entry.region = region;
+    entry.pixmap = QPixmap::fromImage(shown);
+    return entry;
 }
 
 // The control's own picture, shown until an instance's saved properties are read. One
@@ -205,10 +293,25 @@ void TransPicBox::setIsFormMovable(bool value) {
 
 QSize TransPicBox::naturalSize() const { return picture_ ? picture_->size() : QSize(); }
 
+QSize TransPicBox::shownSize() const {
+    if (!picture_) return {};
+    if (zoom_ == 1.0) return picture_->size();
+    return {std::max(1, static_cast<int>(std::lround(picture_->width() * zoom_))),
+            std::max(1, static_cast<int>(std::lround(picture_->height() * zoom_)))};
+}
+
 void TransPicBox::applyAutoSize() {
     // Resizing to the size it already has still costs the window system work, on every
     // digit tick; skip it.
-    if (picture_ && size() != picture_->size()) resize(picture_->size());
+    if (picture_ && size() != shownSize()) resize(shownSize());
+}
+
+void TransPicBox::setZoom(double zoom) {
+    if (zoom <= 0 || zoom == zoom_) return;
+    zoom_ = zoom;
+    updateMask();
+    if (autoSize_) applyAutoSize();
+    update();
 }
 
 void TransPicBox::updateMask() {
@@ -221,7 +324,9 @@ void TransPicBox::updateMask() {
     // Nothing but mask-coloured pixels (or no picture at all): nothing is drawn and nothing
     // is hit. An empty mask would mean "no mask" to the window system, so the control
     // lets the mouse through instead.
-    const QRegion region = picture_ ? opaqueRegion(picture_, maskColor_) : QRegion();
+    const QRegion region = !picture_ ? QRegion()
+                           : zoom_ == 1.0 ? opaqueRegion(picture_, maskColor_)
+                                          : scaledPicture(picture_, maskColor_, shownSize()).region;
     if (region.isEmpty()) {
         clearMask();
         setAttribute(Qt::WA_TransparentForMouseEvents, true);
@@ -305,7 +410,10 @@ void TransPicBox::paintEvent(QPaintEvent* /*event*/) {
     // On a scaled screen each bitmap pixel becomes a block of whole pixels: smoothing would
     // blend the see-through mask colour into the edges the mask keeps and fringe them.
     painter.setRenderHint(QPainter::SmoothPixmapTransform, false);
-    if (picture_) painter.drawPixmap(0, 0, *picture_);
+    if (picture_ && zoom_ == 1.0)
+        painter.drawPixmap(0, 0, *picture_);
+    else if (picture_)
+        painter.drawPixmap(0, 0, scaledPicture(picture_, maskColor_, shownSize()).pixmap);
     if (borderStyle_ != 0) {
         painter.setPen(appearance_ != 0 ? palette().dark().color() : palette().windowText().color());
         painter.drawRect(rect().adjusted(0, 0, -1, -1));
@@ -367,6 +475,17 @@ void TransPicBox::mouseMoveEvent(QMouseEvent* event) {
 void TransPicBox::mouseReleaseEvent(QMouseEvent* event) {
     const QPointF at = event->position() * kTwipsPerPixel;
     MouseUp(event->button(), event->modifiers(), static_cast<float>(at.x()), static_cast<float>(at.y()));
+}
+
+QPixmap liftedPicture(const Picture& picture, std::int32_t maskColor, QSize size) {
+    if (!picture || size.isEmpty()) return {};
+    const ScaledEntry& scaled = scaledPicture(picture, maskColor, size);
+    QPixmap lifted(size);
+    lifted.fill(Qt::transparent);
+    QPainter painter(&lifted);
+    painter.setClipRegion(scaled.region);
+    painter.drawPixmap(0, 0, scaled.pixmap);
+    return lifted;
 }
 
 }  // namespace brix

@@ -110,8 +110,16 @@ public:
 
     // The picture's natural size in pixels; the empty size without a picture.
     QSize naturalSize() const;
-    // Takes the natural size of the picture; without a picture the size stays.
+    // Takes the natural size of the picture, times the zoom; without a picture the size stays.
     void applyAutoSize();
+
+    // The board's zoom: the picture is shown this many times its natural size. Whole factors
+    // double pixels by nearest neighbour; others scale the see-through mask by nearest
+    // neighbour and smooth only the colours inside it. 1 is the picture pixel for pixel.
+    double zoom() const { return zoom_; }
+    void setZoom(double zoom);
+    // The picture's size on the screen at the present zoom.
+    QSize shownSize() const;
 
     // The mouse events in twips relative to the control, as the window system reports them.
     void MouseDown(Qt::MouseButton button, Qt::KeyboardModifiers shift, float x, float y);
@@ -168,7 +176,15 @@ private:
     std::int16_t dragStartY_ = 0;
 
     std::array<GuideLine, 6> lines_{};
+    double zoom_ = 1.0;
 };
+
+// A picture with its see-through colour made transparent, at a size of its own: what a
+// dragged peg of the skin board looks like (the same edges the control's mask gives it).
+QPixmap liftedPicture(const Picture& picture, std::int32_t maskColor, QSize size);
+inline QPixmap liftedPicture(const TransPicBox& control, QSize size) {
+    return liftedPicture(control.Picture(), control.MaskColor(), size);
+}
 
 // What the board windows ask of the control they are built from.
 inline const Picture& pictureOf(const TransPicBox& control) { return control.Picture(); }

@@ -2,6 +2,7 @@
 // Paints the shared picture stretched over the control and turns press + release into a click.
 #include "windows/controls/picture_box.h"
 
+#include <QImage>
 #include <QMouseEvent>
 #include <QPainter>
 
@@ -25,6 +26,15 @@ void PictureBox::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.setRenderHint(QPainter::SmoothPixmapTransform);
     painter.drawPixmap(rect(), *picture_);
+}
+
+QPixmap liftedPicture(const PictureBox& control, QSize size) {
+    if (!control.picture() || size.isEmpty()) return {};
+    QImage image = control.picture()->toImage().convertToFormat(QImage::Format_ARGB32);
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFFU) == 0xFFFFFFU) image.setPixel(x, y, 0);
+    return QPixmap::fromImage(image.scaled(size, Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
 }
 
 void PictureBox::mousePressEvent(QMouseEvent* event) {

@@ -37,5 +37,7 @@ private:
 // What the board windows ask of the control they are built from.
 inline const Picture& pictureOf(const PictureBox& control) { return control.picture(); }
 inline void showControl(PictureBox& control, bool shown) { control.setShown(shown); }
+// The picture at a size, its white background made transparent: what a dragged peg looks like.
+QPixmap liftedPicture(const PictureBox& control, QSize size);
 
 }  // namespace brix

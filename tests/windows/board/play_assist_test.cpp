@@ -131,7 +131,7 @@ private slots:
             for (QAction* a : menu->actions())
                 if (!a->isSeparator()) items << a->text() + (a->isEnabled() ? "" : " (off)");
             QCOMPARE(items, (QStringList{"Undo\tCtrl+Z (off)", "Redo\tCtrl+Shift+Z (off)", "Restart\tCtrl+R (off)",
-                                         "Hint\tH", "Coach\tC", "Statistics\tS", "Problems\tP", "Help\tF1", "About Brix"}));
+                                         "Hint\tH", "Coach\tC", "View", "Statistics\tS", "Problems\tP", "Help\tF1", "About Brix"}));
             menu->close();
 
             b.jump("B2", "D4");
