@@ -88,8 +88,8 @@ public:
     }
     std::size_t memoryBytes() const { return words_ * sizeof(std::uint64_t); }
     // The bits themselves, words_ of them, for a table that keeps or stores the level whole.
-    std::uint64_t* words() { return bits_.get(); }
-    const std::uint64_t* words() const { return bits_.get(); }
+    std::uint64_t* data() { return bits_.get(); }
+    const std::uint64_t* data() const { return bits_.get(); }
     std::size_t wordCount() const { return words_; }
     std::uint64_t count() const;
     // How many ranks the level has: every index() is below it.

@@ -174,7 +174,7 @@ std::optional<ProblemTable> ProblemTable::build(Pegs start, Goal goal, int threa
     }
     for (int n = 1; n <= top; ++n) {
         Level& l = levelAt(n);
-        l.bits = l.dense->words();
+        l.bits = l.dense->data();
         l.bitWords = l.dense->wordCount();
         l.countBlocks();
     }
