@@ -48,9 +48,9 @@ void BM_ProveEveryShippedProblem(benchmark::State& state) {
 BENCHMARK(BM_ProveEveryShippedProblem)->Iterations(1)->Unit(benchmark::kSecond)->UseRealTime();
 
 // One coach, as the program keeps one; each game is a problem (taken in turn), played by
-// random jumps until none is left, the coach following the problem's goal. As in the program,
-// the problem's table is built on both cores beside the questions from the moment the game
-// starts, and answers once it stands; the solvers answer until then. Every position's figures
+// random jumps until none is left, the coach following the problem's goal. The program answers
+// from the solvers alone (the third argument 0); with 1, the problem's table is built on both
+// cores beside the questions from the moment the game starts, and answers once it stands. Every position's figures
 // are timed from the question to the last answer. A position still unanswered after the cap is
 // let go (as the program lets it go when the player jumps on) and counted at the cap.
 // The player's pause: a position stays on the board until it is answered, and while the table
@@ -59,6 +59,7 @@ BENCHMARK(BM_ProveEveryShippedProblem)->Iterations(1)->Unit(benchmark::kSecond)-
 void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
     const int games = static_cast<int>(state.range(0));
     const double capMs = static_cast<double>(state.range(1));
+    const bool withTable = state.range(2) != 0;
     const std::vector<Problem>& problems = shippedProblems();
     for (auto _ : state) {
         Coach coach;
@@ -77,6 +78,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
             std::atomic<bool> ready{false};
             const auto gameStart = std::chrono::steady_clock::now();
             std::jthread builder([&](std::stop_token stop) {
+                if (!withTable) return;
                 auto table = ProblemTable::build(problem.start, problem.goal, 2, [&] { return !stop.stop_requested(); });
                 if (!table) return;
                 std::lock_guard lock(handOver);
@@ -92,7 +94,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                     coach.setProblemTable(built);
                     handed = true;
                 }
-                beforeTable += !handed;
+                beforeTable += withTable && !handed;
                 const auto start = std::chrono::steady_clock::now();
                 const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; },
                                                      [&] { return msSince(start) < capMs; });
@@ -102,7 +104,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 ms.push_back(took);
                 if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
                 // The pause, while the table is not there yet: until it is, or a second has gone.
-                while (!handed && !ready && msSince(start) < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
+                while (withTable && !handed && !ready && msSince(start) < 1000) std::this_thread::sleep_for(std::chrono::milliseconds(5));
                 const std::vector<int> jumps = possibleJumps(p);
                 if (jumps.empty()) break;
                 p = afterJump(p, jumps[random() % jumps.size()]);
@@ -126,8 +128,9 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_CoachFiguresOnProblemPositions)
-    ->Args({100, 1000})
-    ->Args({1000, 200})
+    ->Args({100, 1000, 0})
+    ->Args({1000, 200, 0})
+    ->Args({100, 1000, 1})
     ->Iterations(1)
     ->Unit(benchmark::kSecond)
     ->UseRealTime();
