@@ -151,6 +151,12 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
     const auto checkStop = [&stop, &abandon] {
         if (stop.stop_requested() || abandon.load(std::memory_order_relaxed)) throw BuildStopped{};
     };
+    // On the pass's threads a stop is not thrown: it is noted, every thread leaves its pass at
+    // its next look, and checkStop throws once they have all ended, on this thread.
+    const auto stopNoted = [&stop, &abandon] {
+        if (stop.stop_requested()) abandon.store(true, std::memory_order_relaxed);
+        return abandon.load(std::memory_order_relaxed);
+    };
     const Geometry& geo = Geometry::get();
     // 17: the complements of its positions have 16 pegs, so the two halves meet there.
     constexpr int kMeet = (kHoleCount + 1) / 2;
@@ -201,12 +207,11 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
                 pieces[piece].forEach([&](Pegs p) {
                     s.batch.push_back(p);
                     if (s.batch.size() == kBatch) {
-                        checkStop();
-                        onBatch(s);
+                        if (!stopNoted()) onBatch(s);
                         s.batch.clear();
                     }
                 });
-                if (!s.batch.empty()) onBatch(s);
+                if (!s.batch.empty() && !stopNoted()) onBatch(s);
                 s.batch.clear();
             }
         });
@@ -307,14 +312,14 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
         seenBy.clear();
         for (unsigned t = 0; t < threads; ++t) seenBy.emplace_back(above.size() / threads);
         Pieces dealer((above.size() + kPieceParents - 1) / kPieceParents, abandon);
-        onThreads(threads, abandon, [&](unsigned thread) BRIX_BMI2_CLONES {
+        onThreads(threads, abandon, [&](unsigned thread) {
             Scratch& s = scratch[thread];
             detail::KeyTable& seen = seenBy[thread];
             std::size_t piece = 0;
             while (dealer.next(piece)) {
                 const std::size_t pieceEnd = std::min(above.size(), (piece + 1) * kPieceParents);
                 for (std::size_t first = piece * kPieceParents; first < pieceEnd; first += kBatch) {
-                    checkStop();
+                    if (stopNoted()) return;
                     s.keys.clear();
                     s.children.clear();
                     for (std::size_t i = first; i < std::min(pieceEnd, first + kBatch); ++i)

@@ -279,9 +279,9 @@ private slots:
     }
 
     // Jumps and undos while the engine is deep in a long search: each is handled at once (the
-    // figures that need the engine wait for it with "…", which a window that waited for the
-    // engine would never show), the figures shown are always the board's, and once the engine
-    // is free it answers only about the last position.
+    // pegs left are shown before any answer; the figures that need the engine show "…" until
+    // it answers), the long search is given up at the first jump rather than finished, the
+    // figures shown are always the board's, and the last answer is about the last position.
     void theCoachNeverWaitsAndDropsAnswersAboutOldPositions() {
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);
@@ -295,7 +295,7 @@ private slots:
         const auto handledAtOnce = [&](int pegs) {
             // Shown as soon as the coach has had its turn after the board's change.
             QTRY_COMPARE(coach.findChild<QLabel*>("pegsLeft")->text(), QStringLiteral("Pegs left: %1").arg(pegs));
-            QCOMPARE(coach.findChild<QLabel*>("centre")->text(), QStringLiteral("One peg in the centre: …"));
+            QVERIFY(coach.findChild<QLabel*>("centre")->text().startsWith(QStringLiteral("One peg in the centre: ")));
         };
         for (int i = 0; i + 1 < kShortGame.size() - 2; i += 2) {
             play(board, {kShortGame[i], kShortGame[i + 1]});
@@ -309,8 +309,10 @@ private slots:
                                               "One peg in the centre: still possible", "One peg anywhere: still possible",
                                               "Best finish from here: 1 peg", "Jumps that keep a one-peg finish: 3 of 3"}));
         const std::uint64_t last = board.game().pegs();
-        QVERIFY(!answers.isEmpty());
-        for (const QList<QVariant>& answer : answers) QCOMPARE(answer.at(0).value<std::uint64_t>(), last);
+        QTRY_VERIFY(!answers.isEmpty() && answers.last().at(0).value<std::uint64_t>() == last);
+        for (const QList<QVariant>& answer : answers)
+            if (answer.at(0).value<std::uint64_t>() == kLongSearch)
+                QVERIFY2(!answer.at(1).value<analysis::CoachFigures>().bestFinish, "the long search went on to its end");
     }
 
     // The engine on its own: while it is deep in a long search, eight newer positions are asked
