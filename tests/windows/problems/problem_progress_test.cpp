@@ -12,6 +12,7 @@
 #include "analysis/goal.h"
 #include "analysis/problems.h"
 #include "tests/support/window_test_support.h"
+#include "tests/windows/problems/problem_fixture.h"
 #include "journal/journal.h"
 #include "journal/store.h"
 #include "windows/coach/coach_window.h"
@@ -23,47 +24,8 @@ using namespace brix::test;
 
 namespace {
 
-const analysis::Problem& shipped(const char* id) {
-    const analysis::Problem* p = analysis::findProblem(id);
-    if (!p) qFatal("no problem %s", id);
-    return *p;
-}
-
-QTreeWidgetItem* itemOf(QTreeWidget* list, const QString& name) {
-    const auto found = list->findItems(name, Qt::MatchExactly | Qt::MatchRecursive, 0);
-    return found.isEmpty() ? nullptr : found.first();
-}
-
 QTreeWidget* problemList(ProgramFolder& folder) {
     return folder.forms().problems().findChild<QTreeWidget*>(QStringLiteral("problemList"));
-}
-
-// P on the board, the problem picked in the window, and its button for the board of `kind`.
-BoardWindow& openProblem(ProgramFolder& folder, BoardWindow& from, BoardKind kind, const analysis::Problem& problem) {
-    pressKey(from, Qt::Key_P);
-    ProblemsWindow* window = folder.forms().problemsIfMade();
-    if (!window || !QTest::qWaitForWindowExposed(window)) qFatal("P brought up no problems window");
-    QTreeWidget* list = window->findChild<QTreeWidget*>(QStringLiteral("problemList"));
-    QTreeWidgetItem* item = itemOf(list, QString::fromStdString(problem.name));
-    if (!item) qFatal("the window does not list %s", problem.name.c_str());
-    list->setCurrentItem(item);
-    QTest::mouseClick(window->findChild<QPushButton*>(kind == BoardKind::Clean ? QStringLiteral("playClean")
-                                                                               : QStringLiteral("playSkin")),
-                      Qt::LeftButton);
-    BoardWindow* board = kind == BoardKind::Clean ? static_cast<BoardWindow*>(folder.forms().cleanBoardIfOpen())
-                                                  : folder.forms().skinBoardIfOpen();
-    if (!board || !QTest::qWaitForWindowExposed(board)) qFatal("the problem's board did not come up");
-    board->activateWindow();
-    if (!QTest::qWaitForWindowActive(board)) qFatal("the problem's board did not become the active window");
-    return *board;
-}
-
-void play(BoardWindow& board, const std::vector<int>& line) {
-    for (const int id : line) {
-        const Move& m = allMoves()[static_cast<std::size_t>(id)];
-        board.pressHole(m.from);
-        board.pressHole(m.to);
-    }
 }
 
 // Every line from the start to the goal (a small problem's: Plus has a handful).
