@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds a problem's table on several threads, and writes, reads and answers from it.
 #include "analysis/problem_table.h"
+#include "analysis/table_checksum.h"
 
 #include <algorithm>
 #include <atomic>
@@ -29,16 +30,6 @@ constexpr std::size_t kBlockWords = 8;
 // The threads take turns over chunks of this many positions of a level (an even number, so no
 // two threads write into the same byte of values).
 constexpr std::uint64_t kChunk = 4096;
-
-std::uint64_t checksum(const std::uint64_t* words, std::size_t n) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= words[i];
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 29;
-    }
-    return h;
-}
 
 std::uint64_t valueWords(std::uint64_t count) { return (count + 15) / 16; }
 
@@ -253,7 +244,7 @@ bool ProblemTable::write(const std::filesystem::path& file, std::string& error) 
         out.insert(out.end(), l.valueAt, l.valueAt + valueWords(l.count));
     }
     out[4] = out.size() + 1;
-    out.push_back(checksum(out.data(), out.size()));
+    out.push_back(tableChecksum(out.data(), out.size()));
     const std::string_view bytes(reinterpret_cast<const char*>(out.data()), out.size() * sizeof(std::uint64_t));
     if (files::writeFile(file, bytes)) return true;
     error = "cannot write " + file.string();
@@ -294,7 +285,7 @@ std::optional<ProblemTable> ProblemTable::read(const std::filesystem::path& file
         table.words_.resize(static_cast<std::size_t>(n));
         if (!in.seekg(0) || !in.read(reinterpret_cast<char*>(table.words_.data()), static_cast<std::streamsize>(n * sizeof(std::uint64_t))))
             return error = "cannot read " + file.string(), std::nullopt;
-        if (checksum(table.words_.data(), n - 1) != table.words_[n - 1])
+        if (tableChecksum(table.words_.data(), n - 1) != table.words_[n - 1])
             return error = "the table is damaged (its checksum differs): " + file.string(), std::nullopt;
         table.start_ = start;
         table.goal_ = goal;

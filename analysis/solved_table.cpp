@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Builds the table of best finishes level by level, and writes, reads and answers from its compact form.
 #include "analysis/solved_table.h"
+#include "analysis/table_checksum.h"
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -60,16 +61,6 @@ Sizes sizesOf(std::uint64_t ranks, std::uint64_t count, int lowBits) {
 int lowBitsFor(std::uint64_t ranks, std::uint64_t count) {
     if (count == 0 || ranks <= count) return 0;
     return 63 - __builtin_clzll(ranks / count);
-}
-
-std::uint64_t checksum(const std::uint64_t* words, std::size_t n) {
-    std::uint64_t h = 0x9E3779B97F4A7C15ull;
-    for (std::size_t i = 0; i < n; ++i) {
-        h ^= words[i];
-        h *= 0xff51afd7ed558ccdull;
-        h ^= h >> 29;
-    }
-    return h;
 }
 
 // One level's Elias-Fano lists, written as the ranks arrive in ascending order.
@@ -287,7 +278,7 @@ SolvedTable SolvedTable::buildFor(Pegs start) {
     }
     words.push_back(rare.size());
     words.insert(words.end(), rare.begin(), rare.end());
-    words.push_back(checksum(words.data(), words.size()));
+    words.push_back(tableChecksum(words.data(), words.size()));
     table.words_ = words;
     std::string error;
     if (!table.attach(error)) throw std::logic_error("the table just built does not read back: " + error);
@@ -300,7 +291,7 @@ bool SolvedTable::attach(std::string& error, bool checksum) {
     std::optional<Layout> layout = layoutOf(std::span<const std::uint64_t, kListsStart>(words_.data(), kListsStart), error);
     if (!layout) return false;
     if (words_[3] != n) return error = "the table is cut short or too long", false;
-    if (checksum && analysis::checksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
+    if (checksum && tableChecksum(words_.data(), n - 1) != words_[n - 1]) return error = "the table is damaged (its checksum differs)", false;
     start_ = words_[2];
     class_ = positionClass(start_);
     std::size_t at = kListsStart;
