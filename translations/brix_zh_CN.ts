@@ -5,30 +5,49 @@
     <name>brix</name>
     <message>
         <source>The journal of this run&apos;s games, which Statistics shows, will not be kept either.</source>
-        <translation type="unfinished"></translation>
+        <translation>本次运行的对局历史（统计中显示的内容）也不会保存。</translation>
     </message>
     <message>
         <source>No journal of games is kept either.</source>
-        <translation type="unfinished"></translation>
+        <translation>也不会保存对局历史。</translation>
     </message>
     <message>
         <source>%1 cannot be made or written</source>
-        <translation type="unfinished"></translation>
+        <translation>无法创建或写入 %1</translation>
     </message>
     <message>
         <source>neither XDG_DATA_HOME nor HOME names an absolute folder</source>
-        <translation type="unfinished"></translation>
+        <translation>XDG_DATA_HOME 和 HOME 都没有指向一个绝对路径的文件夹</translation>
     </message>
     <message>
         <source>Brix cannot keep its files in a folder of your own: %1.
 
 For this run they are kept in %2, which is removed when Brix ends: a best score set now will not be kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 无法把文件保存在你自己的文件夹中：%1。
+
+本次运行的文件暂存在 %2，Brix 退出时该文件夹会被删除：现在创下的最佳成绩不会保存。</translation>
     </message>
     <message>
         <source>Brix cannot keep its files in a folder of your own: %1, and no folder for this run could be made either.
 
 Every game plays as ever, but no score is kept and no skin is offered.</source>
+        <translation>Brix 无法把文件保存在你自己的文件夹中：%1，也无法为本次运行创建文件夹。
+
+游戏照常可玩，但不会保存成绩，也没有皮肤可选。</translation>
+    </message>
+</context>
+<context>
+    <name>brix::BoardWindow</name>
+    <message>
+        <source>%1 · Goal: %2</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Next unsolved problem: %1.</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Play %1</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -36,26 +55,38 @@ Every game plays as ever, but no score is kept and no skin is offered.</source>
     <name>brix::CoachWindow</name>
     <message>
         <source>Finished with %1</source>
-        <translation type="unfinished"></translation>
+        <translation>结束时剩 %1</translation>
     </message>
     <message>
         <source>No jump is left: the game is over.</source>
-        <translation type="unfinished"></translation>
+        <translation>已无子可跳：对局结束。</translation>
     </message>
     <message>
         <source>reached</source>
-        <translation type="unfinished"></translation>
+        <translation>已达成</translation>
     </message>
     <message>
         <source>not played: Redo plays it</source>
-        <translation type="unfinished"></translation>
+        <translation>未走：重做时会走这一步</translation>
     </message>
     <message>
         <source>This game&apos;s board is closed. To play the problem again, open Brix Problems (P on a board). &quot;Copy game&quot; puts this game on the clipboard.</source>
-        <translation type="unfinished"></translation>
+        <translation>本局的棋盘已关闭。要再玩这道谜题，请打开 Brix 谜题（在棋盘上按 P）。“复制对局”会把本局复制到剪贴板。</translation>
     </message>
     <message>
         <source>This game&apos;s board is closed. To step through it, open Brix Statistics (S on a board), choose the game and press &quot;Replay in Coach&quot;.</source>
+        <translation>本局的棋盘已关闭。要逐步回看，请打开 Brix 统计（在棋盘上按 S），选中这一局，然后按“在教练中重放”。</translation>
+    </message>
+    <message>
+        <source>Goal: %1 — </source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the goal was lost here, and every one-peg finish with it</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>the goal was lost here</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -63,106 +94,146 @@ Every game plays as ever, but no score is kept and no skin is offered.</source>
     <name>brix::FinishesChart</name>
     <message>
         <source>%1 left: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>剩 %1 子：%2 局</translation>
     </message>
     <message>
         <source>Finished games by pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>按剩余棋子数统计的已结束对局</translation>
     </message>
     <message>
         <source>no finished games</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已结束的对局</translation>
     </message>
     <message>
         <source>pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余棋子</translation>
     </message>
 </context>
 <context>
     <name>brix::Forms</name>
     <message>
         <source>Statistics	S</source>
-        <translation type="unfinished"></translation>
+        <translation>统计	S</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>统计</translation>
     </message>
     <message>
         <source>Problems	P</source>
-        <translation type="unfinished"></translation>
+        <translation>谜题	P</translation>
     </message>
     <message>
         <source>Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>谜题</translation>
     </message>
     <message>
         <source>Brix: The Game</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix：游戏</translation>
     </message>
     <message>
         <source>Brix Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 统计</translation>
     </message>
 </context>
 <context>
     <name>brix::Help</name>
     <message>
         <source>Peg solitaire on the 33-hole cross board: jump pegs until as few as possible are left.</source>
-        <translation type="unfinished"></translation>
+        <translation>在 33 孔十字棋盘上玩的孔明棋：跳吃棋子，让剩下的棋子越少越好。</translation>
     </message>
     <message>
         <source>About Brix</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Brix</translation>
     </message>
     <message>
         <source>&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Brix is free software under the GNU General Public License, version 3 or (at your option) any later version (%2). It comes with NO WARRANTY.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;%1.&lt;/p&gt;&lt;p&gt;Brix 是自由软件，依据 GNU 通用公共许可证（GNU General Public License）第 3 版或（由你选择）任何更新的版本（%2）发布。本软件不提供任何担保。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>About Qt</source>
-        <translation type="unfinished"></translation>
+        <translation>关于 Qt</translation>
     </message>
     <message>
         <source>Help	F1</source>
-        <translation type="unfinished"></translation>
+        <translation>帮助	F1</translation>
     </message>
     <message>
         <source>&lt;p&gt;The guide is missing from this build.&lt;/p&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;p&gt;此版本中缺少使用指南。&lt;/p&gt;</translation>
     </message>
     <message>
         <source>Brix Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 帮助</translation>
     </message>
 </context>
 <context>
     <name>brix::JournalNotice</name>
     <message>
         <source>Brix Journal</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 对局历史</translation>
     </message>
 </context>
 <context>
     <name>brix::PlayAssist</name>
     <message>
         <source>Undo	Ctrl+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>撤销	Ctrl+Z</translation>
     </message>
     <message>
         <source>Redo	Ctrl+Shift+Z</source>
-        <translation type="unfinished"></translation>
+        <translation>重做	Ctrl+Shift+Z</translation>
     </message>
     <message>
         <source>Restart	Ctrl+R</source>
-        <translation type="unfinished"></translation>
+        <translation>重新开始	Ctrl+R</translation>
     </message>
     <message>
         <source>Hint	H</source>
-        <translation type="unfinished"></translation>
+        <translation>提示	H</translation>
     </message>
     <message>
         <source>Coach	C</source>
+        <translation>教练	C</translation>
+    </message>
+    <message>
+        <source>View</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>100 %	Ctrl+0</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>150 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>200 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>300 %</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Fit to screen</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Show the last jump</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Animate jumps</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Mark landing holes</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Large hint arrow</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -170,6 +241,18 @@ Every game plays as ever, but no score is kept and no skin is offered.</source>
     <name>brix::ProblemsWindow</name>
     <message>
         <source>Not a board: %1</source>
+        <translation>不是有效的棋盘：%1</translation>
+    </message>
+    <message>
+        <source>✓ With help</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>Solved with a hint or the coach&apos;s solution shown: solve it without them for the full mark</source>
+        <translation type="unfinished"></translation>
+    </message>
+    <message>
+        <source>%1 of %2 solved</source>
         <translation type="unfinished"></translation>
     </message>
 </context>
@@ -177,27 +260,27 @@ Every game plays as ever, but no score is kept and no skin is offered.</source>
     <name>brix::RecentChart</name>
     <message>
         <source>Pegs left in the last finished game</source>
-        <translation type="unfinished"></translation>
+        <translation>最近结束的一局的剩余棋子</translation>
     </message>
     <message>
         <source>Pegs left in the last %1 finished games</source>
-        <translation type="unfinished"></translation>
+        <translation>最近结束的 %1 局的剩余棋子</translation>
     </message>
     <message>
         <source>no finished games</source>
-        <translation type="unfinished"></translation>
+        <translation>没有已结束的对局</translation>
     </message>
     <message>
         <source>Pegs left over the last games: none finished yet</source>
-        <translation type="unfinished"></translation>
+        <translation>最近对局的剩余棋子：尚无已结束的对局</translation>
     </message>
     <message>
         <source>Pegs left over the last %1 finished games</source>
-        <translation type="unfinished"></translation>
+        <translation>最近结束的 %1 局的剩余棋子</translation>
     </message>
     <message>
         <source>older  →  newer</source>
-        <translation type="unfinished"></translation>
+        <translation>较早  →  较新</translation>
     </message>
 </context>
 <context>
@@ -205,233 +288,237 @@ Every game plays as ever, but no score is kept and no skin is offered.</source>
     <message>
         <source>Games in the journal that could not be read: %1. The figures, the charts and the list leave them out.
 The file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>对局历史中无法读取的对局：%1 局。数据、图表和列表均未计入这些对局。
+文件：%2</translation>
     </message>
     <message>
         <source>Date</source>
-        <translation type="unfinished"></translation>
+        <translation>日期</translation>
     </message>
     <message>
         <source>Board</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘</translation>
     </message>
     <message>
         <source>Pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>剩余棋子</translation>
     </message>
     <message>
         <source>Outcome</source>
-        <translation type="unfinished"></translation>
+        <translation>结果</translation>
     </message>
     <message>
         <source>Help</source>
-        <translation type="unfinished"></translation>
+        <translation>辅助</translation>
     </message>
     <message>
         <source>Clean</source>
-        <translation type="unfinished"></translation>
+        <translation>简洁</translation>
     </message>
     <message>
         <source>yes</source>
-        <translation type="unfinished"></translation>
+        <translation>是</translation>
     </message>
     <message>
         <source>Unfinished</source>
-        <translation type="unfinished"></translation>
+        <translation>未结束</translation>
     </message>
     <message>
         <source>Record</source>
-        <translation type="unfinished"></translation>
+        <translation>新纪录</translation>
     </message>
     <message>
         <source>Finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已结束</translation>
     </message>
     <message>
         <source>Brix Statistics</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 统计</translation>
     </message>
     <message>
         <source>&amp;Board:</source>
-        <translation type="unfinished"></translation>
+        <translation>棋盘(&amp;B)：</translation>
     </message>
     <message>
         <source>&lt;b&gt;All games&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;全部对局&lt;/b&gt;</translation>
     </message>
     <message>
         <source>&lt;b&gt;Without help&lt;/b&gt;</source>
-        <translation type="unfinished"></translation>
+        <translation>&lt;b&gt;无辅助&lt;/b&gt;</translation>
     </message>
     <message>
         <source>Games played</source>
-        <translation type="unfinished"></translation>
+        <translation>已玩对局</translation>
     </message>
     <message>
         <source>Games finished</source>
-        <translation type="unfinished"></translation>
+        <translation>已结束对局</translation>
     </message>
     <message>
         <source>One peg in D4 (perfect)</source>
-        <translation type="unfinished"></translation>
+        <translation>D4 剩一子（完美）</translation>
     </message>
     <message>
         <source>One peg elsewhere</source>
-        <translation type="unfinished"></translation>
+        <translation>其他位置剩一子</translation>
     </message>
     <message>
         <source>Average pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>平均剩余棋子</translation>
     </message>
     <message>
         <source>Best pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>最少剩余棋子</translation>
     </message>
     <message>
         <source>Longest run of one-peg finishes</source>
-        <translation type="unfinished"></translation>
+        <translation>剩一子的最长连续局数</translation>
     </message>
     <message>
         <source>Past games, newest first</source>
-        <translation type="unfinished"></translation>
+        <translation>以往对局，最新的在前</translation>
     </message>
     <message>
         <source>&amp;Replay in Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>在教练中重放(&amp;R)</translation>
     </message>
     <message>
         <source>&amp;Export…</source>
-        <translation type="unfinished"></translation>
+        <translation>导出(&amp;E)…</translation>
     </message>
     <message>
         <source>The journal cannot be read: %1
 The file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法读取对局历史：%1
+文件：%2</translation>
     </message>
     <message>
         <source>No games yet: every game played from now on is kept here.</source>
-        <translation type="unfinished"></translation>
+        <translation>还没有对局：从现在起玩的每一局都会保存在这里。</translation>
     </message>
     <message>
         <source>All boards</source>
-        <translation type="unfinished"></translation>
+        <translation>全部棋盘</translation>
     </message>
     <message>
         <source>&amp;Continue Game</source>
-        <translation type="unfinished"></translation>
+        <translation>继续对局(&amp;C)</translation>
     </message>
     <message>
         <source>This game cannot be read from the journal%1.
 
 The file: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>无法从对局历史中读取这一局%1。
+
+文件：%2</translation>
     </message>
     <message>
         <source>Export Games</source>
-        <translation type="unfinished"></translation>
+        <translation>导出对局</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>CSV 文件 (*.csv);;所有文件 (*)</translation>
     </message>
     <message>
         <source>The games could not be written to %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法将对局写入 %1。</translation>
     </message>
 </context>
 <context>
     <name>brix::frmMenu</name>
     <message>
         <source>Are You Sure You Want To Reset The Scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定要重置成绩吗？</translation>
     </message>
     <message>
         <source>Are You Sure?</source>
-        <translation type="unfinished"></translation>
+        <translation>确定吗？</translation>
     </message>
     <message>
         <source>If the Scores are not saved then place a text file called bestscore.ini with %~% on the first line at the folder location of this program.</source>
-        <translation type="unfinished"></translation>
+        <translation>如果成绩没有保存，请在本程序所在的文件夹中放一个名为 bestscore.ini 的文本文件，并在第一行写上 %~%。</translation>
     </message>
     <message>
         <source>The scores could not be reset: bestscore.ini in the program folder cannot be written. The best score stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法重置成绩：程序文件夹中的 bestscore.ini 无法写入。最佳成绩保持不变。</translation>
     </message>
     <message>
         <source>Brix Menu</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 菜单</translation>
     </message>
     <message>
         <source>Play Clean Style</source>
-        <translation type="unfinished"></translation>
+        <translation>玩简洁版</translation>
     </message>
     <message>
         <source>Play The Boring Clean Version</source>
-        <translation type="unfinished"></translation>
+        <translation>玩朴素无趣的简洁版</translation>
     </message>
     <message>
         <source>Select A Skin To Play</source>
-        <translation type="unfinished"></translation>
+        <translation>选择要玩的皮肤</translation>
     </message>
     <message>
         <source>Play Skin Style</source>
-        <translation type="unfinished"></translation>
+        <translation>玩皮肤版</translation>
     </message>
     <message>
         <source>Make Sure To First Select A Skin</source>
-        <translation type="unfinished"></translation>
+        <translation>请先选择一个皮肤</translation>
     </message>
     <message>
         <source>Download Some Skins At</source>
-        <translation type="unfinished"></translation>
+        <translation>下载更多皮肤：</translation>
     </message>
     <message>
         <source>Brix by the Brix team</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix，由 Brix 团队制作</translation>
     </message>
     <message>
         <source>Best Score</source>
-        <translation type="unfinished"></translation>
+        <translation>最佳成绩</translation>
     </message>
     <message>
         <source>Click If Scores don&apos;t Show</source>
-        <translation type="unfinished"></translation>
+        <translation>成绩不显示时请点击</translation>
     </message>
     <message>
         <source>Clear Score</source>
-        <translation type="unfinished"></translation>
+        <translation>清除成绩</translation>
     </message>
     <message>
         <source>Reset The Score</source>
-        <translation type="unfinished"></translation>
+        <translation>重置成绩</translation>
     </message>
     <message>
         <source>No Scores Found</source>
-        <translation type="unfinished"></translation>
+        <translation>没有成绩</translation>
     </message>
     <message>
         <source>Something Is Wrong</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了</translation>
     </message>
     <message>
         <source>Something Is Wrong. No SkinList was found.</source>
-        <translation type="unfinished"></translation>
+        <translation>出错了。找不到 SkinList。</translation>
     </message>
     <message>
         <source>No skins in &apos;Skins&apos; folder. Unable to load. Please put skins in the &apos;Skins&apos; folder first.</source>
-        <translation type="unfinished"></translation>
+        <translation>&apos;Skins&apos; 文件夹中没有皮肤，无法加载。请先把皮肤放进 &apos;Skins&apos; 文件夹。</translation>
     </message>
     <message>
         <source>ERROR: No Skins In &apos;Skins&apos; Folder</source>
-        <translation type="unfinished"></translation>
+        <translation>错误：&apos;Skins&apos; 文件夹中没有皮肤</translation>
     </message>
     <message>
         <source>No Skin was selected.</source>
-        <translation type="unfinished"></translation>
+        <translation>没有选择皮肤。</translation>
     </message>
     <message>
         <source>The skin list cannot be brought up to date: neither RunCheck.bat nor SkinsList.txt can be written in the program folder. The skins of the last listing are offered.</source>
-        <translation type="unfinished"></translation>
+        <translation>无法更新皮肤列表：程序文件夹中的 RunCheck.bat 和 SkinsList.txt 都无法写入。将提供上次列出的皮肤。</translation>
     </message>
 </context>
 </TS>
