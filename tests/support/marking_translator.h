@@ -102,3 +102,10 @@ inline QStringList unmarkedTexts(const QWidget& root, const QStringList& allowed
 }
 
 }  // namespace brix::test
+
+// Fails the test case with the texts that came out unmarked, one a line.
+#define BRIX_VERIFY_ALL_MARKED(window, ...)                                                        \
+    do {                                                                                           \
+        const QStringList unmarked_ = brix::test::unmarkedTexts(window __VA_OPT__(, ) __VA_ARGS__); \
+        QVERIFY2(unmarked_.isEmpty(), qPrintable(unmarked_.join(QLatin1Char('\n'))));             \
+    } while (false)

@@ -358,15 +358,15 @@ private slots:
             frmBoard1& board = startCleanGame(folder);
             CoachWindow& coach = openCoach(folder, board);
             figures(coach);
-            QCOMPARE(unmarkedTexts(coach), QStringList());
+            BRIX_VERIFY_ALL_MARKED(coach);
             // A problem's goal, and a solution to the peg in its hole.
             board.playProblem(*analysis::findProblem("vacancy-E3-E6"));
             QTRY_VERIFY(figures(coach).at(2).contains(QStringLiteral("E6")));
-            QCOMPARE(unmarkedTexts(coach), QStringList());
+            BRIX_VERIFY_ALL_MARKED(coach);
             coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
             QVERIFY(noteSays(coach, QStringLiteral("is ready")));
             QVERIFY(coach.findChild<QLabel*>(QStringLiteral("note"))->text().contains(QStringLiteral("E6")));
-            QCOMPARE(unmarkedTexts(coach), QStringList());
+            BRIX_VERIFY_ALL_MARKED(coach);
         }
         ProgramFolder folder;
         frmBoard1& board = startCleanGame(folder);
@@ -381,13 +381,13 @@ private slots:
                 if (!list->item(i)->data(CoachWindow::kMarkRole).toString().isEmpty()) return true;
             return false;
         }, 60000));
-        QCOMPARE(unmarkedTexts(coach), QStringList());
+        BRIX_VERIFY_ALL_MARKED(coach);
         key(board, Qt::Key_H);
         QVERIFY(noteSays(coach, QStringLiteral("Hint")));
-        QCOMPARE(unmarkedTexts(coach), QStringList());
+        BRIX_VERIFY_ALL_MARKED(coach);
         coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
         QVERIFY(noteSays(coach, QStringLiteral("is ready")));
-        QCOMPARE(unmarkedTexts(coach), QStringList());
+        BRIX_VERIFY_ALL_MARKED(coach);
     }
 };
 

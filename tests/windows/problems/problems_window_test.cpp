@@ -364,7 +364,7 @@ void ProblemsWindowTest::everyTextThePlayerMeetsGoesThroughTranslation() {
     w.show();
     QVERIFY(QTest::qWaitForWindowExposed(&w));
     w.setRecords({{"shape-cross", {true, 4, false}}, {"shape-plus", {true, 3, true}}});
-    QCOMPARE(test::unmarkedTexts(w), QStringList());
+    BRIX_VERIFY_ALL_MARKED(w);
     auto* list = child<QTreeWidget>(w, "problemList");
     QVERIFY(list->topLevelItem(0)->text(0).startsWith(QStringLiteral("⟦⟦Easy⟧ (")));
 
