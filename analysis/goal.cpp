@@ -66,33 +66,51 @@ std::optional<Goal> parseGoal(std::string_view text) {
     return std::nullopt;
 }
 
-std::string quickRefusal(Pegs p, Goal g) {
-    if (p == 0) return "The board has no peg.";
-    if (g.reachedBy(p)) return "";
-    if (possibleJumps(p).empty())
-        return "No jump is possible, and the board is not " + goalText(g) + ".";
+Refusal quickRefusalKind(Pegs p, Goal g) {
+    if (p == 0) return Refusal::NoPeg;
+    if (g.reachedBy(p)) return Refusal::None;
+    if (possibleJumps(p).empty()) return Refusal::NoJump;
     const int cls = positionClass(p);
     if (g.isAnywhere()) {
         for (Hole h = 0; h < kHoleCount; ++h)
-            if (positionClass(holeBit(h)) == cls) return "";
+            if (positionClass(holeBit(h)) == cls) return Refusal::None;
+        return Refusal::NoSinglePegOfClass;
+    }
+    if (positionClass(holeBit(g.hole)) != cls) return Refusal::HoleOfOtherClass;
+    if ((p & evenStepsFrom(g.hole)) == 0) return Refusal::NoPegOnEvenSteps;
+    if (tooLight(p, g.hole)) return Refusal::TooLight;
+    return Refusal::None;
+}
+
+std::string refusalText(Refusal why, Goal g) {
+    const std::string hole = g.isAnywhere() ? std::string() : holeText(g.hole);
+    switch (why) {
+    case Refusal::None: return "";
+    case Refusal::NoPeg: return "The board has no peg.";
+    case Refusal::AlreadyReached: return "The start is already the goal: there is nothing to play.";
+    case Refusal::NoJump: return "No jump is possible, and the board is not " + goalText(g) + ".";
+    case Refusal::NoSinglePegOfClass:
         return "At least two pegs always remain: no jump changes the position class (which of the board's "
                "diagonal lines, taken three apart, hold an odd number of pegs), and no single peg has this "
                "start's class.";
-    }
-    const std::string hole = holeText(g.hole);
-    if (positionClass(holeBit(g.hole)) != cls)
+    case Refusal::HoleOfOtherClass:
         return "One peg can never end in " + hole + ": no jump changes the position class (which of the board's "
                "diagonal lines, taken three apart, hold an odd number of pegs), and a peg in " + hole +
                " is of another class than this start.";
-    if ((p & evenStepsFrom(g.hole)) == 0)
+    case Refusal::NoPegOnEvenSteps:
         return "No peg stands an even number of steps from " + hole + " both across and up, and no jump "
                "ever puts one there again, so no peg can land in " + hole + ".";
-    if (tooLight(p, g.hole))
+    case Refusal::TooLight:
         return "The pegs stand too far from " + hole + ": weighing each peg 0.618 to the power of its steps "
                "from " + hole + ", no jump makes the total grow, and this start weighs less than one peg in " +
                hole + ".";
+    case Refusal::NoWayFound:
+        return "The engine tried every way of playing this start: none ends with " + goalText(g) + ".";
+    }
     return "";
 }
+
+std::string quickRefusal(Pegs p, Goal g) { return refusalText(quickRefusalKind(p, g), g); }
 
 GoalSolver::GoalSolver(Goal goal) : goal_(goal), memo_(1 << 12) {
     setOrder(0);

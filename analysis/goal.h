@@ -32,10 +32,20 @@ std::string goalText(Goal g);
 // Reads "D4" (a hole's name) or "anywhere"; nothing for any other text.
 std::optional<Goal> parseGoal(std::string_view text);
 
-// Why the goal can never be reached from p, found without a search: no peg, no jump left short
-// of the goal, a position class the goal's hole does not share, no peg left on the holes an even
-// number of steps from the goal's hole in both directions, or too little weight near the goal's
-// hole (a resource count that no jump increases). Empty when none of these rules it out.
+// Why a start cannot be played to a goal. The first kinds are found without a search: no peg,
+// the start already the goal, no jump left short of the goal, a position class no single peg
+// (or the goal's hole) shares, no peg left on the holes an even number of steps from the goal's
+// hole in both directions, or too little weight near the goal's hole (a resource count that no
+// jump increases). The last is the search's: every way of playing the start was tried.
+enum class Refusal { None, NoPeg, AlreadyReached, NoJump, NoSinglePegOfClass, HoleOfOtherClass, NoPegOnEvenSteps,
+                     TooLight, NoWayFound };
+
+// The refusals that need no search, for a start that is not the goal already (None when none
+// of them rules the goal out).
+Refusal quickRefusalKind(Pegs p, Goal g);
+// A refusal as a sentence for people; empty for None.
+std::string refusalText(Refusal why, Goal g);
+// quickRefusalKind said as refusalText says it. Empty when none of them rules the goal out.
 std::string quickRefusal(Pegs p, Goal g);
 
 // Depth-first search over positions, with the board's symmetries that keep the goal's hole in

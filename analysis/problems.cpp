@@ -85,6 +85,7 @@ std::vector<Problem> buildProblems() {
         Problem p;
         p.id = std::string("shape-") + s.id;
         p.name = s.name;
+        p.family = Problem::Family::Shape;
         p.start = pictureBits(s.picture);
         p.goal = parseGoal(s.goal).value_or(Goal::in(centreHole()));
         p.description = std::string("The classic ") + s.name + " shape; finish with " + goalText(p.goal) + ".";
@@ -99,6 +100,8 @@ std::vector<Problem> buildProblems() {
             Problem p;
             p.id = std::string("vacancy-") + v.vacancy + "-" + v.finish;
             p.name = complement ? std::string("Complement ") + v.vacancy : std::string(v.vacancy) + " to " + v.finish;
+            p.family = complement ? Problem::Family::Complement : Problem::Family::Vacancy;
+            p.vacancy = holeNamed(v.vacancy);
             p.start = kBoardMask & ~holeBit(holeNamed(v.vacancy));
             p.goal = Goal::in(holeNamed(v.finish));
             const std::string rest = std::string(" hole but ") + v.vacancy + " starts with a peg; finish with " +
@@ -150,24 +153,18 @@ std::optional<long> searchEffort(Pegs start, Goal goal) {
 
 ProblemCheck checkProblem(Pegs start, Goal goal, const GoalSolver::StillWanted& stillWanted) {
     ProblemCheck check;
-    if (goal.reachedBy(start)) {
+    auto refuse = [&](Refusal why) {
         check.verdict = ProblemCheck::Verdict::Insoluble;
-        check.reason = "The start is already the goal: there is nothing to play.";
+        check.why = why;
+        check.reason = refusalText(why, goal);
         return check;
-    }
-    if (std::string why = quickRefusal(start, goal); !why.empty()) {
-        check.verdict = ProblemCheck::Verdict::Insoluble;
-        check.reason = std::move(why);
-        return check;
-    }
+    };
+    if (goal.reachedBy(start)) return refuse(Refusal::AlreadyReached);
+    if (const Refusal why = quickRefusalKind(start, goal); why != Refusal::None) return refuse(why);
     GoalSolver solver(goal);
     const std::optional<bool> can = solver.canReach(start, stillWanted);
     if (!can) return check;
-    if (!*can) {
-        check.verdict = ProblemCheck::Verdict::Insoluble;
-        check.reason = "The engine tried every way of playing this start: none ends with " + goalText(goal) + ".";
-        return check;
-    }
+    if (!*can) return refuse(Refusal::NoWayFound);
     check.verdict = ProblemCheck::Verdict::Soluble;
     check.line = solver.line(start);
     return check;

@@ -19,11 +19,17 @@ inline constexpr int kDifficultyCount = 3;
 std::string_view difficultyName(Difficulty d);  // "Easy", "Medium", "Hard"
 
 struct Problem {
+    // A classic shape, one hole empty and the last peg in it, or one hole empty and the last peg
+    // elsewhere; a window that says the name and the description in another language builds
+    // them from these.
+    enum class Family { Shape, Complement, Vacancy };
     std::string id;    // stable across versions: the journal keeps solved marks under it
     std::string name;  // for people: "Cross", "Complement D4", "C1 to F3"
     // A sentence for people on the start and the goal; "Complement D4" says that it is the
     // standard game.
     std::string description;
+    Family family = Family::Shape;
+    Hole vacancy = -1;  // the empty hole of the start, but for a shape
     Pegs start = 0;
     Goal goal;
     Difficulty difficulty = Difficulty::Easy;
@@ -53,7 +59,8 @@ int moveCount(const std::vector<int>& line);
 struct ProblemCheck {
     enum class Verdict { Soluble, Insoluble, Unknown };
     Verdict verdict = Verdict::Unknown;
-    std::string reason;      // why it is insoluble, for the player
+    Refusal why = Refusal::None;  // why it is insoluble,
+    std::string reason;           // and the same as a sentence
     std::vector<int> line;   // a solution, when soluble
 };
 

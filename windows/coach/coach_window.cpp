@@ -21,6 +21,7 @@
 #include "windows/board/board_window.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/controls/screen_place.h"
+#include "windows/problems/problem_words.h"
 
 namespace brix {
 namespace {
@@ -36,7 +37,7 @@ QLabel* figure(QWidget* parent, QLayout* layout, const char* name) {
 
 QString possible(const std::optional<bool>& yes) {
     if (!yes) return kNotYet;
-    return *yes ? QStringLiteral("still possible") : QStringLiteral("no longer possible");
+    return *yes ? CoachWindow::tr("still possible") : CoachWindow::tr("no longer possible");
 }
 
 QString holeText(Hole h) {
@@ -44,13 +45,20 @@ QString holeText(Hole h) {
     return QString::fromLatin1(name.data(), static_cast<qsizetype>(name.size()));
 }
 
-QString pegs(int n) { return n == 1 ? QStringLiteral("1 peg") : QStringLiteral("%1 pegs").arg(n); }
+// One peg is said apart from the rest, so that English, which loads no translation, keeps its
+// singular; a language's plural forms come with its translation of the other.
+QString pegs(int n) { return n == 1 ? CoachWindow::tr("1 peg") : CoachWindow::tr("%n pegs", "", n); }
 
-// The start of the line about the goal: the centre in the standard game, the problem's goal in a problem.
-QString goalLine(const std::optional<analysis::Goal>& goal) {
-    return goal ? CoachWindow::tr("Goal: %1 — ").arg(QString::fromStdString(analysis::goalText(*goal)))
-               : QStringLiteral("One peg in the centre: ");
+// The line about the goal, with what stands of it: the centre in the standard game, the
+// problem's goal in a problem.
+QString goalLine(const std::optional<analysis::Goal>& goal, const QString& state) {
+    //: %1 is the problem's goal ("one peg in E6"), %2 whether it can still be reached.
+    return goal ? CoachWindow::tr("Goal: %1 — %2").arg(goalWords(*goal), state)
+                //: %1 says whether it can still be reached.
+                : CoachWindow::tr("One peg in the centre: %1").arg(state);
 }
+
+QString keepingLine(const QString& count) { return CoachWindow::tr("Jumps that keep a one-peg finish: %1").arg(count); }
 
 // The game list, which tells whether the line it makes current was reached by a key.
 class GameList : public QListWidget {
@@ -98,7 +106,7 @@ std::uint64_t startBefore(std::uint64_t end, const std::vector<int>& jumps) {
 
 CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engine_(engine) {
     setObjectName(QStringLiteral("CoachWindow"));
-    setWindowTitle(QStringLiteral("Brix Coach"));
+    setWindowTitle(tr("Brix Coach"));
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(10, 8, 10, 10);
     layout->setSpacing(4);
@@ -112,7 +120,7 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     note_->setWordWrap(true);
     note_->hide();
 
-    auto* listTitle = new QLabel(QStringLiteral("The game so far:"), this);
+    auto* listTitle = new QLabel(tr("The game so far:"), this);
     layout->addSpacing(4);
     layout->addWidget(listTitle);
     auto* list = new GameList(this);
@@ -135,9 +143,9 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     connect(gameList_, &QListWidget::itemActivated, this, &CoachWindow::goToLine);
 
     auto* buttons = new QHBoxLayout;
-    copyGame_ = new QPushButton(QStringLiteral("Copy game"), this);
+    copyGame_ = new QPushButton(tr("Copy game"), this);
     copyGame_->setObjectName(QStringLiteral("copyGame"));
-    showSolution_ = new QPushButton(QStringLiteral("Show a solution"), this);
+    showSolution_ = new QPushButton(tr("Show a solution"), this);
     showSolution_->setObjectName(QStringLiteral("showSolution"));
     buttons->addWidget(copyGame_);
     buttons->addWidget(showSolution_);
@@ -158,10 +166,9 @@ CoachWindow::CoachWindow(CoachEngine& engine) : QWidget(nullptr, Qt::Tool), engi
     // roomForGoalLine).
     int widest = 0;
     for (const QString& line :
-         {goalLine(std::nullopt) + possible(false), QStringLiteral("One peg anywhere: no longer possible"),
-          QStringLiteral("Jumps that keep a one-peg finish: 88 of 88"),
-          QStringLiteral("Best finish from here: 88 pegs"), QStringLiteral("Jumps possible now: 88"), finishedWith(88),
-          noJumpLeft()})
+         {goalLine(std::nullopt, possible(false)), tr("One peg anywhere: %1").arg(possible(false)),
+          keepingLine(tr("%1 of %2").arg(88).arg(88)), tr("Best finish from here: %1").arg(pegs(88)),
+          tr("Jumps possible now: %1").arg(88), finishedWith(88), noJumpLeft()})
         widest = std::max(widest, keeping_->fontMetrics().horizontalAdvance(line));
     // That width is what it takes, not what it needs: where the screen has no room for it beside
     // the board, the figure lines wrap in a narrower coach rather than the coach covering the board.
@@ -241,7 +248,7 @@ void CoachWindow::refresh() {
         note_->hide();
         if (!board_) {
             for (QLabel* l : {pegsLeft_, jumpsNow_, centre_, onePeg_, bestFinish_, keeping_}) l->setText(QString());
-            pegsLeft_->setText(QStringLiteral("No game is open."));
+            pegsLeft_->setText(tr("No game is open."));
             return;
         }
         // What is known at once shows at once; the rest shows "…" until the engine has it.
@@ -275,7 +282,7 @@ void CoachWindow::roomForGoalLine(const std::optional<analysis::Goal>& goal) {
     const QMargins margins = layout()->contentsMargins();
     const int room = width() - margins.left() - margins.right();
     centre_->setMinimumHeight(centre_->fontMetrics()
-                                  .boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, goalLine(goal) + possible(false))
+                                  .boundingRect(QRect(0, 0, room, 1000), Qt::TextWordWrap, goalLine(goal, possible(false)))
                                   .height());
 }
 
@@ -296,28 +303,27 @@ void CoachWindow::showMarks(std::uint64_t start, const std::vector<int>& jumps, 
 
 void CoachWindow::showFigures(std::uint64_t position, const analysis::CoachFigures& f, std::optional<analysis::Goal> goal) {
     if (position != shown_ || goal != shownGoal_) return;  // about a position, or a goal, that is gone
-    pegsLeft_->setText(QStringLiteral("Pegs left: %1").arg(f.pegs));
-    jumpsNow_->setText(QStringLiteral("Jumps possible now: %1").arg(f.jumpsNow));
-    const QString goalSaid = goalLine(goal);
+    pegsLeft_->setText(tr("Pegs left: %1").arg(f.pegs));
+    jumpsNow_->setText(tr("Jumps possible now: %1").arg(f.jumpsNow));
     if (f.jumpsNow == 0) {
         // The game is over: what it reached is said as reached, and nothing is "from here" any more.
         const bool goalReached = goal ? goal->reachedBy(position) : position == analysis::centreOnly();
-        centre_->setText(goalSaid + (goalReached ? tr("reached") : possible(false)));
-        onePeg_->setText(QStringLiteral("One peg anywhere: ") + (f.pegs == 1 ? tr("reached") : possible(false)));
+        centre_->setText(goalLine(goal, goalReached ? tr("reached") : possible(false)));
+        onePeg_->setText(tr("One peg anywhere: %1").arg(f.pegs == 1 ? tr("reached") : possible(false)));
         bestFinish_->setText(finishedWith(f.pegs));
         keeping_->setText(noJumpLeft());
         return;
     }
-    centre_->setText(goalSaid + possible(f.goal));
-    onePeg_->setText(QStringLiteral("One peg anywhere: ") + possible(f.onePeg));
-    bestFinish_->setText(QStringLiteral("Best finish from here: ") + (f.bestFinish ? pegs(*f.bestFinish) : kNotYet));
-    keeping_->setText(QStringLiteral("Jumps that keep a one-peg finish: ") +
-                      (f.jumpsKeepingOne ? QStringLiteral("%1 of %2").arg(*f.jumpsKeepingOne).arg(f.jumpsNow) : kNotYet));
+    centre_->setText(goalLine(goal, possible(f.goal)));
+    onePeg_->setText(tr("One peg anywhere: %1").arg(possible(f.onePeg)));
+    bestFinish_->setText(tr("Best finish from here: %1").arg(f.bestFinish ? pegs(*f.bestFinish) : kNotYet));
+    //: How many of the jumps possible now keep a one-peg finish: "3 of 4".
+    keeping_->setText(keepingLine(f.jumpsKeepingOne ? tr("%1 of %2").arg(*f.jumpsKeepingOne).arg(f.jumpsNow) : kNotYet));
 }
 
 bool CoachWindow::hintShown(const std::optional<analysis::CoachHint>& hint) {
     if (!hint) {
-        note_->setText(QStringLiteral("Hint: no jump is left."));
+        note_->setText(tr("Hint: no jump is left."));
         note_->show();
         return false;
     }
@@ -326,8 +332,8 @@ bool CoachWindow::hintShown(const std::optional<analysis::CoachHint>& hint) {
         return false;
     }
     // Said plainly rather than pretending the hint still leads to one peg.
-    note_->setText(QStringLiteral("Hint: no finish with one peg is left. The jump shown keeps the best "
-                                  "finish from here, %1.")
+    //: %1 is a number of pegs: "2 pegs".
+    note_->setText(tr("Hint: no finish with one peg is left. The jump shown keeps the best finish from here, %1.")
                        .arg(pegs(hint->fewestPegs)));
     note_->show();
     return true;
@@ -351,7 +357,8 @@ void CoachWindow::fillGameList() {
         filling_ = false;
         return;
     }
-    auto* start = new QListWidgetItem(QStringLiteral("Start"), gameList_);
+    //: The game list's first line: the position before the first jump.
+    auto* start = new QListWidgetItem(tr("Start"), gameList_);
     start->setData(Qt::UserRole, 0);
     QListWidgetItem* current = start;
     const std::optional<analysis::Goal> goal = board_ ? currentGoal() : keptAim_;
@@ -373,7 +380,7 @@ void CoachWindow::fillGameList() {
             line->setData(Qt::UserRole, static_cast<int>(i));
             line->setData(kMarkRole, QString::fromLatin1(kind));
             line->setForeground(QColor(170, 20, 20));
-            line->setToolTip(QStringLiteral("Click to go back to just before this jump"));
+            line->setToolTip(tr("Click to go back to just before this jump"));
             line->setData(Qt::AccessibleTextRole, text);
             line->setData(Qt::AccessibleDescriptionRole, line->toolTip());
         };
@@ -386,14 +393,14 @@ void CoachWindow::fillGameList() {
                      "goalLost onePegLost");
             } else {
                 mark(marks_.goalLost, tr("the goal was lost here"), "goalLost");
-                mark(marks_.onePegLost, QStringLiteral("the last one-peg finish was lost here"), "onePegLost");
+                mark(marks_.onePegLost, tr("the last one-peg finish was lost here"), "onePegLost");
             }
         } else if (marks_.goalLost && marks_.goalLost == marks_.onePegLost) {
-            mark(marks_.goalLost, QStringLiteral("the centre finish was lost here, and every one-peg finish with it"),
+            mark(marks_.goalLost, tr("the centre finish was lost here, and every one-peg finish with it"),
                  "centreLost onePegLost");
         } else {
-            mark(marks_.goalLost, QStringLiteral("the centre finish was lost here"), "centreLost");
-            mark(marks_.onePegLost, QStringLiteral("the last one-peg finish was lost here"), "onePegLost");
+            mark(marks_.goalLost, tr("the centre finish was lost here"), "centreLost");
+            mark(marks_.onePegLost, tr("the last one-peg finish was lost here"), "onePegLost");
         }
     }
     // The line the player went to stays current while the board stands there: a mark's line
@@ -450,7 +457,7 @@ void CoachWindow::copyGame() {
 void CoachWindow::showSolution() {
     if (!board_) return;
     solutionWanted_ = true;
-    note_->setText(QStringLiteral("Looking for a solution…"));
+    note_->setText(tr("Looking for a solution…"));
     note_->show();
     engine_.askSolution(position(), currentGoal());
 }
@@ -462,16 +469,19 @@ void CoachWindow::takeSolution(std::uint64_t position, const std::vector<int>& l
     emit solutionShown(board_.data());
     std::uint64_t end = position;
     for (int id : line) end = analysis::afterJump(end, id);
-    if (line.empty()) note_->setText(QStringLiteral("No jump is left."));
+    if (line.empty()) note_->setText(tr("No jump is left."));
+    else if (end == analysis::centreOnly())
+        note_->setText(tr("A solution to one peg in the centre is ready: press Redo (Ctrl+Y) to step through it."));
+    else if (analysis::pegCount(end) == 1 && goal && !goal->isAnywhere() && goal->reachedBy(end))
+        //: %1 is the hole of the last peg: "E6".
+        note_->setText(tr("A solution to one peg in %1 is ready: press Redo (Ctrl+Y) to step through it.")
+                           .arg(holeText(goal->hole)));
     else if (analysis::pegCount(end) == 1)
-        note_->setText(QStringLiteral("A solution to one peg%1 is ready: press Redo (Ctrl+Y) to step through it.")
-                           .arg(end == analysis::centreOnly() ? QStringLiteral(" in the centre")
-                                : goal && !goal->isAnywhere() && goal->reachedBy(end)
-                                    ? QStringLiteral(" in %1").arg(holeText(goal->hole))
-                                    : QString()));
+        note_->setText(tr("A solution to one peg is ready: press Redo (Ctrl+Y) to step through it."));
     else
-        note_->setText(QStringLiteral("No finish with one peg is left; the best line, to %1, is ready: press Redo "
-                                      "(Ctrl+Y) to step through it.")
+        //: %1 is a number of pegs: "2 pegs".
+        note_->setText(tr("No finish with one peg is left; the best line, to %1, is ready: press Redo (Ctrl+Y) to "
+                          "step through it.")
                            .arg(pegs(analysis::pegCount(end))));
     note_->show();
 }

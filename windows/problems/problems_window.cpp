@@ -21,6 +21,7 @@
 #include "analysis/position_text.h"
 #include "journal/store.h"
 #include "rules/board.h"
+#include "windows/problems/problem_words.h"
 
 namespace brix {
 namespace {
@@ -35,7 +36,8 @@ constexpr int kIdRole = Qt::UserRole + 1;
 QString text(const std::string& s) { return QString::fromStdString(s); }
 
 QString groupTitle(analysis::Difficulty d, int count) {
-    return QStringLiteral("%1 (%2)").arg(QString::fromLatin1(analysis::difficultyName(d).data()), QString::number(count));
+    //: A level of the problems list and how many problems it has: "Easy (12)".
+    return ProblemsWindow::tr("%1 (%2)").arg(difficultyWords(d), QString::number(count));
 }
 
 }  // namespace
@@ -63,7 +65,7 @@ QPixmap boardPicture(std::uint64_t position, int cell) {
 
 ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     setObjectName(QStringLiteral("ProblemsWindow"));
-    setWindowTitle(QStringLiteral("Brix Problems"));
+    setWindowTitle(tr("Brix Problems"));
     // The list and the player's own problem are one page, scrolled where the screen is too
     // short for it, so that the wrapped lines and the verdict always have their room.
     auto* outer = new QVBoxLayout(this);
@@ -80,8 +82,15 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     list_ = new QTreeWidget(this);
     list_->setObjectName(QStringLiteral("problemList"));
     list_->setColumnCount(kColumns);
-    list_->setHeaderLabels({QStringLiteral("Problem"), QStringLiteral("Start"), QStringLiteral("Goal"),
-                            QStringLiteral("Solved"), QStringLiteral("Moves")});
+    list_->setHeaderLabels({tr("Problem"),
+                            //: Column: the picture of the problem's start.
+                            tr("Start"),
+                            //: Column: the picture of the hole the last peg must end in.
+                            tr("Goal"),
+                            //: Column: the player's mark, and a level's "3 of 12 solved".
+                            tr("Solved"),
+                            //: Column: the fewest moves (a peg's run of jumps counting once) of the player's solution.
+                            tr("Moves")});
     const int side = kCell * kGridSize + 2;
     list_->setIconSize(QSize(side, side));
     list_->setRootIsDecorated(true);
@@ -92,20 +101,21 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     layout->addWidget(list_, 1);
 
     auto* buttons = new QHBoxLayout;
-    playClean_ = new QPushButton(QStringLiteral("Play on the clean board"), this);
+    playClean_ = new QPushButton(tr("Play on the clean board"), this);
     playClean_->setObjectName(QStringLiteral("playClean"));
-    playSkin_ = new QPushButton(QStringLiteral("Play on the skin board"), this);
+    playSkin_ = new QPushButton(tr("Play on the skin board"), this);
     playSkin_->setObjectName(QStringLiteral("playSkin"));
     buttons->addWidget(playClean_);
     buttons->addWidget(playSkin_);
     buttons->addStretch(1);
     layout->addLayout(buttons);
 
-    auto* own = new QGroupBox(QStringLiteral("Your own problem"), this);
+    auto* own = new QGroupBox(tr("Your own problem"), this);
     auto* ownLayout = new QVBoxLayout(own);
-    auto* ownHelp = new QLabel(QStringLiteral("The start as a picture of the board: 7 rows from the top, 'o' for a peg, "
-                                              "'.' for an empty hole, a space where the board has no hole. The goal: "
-                                              "the hole of the last peg (A1 to G3), or \"anywhere\"."),
+    //: "anywhere" is what the player types: keep it in English, as the goal box reads only that.
+    auto* ownHelp = new QLabel(tr("The start as a picture of the board: 7 rows from the top, 'o' for a peg, "
+                                 "'.' for an empty hole, a space where the board has no hole. The goal: "
+                                 "the hole of the last peg (A1 to G3), or \"anywhere\"."),
                                own);
     ownHelp->setWordWrap(true);
     ownLayout->addWidget(ownHelp);
@@ -116,12 +126,12 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     typedStart_->setFixedHeight(typedStart_->fontMetrics().lineSpacing() * 8 + 12);
     ownLayout->addWidget(typedStart_);
     auto* goalRow = new QHBoxLayout;
-    goalRow->addWidget(new QLabel(QStringLiteral("Goal:"), own));
+    goalRow->addWidget(new QLabel(tr("Goal:"), own));
     typedGoal_ = new QLineEdit(QStringLiteral("D4"), own);
     typedGoal_->setObjectName(QStringLiteral("typedGoal"));
     typedGoal_->setMaximumWidth(100);
     goalRow->addWidget(typedGoal_);
-    check_ = new QPushButton(QStringLiteral("Check"), own);
+    check_ = new QPushButton(tr("Check"), own);
     check_->setObjectName(QStringLiteral("checkTyped"));
     goalRow->addWidget(check_);
     goalRow->addStretch(1);
@@ -131,9 +141,9 @@ ProblemsWindow::ProblemsWindow(QWidget* parent) : QWidget(parent, Qt::Window) {
     verdict_->setWordWrap(true);
     ownLayout->addWidget(verdict_);
     auto* typedButtons = new QHBoxLayout;
-    playTypedClean_ = new QPushButton(QStringLiteral("Play it on the clean board"), own);
+    playTypedClean_ = new QPushButton(tr("Play it on the clean board"), own);
     playTypedClean_->setObjectName(QStringLiteral("playTypedClean"));
-    playTypedSkin_ = new QPushButton(QStringLiteral("Play it on the skin board"), own);
+    playTypedSkin_ = new QPushButton(tr("Play it on the skin board"), own);
     playTypedSkin_->setObjectName(QStringLiteral("playTypedSkin"));
     typedButtons->addWidget(playTypedClean_);
     typedButtons->addWidget(playTypedSkin_);
@@ -200,18 +210,19 @@ void ProblemsWindow::fillList() {
             if (p.difficulty != difficulty) continue;
             ++count;
             auto* item = new QTreeWidgetItem(group);
-            item->setText(kName, text(p.name));
+            item->setText(kName, problemName(p));
             item->setData(kName, kIdRole, text(p.id));
-            item->setToolTip(kName, text(p.description));
-            item->setData(kName, Qt::AccessibleDescriptionRole, text(p.description));
+            item->setToolTip(kName, problemDescription(p));
+            item->setData(kName, Qt::AccessibleDescriptionRole, problemDescription(p));
             item->setIcon(kStart, QIcon(boardPicture(p.start, kCell)));
             item->setIcon(kGoal, QIcon(boardPicture(p.goal.isAnywhere() ? 0 : analysis::holeBit(p.goal.hole), kCell)));
-            if (p.goal.isAnywhere()) item->setText(kGoal, QStringLiteral("anywhere"));
-            item->setToolTip(kGoal, text(analysis::goalText(p.goal)));
+            //: The goal column of a problem whose last peg may end in any hole.
+            if (p.goal.isAnywhere()) item->setText(kGoal, tr("anywhere"));
+            item->setToolTip(kGoal, goalWords(p.goal));
             const auto record = records_.find(p.id);
             if (record != records_.end()) {
                 const ProblemRecord& r = record->second;
-                if (r.solved && !r.helped) item->setText(kSolved, QStringLiteral("✓ Solved"));
+                if (r.solved && !r.helped) item->setText(kSolved, tr("✓ Solved"));
                 if (r.solved && r.helped) {
                     // A lighter mark: solved, but a hint or the coach's solution showed the way.
                     item->setText(kSolved, tr("✓ With help"));
@@ -310,27 +321,29 @@ void ProblemsWindow::checkTyped() {
         // The box asks for a picture, so what is wrong is said of a picture, also for a start
         // typed on one line (a 33-character line is taken, but never asked for).
         const analysis::ParsedPosition picture = analysis::parsePositionPicture(typed);
-        verdict_->setText(tr("Not a board: %1").arg(text(picture.error)));
+        verdict_->setText(tr("Not a board: %1").arg(positionErrorWords(picture.why)));
         return;
     }
     const std::optional<analysis::Goal> goal = analysis::parseGoal(typedGoal_->text().toStdString());
     if (!goal) {
-        verdict_->setText(QStringLiteral("The goal is a hole's name, A1 to G3, or \"anywhere\"."));
+        //: "anywhere" is what the player types: keep it in English, as the goal box reads only that.
+        verdict_->setText(tr("The goal is a hole's name, A1 to G3, or \"anywhere\"."));
         return;
     }
     analysis::Problem problem;
     problem.id = "own";
-    problem.name = "Your problem";
+    // The board shows the name as it is: it is given in the player's language.
+    problem.name = tr("Your problem").toStdString();
     problem.start = start.position;
     problem.goal = *goal;
     // The refusals that need no search are given at once.
-    std::string why = goal->reachedBy(start.position) ? "The start is already the goal: there is nothing to play."
-                                                       : analysis::quickRefusal(start.position, *goal);
-    if (!why.empty()) {
-        verdict_->setText(QStringLiteral("Refused: %1").arg(text(why)));
+    const analysis::Refusal why = goal->reachedBy(start.position) ? analysis::Refusal::AlreadyReached
+                                                                   : analysis::quickRefusalKind(start.position, *goal);
+    if (why != analysis::Refusal::None) {
+        verdict_->setText(tr("Refused: %1").arg(refusalWords(why, *goal)));
         return;
     }
-    verdict_->setText(QStringLiteral("Checking…"));
+    verdict_->setText(tr("Checking…"));
     const unsigned serial = serial_;
     checker_.post([this, serial, problem](std::stop_token stop) {
         const analysis::ProblemCheck check =
@@ -346,12 +359,12 @@ void ProblemsWindow::typedChecked(unsigned serial, const analysis::ProblemCheck&
     switch (check.verdict) {
     case analysis::ProblemCheck::Verdict::Soluble:
         typed_ = problem;
-        verdict_->setText(QStringLiteral("Soluble: the engine found a way in %1 jumps.").arg(check.line.size()));
+        verdict_->setText(tr("Soluble: the engine found a way in %n jumps.", "", static_cast<int>(check.line.size())));
         playTypedClean_->setEnabled(true);
         playTypedSkin_->setEnabled(true);
         break;
     case analysis::ProblemCheck::Verdict::Insoluble:
-        verdict_->setText(QStringLiteral("Refused: %1").arg(text(check.reason)));
+        verdict_->setText(tr("Refused: %1").arg(refusalWords(check.why, problem.goal)));
         break;
     case analysis::ProblemCheck::Verdict::Unknown:
         verdict_->clear();

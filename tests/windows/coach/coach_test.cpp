@@ -12,6 +12,8 @@
 #include "analysis/bitboard.h"
 #include "analysis/game_text.h"
 #include "analysis/position_text.h"
+#include "analysis/problems.h"
+#include "tests/support/marking_translator.h"
 #include "tests/support/window_test_support.h"
 #include "windows/coach/coach_engine.h"
 #include "windows/coach/coach_window.h"
@@ -341,6 +343,51 @@ private slots:
             if (about == kLongSearch) QVERIFY(!answer.at(1).value<analysis::CoachFigures>().bestFinish);
             else QCOMPARE(about, asked.back());
         }
+    }
+
+    // Under a translation that marks every text, the coach says nothing unmarked: its figures,
+    // a problem's goal, the game list and its marks, the hint's and the solution's notes.
+    void everyTextThePlayerMeetsGoesThroughTranslation() {
+        test::MarkingTranslator marking;
+        const auto noteSays = [](CoachWindow& coach, const QString& part) {
+            auto* note = coach.findChild<QLabel*>(QStringLiteral("note"));
+            return QTest::qWaitFor([&] { return note->isVisible() && note->text().contains(part); }, 60000);
+        };
+        {
+            ProgramFolder folder;
+            frmBoard1& board = startCleanGame(folder);
+            CoachWindow& coach = openCoach(folder, board);
+            figures(coach);
+            BRIX_VERIFY_ALL_MARKED(coach);
+            // A problem's goal, and a solution to the peg in its hole.
+            board.playProblem(*analysis::findProblem("vacancy-E3-E6"));
+            QTRY_VERIFY(figures(coach).at(2).contains(QStringLiteral("E6")));
+            BRIX_VERIFY_ALL_MARKED(coach);
+            coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
+            QVERIFY(noteSays(coach, QStringLiteral("is ready")));
+            QVERIFY(coach.findChild<QLabel*>(QStringLiteral("note"))->text().contains(QStringLiteral("E6")));
+            BRIX_VERIFY_ALL_MARKED(coach);
+        }
+        ProgramFolder folder;
+        frmBoard1& board = startCleanGame(folder);
+        CoachWindow& coach = openCoach(folder, board);
+        // A game that has lost both finishes: its marks in the list, a hint to the fewest pegs,
+        // and the best line there.
+        play(board, kThirteen);
+        figures(coach);
+        auto* list = coach.findChild<QListWidget*>(QStringLiteral("gameList"));
+        QVERIFY(QTest::qWaitFor([&] {
+            for (int i = 0; i < list->count(); ++i)
+                if (!list->item(i)->data(CoachWindow::kMarkRole).toString().isEmpty()) return true;
+            return false;
+        }, 60000));
+        BRIX_VERIFY_ALL_MARKED(coach);
+        key(board, Qt::Key_H);
+        QVERIFY(noteSays(coach, QStringLiteral("Hint")));
+        BRIX_VERIFY_ALL_MARKED(coach);
+        coach.findChild<QPushButton*>(QStringLiteral("showSolution"))->click();
+        QVERIFY(noteSays(coach, QStringLiteral("is ready")));
+        BRIX_VERIFY_ALL_MARKED(coach);
     }
 };
 

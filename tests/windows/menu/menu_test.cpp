@@ -10,6 +10,7 @@
 #include <QTest>
 #include <QUrl>
 
+#include "tests/support/marking_translator.h"
 #include "tests/support/window_test_support.h"
 #include "windows/board/game_end_box.h"
 #include "windows/program/program.h"
@@ -311,6 +312,20 @@ private slots:
             for (int i = 0; i < menu.SkinsList->count(); ++i) listed << menu.SkinsList->itemText(i);
             QCOMPARE(listed, expected);
         }
+    }
+
+    // Under a translation that marks every text, nothing the menu says comes out unmarked but
+    // the program's name, the web addresses and the best score as its file has it.
+    void everyTextThePlayerMeetsGoesThroughTranslation() {
+        MarkingTranslator marking;
+        folder->setBestScore(kReset);
+        frmMenu& menu = folder->startMenu();
+        QStringList names;
+        for (const char* name : {"Label1", "Label4", "Label6"})
+            names << menu.findChild<QLabel*>(QString::fromLatin1(name))->text();
+        names << menu.findChild<QLineEdit*>(QStringLiteral("bestscore"))->text();
+        QCOMPARE(names.first(), QStringLiteral("Brix"));
+        BRIX_VERIFY_ALL_MARKED(menu, names);
     }
 
     void closingTheMenuDeletesRunCheckAndKeepsTheSkinListing() {

@@ -12,6 +12,7 @@
 #include "analysis/goal.h"
 #include "analysis/position_text.h"
 #include "analysis/problems.h"
+#include "tests/support/marking_translator.h"
 #include "windows/problems/problems_window.h"
 
 using namespace brix;
@@ -69,6 +70,7 @@ private slots:
     void aBadStartIsToldAsThePictureTheBoxAsksFor_data();
     void aBadStartIsToldAsThePictureTheBoxAsksFor();
     void complementD4SaysItIsTheStandardGame();
+    void everyTextThePlayerMeetsGoesThroughTranslation();
 };
 
 void ProblemsWindowTest::listsEveryProblemByGroupWithPicturesOfStartAndGoal() {
@@ -352,6 +354,45 @@ void ProblemsWindowTest::complementD4SaysItIsTheStandardGame() {
     for (const analysis::Problem& p : analysis::shippedProblems())
         standard += p.description.find("standard game") != std::string::npos;
     QCOMPARE(standard, 1);
+}
+
+// Under a translation that marks every text, no text of the window, its list, its marks or any
+// of its verdicts comes out unmarked.
+void ProblemsWindowTest::everyTextThePlayerMeetsGoesThroughTranslation() {
+    test::MarkingTranslator marking;
+    ProblemsWindow w;
+    w.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&w));
+    w.setRecords({{"shape-cross", {true, 4, false}}, {"shape-plus", {true, 3, true}}});
+    BRIX_VERIFY_ALL_MARKED(w);
+    auto* list = child<QTreeWidget>(w, "problemList");
+    QVERIFY(list->topLevelItem(0)->text(0).startsWith(QStringLiteral("⟦⟦Easy⟧ (")));
+
+    const auto verdictMarked = [&] { return !verdict(w).isEmpty() && !verdict(w).contains(QStringLiteral("Checking")); };
+    const char* const kStandard = "  ooo/  ooo/ooooooo/ooo.ooo/ooooooo/  ooo/  ooo";
+    const struct {
+        const char* start;
+        const char* goal;
+    } cases[] = {
+        {"  ooo/  ooo/oooooo", "D4"},                                          // not a board
+        {kStandard, "H9"},                                                      // no goal
+        {kStandard, "C4"},                                                      // refused at once
+        {"  .../  .../......./...o.../......./  .../  ...", "D4"},              // already the goal
+        {"  ooo/  ooo/ooooooo/ooo.ooo/......./  .../  ...", "D5"},              // soluble
+        {"  ooo/  .../o.oo.o./.....o./o...o../  o../  o.o", "D4"},              // refused after the search
+    };
+    for (const auto& c : cases) {
+        typeProblem(w, c.start, c.goal);
+        QTRY_VERIFY_WITH_TIMEOUT(verdictMarked(), 60000);
+        QVERIFY2(!test::hasUnmarkedWords(verdict(w)), qPrintable(verdict(w)));
+    }
+    // The player's own problem is named in the player's language.
+    QSignalSpy chosen(&w, &ProblemsWindow::problemChosen);
+    typeProblem(w, "  ooo/  ooo/ooooooo/ooo.ooo/......./  .../  ...", "D5");
+    QTRY_VERIFY_WITH_TIMEOUT(child<QPushButton>(w, "playTypedClean")->isEnabled(), 60000);
+    QTest::mouseClick(child<QPushButton>(w, "playTypedClean"), Qt::LeftButton);
+    QCOMPARE(chosen.count(), 1);
+    QCOMPARE(QString::fromStdString(chosen.at(0).at(0).value<analysis::Problem>().name), QStringLiteral("⟦Your problem⟧"));
 }
 
 QTEST_MAIN(ProblemsWindowTest)

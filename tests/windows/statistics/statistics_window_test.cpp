@@ -19,6 +19,7 @@
 #include "analysis/game_text.h"
 #include "analysis/solver.h"
 #include "journal/journal.h"
+#include "tests/support/marking_translator.h"
 #include "tests/support/temp_folder.h"
 #include "windows/statistics/charts.h"
 #include "windows/statistics/journal_notice.h"
@@ -436,6 +437,19 @@ private slots:
 
     // Run at scale factors 1 and 2: every figure and heading shows whole, and the charts get
     // the room their text needs.
+    // Under a translation that marks every text, nothing the window says comes out unmarked but
+    // the skin's name, which is the player's own.
+    void everyTextThePlayerMeetsGoesThroughTranslation() {
+        brix::test::MarkingTranslator marking;
+        StatisticsWindow window(file_);
+        window.show();
+        QVERIFY(QTest::qWaitForWindowExposed(&window));
+        const QStringList names{QStringLiteral("Walnut")};
+        BRIX_VERIFY_ALL_MARKED(window, names);
+        window.findChild<QTableView*>(QStringLiteral("gameList"))->selectRow(2);
+        BRIX_VERIFY_ALL_MARKED(window, names);
+    }
+
     void everyTextFitsAtThisScale() {
         StatisticsWindow window(file_);
         window.show();
