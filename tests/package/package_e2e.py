@@ -12,6 +12,7 @@ import subprocess
 import sys
 import tempfile
 import time
+import xml.etree.ElementTree as ElementTree
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(os.path.dirname(HERE), "e2e"))
@@ -23,6 +24,11 @@ from skin_game_e2e import EXIT_AT, Skin, board_mismatches  # noqa: E402
 TIME_LIMIT = 540  # seconds, below the test's limit in CMake
 ICON_SIZES = (16, 32, 48, 64, 128, 256)
 SHIPPED_SKINS = ("Slate", "Walnut")
+# The languages Brix is wholly translated into, which the desktop entry, the AppStream metadata and
+# the manual pages speak too; Hebrew is a partial one, whose catalogue alone is shipped.
+LANGUAGES = ("de", "fr", "es", "it", "nl", "pt_BR", "pl", "ru", "ja", "zh_CN")
+CATALOGUES = LANGUAGES + ("he",)
+XML_LANG = "{http://www.w3.org/XML/1998/namespace}lang"
 
 
 def run(*args, env=None, check=True, quiet=False):
@@ -81,7 +87,9 @@ def check_files(root, desktop_id):
         "share/icons/hicolor/scalable/apps/brix.svg",
         "share/man/man6/brix.6.gz", "share/man/man6/brix-analyze.6.gz",
         "share/doc/brix/copyright", "share/doc/brix/changelog.gz", "share/brix/brix-solved.table",
-    ] + [f"share/brix/Skins/{s}/SkinData.txt" for s in SHIPPED_SKINS]
+    ] + [f"share/brix/Skins/{s}/SkinData.txt" for s in SHIPPED_SKINS] \
+      + [f"share/brix/translations/brix_{code}.qm" for code in CATALOGUES] \
+      + [f"share/man/{code}/man6/{page}.6.gz" for code in LANGUAGES for page in ("brix", "brix-analyze")]
     for relative in wanted:
         if not os.path.isfile(os.path.join(usr, relative)):
             raise Failure(f"the package does not install /usr/{relative}")
@@ -98,7 +106,7 @@ def check_files(root, desktop_id):
         if "Exec=/usr/games/brix\n" not in f.read():
             raise Failure("the desktop entry does not start /usr/games/brix")
     log("the package installs both programs in /usr/games, the skins, the desktop entry, the metadata, "
-        "the icons at every size and the manual pages")
+        "the icons at every size, the translations and the manual pages in every language")
 
 
 def files_below(folder):
@@ -127,13 +135,47 @@ def check_validators(root, desktop_id, deb):
     for line in ("Categories=Game;BoardGame;LogicGame;", "StartupNotify=true"):
         if line + "\n" not in entry:
             raise Failure(f"the desktop entry lacks {line!r}")
-    run("appstreamcli", "validate", "--no-net", "--pedantic", os.path.join(usr, f"share/metainfo/{desktop_id}.metainfo.xml"))
+    untranslated = [f"{key}[{code}]" for code in LANGUAGES for key in ("Name", "GenericName", "Comment", "Keywords")
+                    if not any(line.startswith(f"{key}[{code}]=") and len(line) > len(f"{key}[{code}]=")
+                               for line in entry.splitlines())]
+    if untranslated:
+        raise Failure(f"the desktop entry lacks {untranslated}")
+    metainfo = os.path.join(usr, f"share/metainfo/{desktop_id}.metainfo.xml")
+    run("appstreamcli", "validate", "--no-net", "--pedantic", metainfo)
+    check_metainfo_languages(metainfo)
     # lintian's findings are shown in full; a warning or an error fails the test, and so does a
     # hardening note (an informational tag), which means a program was built without the flags.
     result = run("lintian", "--fail-on", "error,warning", "--display-info", deb)
     hardening = [line for line in result.stdout.splitlines() if "hardening" in line]
     if hardening:
         raise Failure(f"lintian notes missing hardening: {hardening}")
+
+
+def check_metainfo_languages(metainfo):
+    """The name, the summary and every paragraph and list item of the description in each language."""
+    component = ElementTree.parse(metainfo).getroot()
+    missing = []
+    for tag in ("name", "summary"):
+        have = {e.get(XML_LANG) for e in component.findall(tag)}
+        missing += [f"<{tag} xml:lang={code}>" for code in LANGUAGES if code not in have]
+    for holder in (component.find("description"), component.find("description/ul")):
+        english = [e for e in holder if e.get(XML_LANG) is None]
+        # A translation follows its English element, up to the next English one.
+        for i, element in enumerate(holder):
+            if element.get(XML_LANG) is not None:
+                continue
+            following = []
+            for after in list(holder)[i + 1:]:
+                if after.get(XML_LANG) is None:
+                    break
+                following.append(after.get(XML_LANG))
+            if element.tag in ("p", "li"):
+                missing += [f"{code} of {''.join(element.itertext()).split()[:4]}" for code in LANGUAGES
+                            if code not in following]
+        if not english:
+            missing.append(f"any English element in <{holder.tag}>")
+    if missing:
+        raise Failure(f"the AppStream metadata lacks {missing}")
 
 
 def check_manual_pages(root):
@@ -148,6 +190,21 @@ def check_manual_pages(root):
         if missing:
             raise Failure(f"man -l {page} shows no {missing}; its headings are {sorted(headings)}")
     log("man -l shows KEYS, FILES and COPYRIGHT in brix(6) and COPYRIGHT in brix-analyze(6)")
+    # Each language's pages show their translated NAME heading and line, from packaging/man/<code>.txt.
+    names_dir = os.path.join(os.path.dirname(os.path.dirname(HERE)), "packaging", "man")
+    env = dict(env, LANG="C.UTF-8", LC_ALL="C.UTF-8", MANWIDTH="250")  # wide enough for the NAME line to stay on one
+    for code in LANGUAGES:
+        with open(os.path.join(names_dir, f"{code}.txt"), encoding="utf-8") as f:
+            names = dict(line.rstrip("\n").split("=", 1) for line in f if "=" in line)
+        for page in ("brix", "brix-analyze"):
+            shown = run("man", "-l", os.path.join(root, f"usr/share/man/{code}/man6/{page}.6.gz"), env=env,
+                        quiet=True).stdout
+            lines = [" ".join(line.split()) for line in shown.splitlines()]
+            want = " ".join(names[page].replace("\\-", "-").split())
+            at = lines.index(names["heading"]) if names["heading"] in lines else -1
+            if at < 0 or lines[at + 1:at + 2] != [want]:
+                raise Failure(f"man -l of the {code} {page}(6) shows no {names['heading']!r} with {want!r}:\n{shown[:600]}")
+    log(f"man -l shows the translated NAME of both pages in {', '.join(LANGUAGES)}")
 
 
 def check_command_line(root):

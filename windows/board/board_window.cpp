@@ -53,6 +53,9 @@ protected:
 BoardWindow::BoardWindow(std::filesystem::path programFolder, int checkerInterval, int countInterval)
     : bestScoreFile_(score::bestScorePath(programFolder)), zoom_(std::make_unique<BoardZoom>(*this)) {
     setAttribute(Qt::WA_DeleteOnClose);
+    // A picture of a physical board: its holes, arrows and count keep their places and
+    // drawing in a right-to-left language too, and so do the controls placed on it.
+    setLayoutDirection(Qt::LeftToRight);
     Checker = new BoardTimer(this, "Checker", checkerInterval, [this] { Checker_Timer(); });
     count_timer = new BoardTimer(this, "count_timer", countInterval, [this] { countTimerTick(); });
     session_.game().setObserver(this);

@@ -13,6 +13,7 @@
 #include "skins/catalogue.h"
 #include "windows/help/about.h"
 #include "windows/controls/screen_place.h"
+#include "windows/program/language.h"
 
 namespace brix {
 namespace {
@@ -69,8 +70,18 @@ QString skinFileRows() {
 
 }  // namespace
 
+QString HelpWindow::guideFile() {
+    const QLocale speaking;
+    if (speaking.language() != QLocale::English && speaking.language() != QLocale::C) {
+        const QString translated = translatedFile(speaking, QStringLiteral("brix_help"), QStringLiteral(".html"),
+                                                  translationFolders(QStringLiteral(":/help")));
+        if (!translated.isEmpty()) return translated;
+    }
+    return QStringLiteral(":/help/brix_help.html");
+}
+
 QString HelpWindow::guideHtml() {
-    QFile file(QStringLiteral(":/help/brix_help.html"));
+    QFile file(guideFile());
     if (!file.open(QIODevice::ReadOnly)) return QCoreApplication::translate("brix::Help", "<p>The guide is missing from this build.</p>");
     QString html = QString::fromUtf8(file.readAll());
     html.replace(QStringLiteral("@VERSION@"), programVersion());

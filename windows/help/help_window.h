@@ -25,6 +25,9 @@ public:
     // Shows the window, or brings it to the front when it is shown already.
     void present();
 
+    // The guide of the language the program speaks, whole, where there is one (looked for as
+    // the translations are); else the English guide.
+    static QString guideFile();
     // The guide as the window shows it, with the figures that come from the program filled in.
     static QString guideHtml();
 

@@ -88,6 +88,9 @@ frmMenu::frmMenu(std::filesystem::path programFolder) : programFolder_(std::move
     setObjectName(QStringLiteral("frmMenu"));
     setAttribute(Qt::WA_DeleteOnClose);
     setWindowTitle(tr("Brix Menu"));
+    // Its controls sit at fixed places: mirroring would flip how each draws (the list's arrow,
+    // the labels' alignment) but not where it sits, half a mirror of the window it was drawn as.
+    setLayoutDirection(Qt::LeftToRight);
     makeFixedWindow(*this, {9210, 2385, 5175, 5790});
 
     Label1 = named(new QLabel(QStringLiteral("Brix"), this), "Label1");

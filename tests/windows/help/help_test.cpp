@@ -4,6 +4,8 @@
 #include <QAction>
 #include <QGroupBox>
 #include <QApplication>
+#include <QDir>
+#include <QScopeGuard>
 #include <QMenu>
 #include <QPointer>
 #include <QPushButton>
@@ -24,6 +26,7 @@
 #include "windows/problems/problems_window.h"
 #include "windows/statistics/statistics_window.h"
 #include "windows/board/keyboard_cursor.h"
+#include "windows/program/language.h"
 
 using namespace brix;
 using namespace brix::test;
@@ -367,6 +370,66 @@ private slots:
             QVERIFY2(html.contains(QStringLiteral("name=\"%1\"").arg(anchor)), qPrintable(anchor));
         }
         QVERIFY2(html.contains(QStringLiteral("href=\"#journal\"")), "no entry for the journal");
+    }
+    // Help shows the guide of the language the program speaks, whole, where there is one (the
+    // test's own Esperanto guide), and else the English guide whole: never a guide put together
+    // from two. Either has the program's figures filled in.
+    void theGuideIsInTheLanguageSpokenWhereThereIsOne_data() {
+        QTest::addColumn<QString>("language");
+        QTest::addColumn<QString>("saying");  // what only the guide meant says
+        QTest::addColumn<QString>("notSaying");
+        QTest::newRow("a language with a guide") << "eo" << "Gvidilo de Brix" << "Every key";
+        QTest::newRow("its country's variant") << "eo_001" << "Gvidilo de Brix" << "Every key";
+        QTest::newRow("a language without one") << "he" << "Every key" << "Gvidilo";
+        QTest::newRow("English") << "en" << "Every key" << "Gvidilo";
+    }
+    void theGuideIsInTheLanguageSpokenWhereThereIsOne() {
+        QFETCH(QString, language);
+        QFETCH(QString, saying);
+        QFETCH(QString, notSaying);
+        speak(languageFor(language));
+        const auto speakEnglishAgain = qScopeGuard([] { speak(QLocale::c()); });
+        ProgramFolder folder;
+        folder.startMenu();
+        folder.forms().help().showHelp();
+        HelpWindow* help = folder.forms().help().helpWindow();
+        QVERIFY(help);
+        QVERIFY(QTest::qWaitForWindowExposed(help));
+        const QString shown = help->findChild<QTextBrowser*>(QStringLiteral("helpText"))->toPlainText();
+        QVERIFY2(shown.contains(saying), qPrintable(shown.left(200)));
+        QVERIFY(!shown.contains(notSaying));
+        QVERIFY(shown.contains(programVersion()));
+        QVERIFY(!shown.contains(QLatin1Char('@')));
+        help->close();
+    }
+
+    // Every guide the program holds has the English guide's placeholders, so a translated one
+    // shows the same figures, and none is left unfilled.
+    void everyGuideHasTheEnglishGuidesPlaceholders() {
+        static const QRegularExpression placeholder(QStringLiteral("@[A-Z_]+@"));
+        const auto placeholdersOf = [](const QString& file) {
+            QFile f(file);
+            if (!f.open(QIODevice::ReadOnly)) qFatal("cannot read %s", qPrintable(file));
+            QStringList found;
+            for (const auto& m : placeholder.globalMatch(QString::fromUtf8(f.readAll()))) found << m.captured();
+            found.removeAll(QStringLiteral("@NAMES@"));  // the comment that tells of them
+            found.sort();
+            found.removeDuplicates();
+            return found;
+        };
+        const QStringList english = placeholdersOf(QStringLiteral(":/help/brix_help.html"));
+        QVERIFY(english.contains(QStringLiteral("@VERSION@")));
+        const QStringList guides = QDir(QStringLiteral(":/help")).entryList({QStringLiteral("brix_help_*.html")});
+        QVERIFY(guides.contains(QStringLiteral("brix_help_eo.html")));
+        for (const QString& guide : guides) {
+            QCOMPARE(placeholdersOf(QStringLiteral(":/help/") + guide), english);
+            speak(languageFor(guide.mid(10, guide.size() - 10 - 5)));
+            QStringList left;
+            for (const auto& m : placeholder.globalMatch(HelpWindow::guideHtml())) left << m.captured();
+            speak(QLocale::c());
+            left.removeAll(QStringLiteral("@NAMES@"));
+            QVERIFY2(left.isEmpty(), qPrintable(guide + QLatin1Char(' ') + left.join(QLatin1Char(' '))));
+        }
     }
 };
 

@@ -1,10 +1,17 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language a run speaks: nothing loaded for English or C, Qt's own buttons in the language asked for, codes checked.
+// The language a run speaks: nothing loaded for English or C, Qt's own buttons in the language asked for, codes checked, and which catalogue wins.
+#include <QApplication>
 #include <QCoreApplication>
+#include <QDir>
+#include <QFile>
 #include <QMessageBox>
+#include <QProcess>
 #include <QPushButton>
+#include <QTemporaryDir>
 #include <QtTest>
+#include <cstdio>
 
+#include "windows/help/help_window.h"
 #include "windows/program/language.h"
 
 using namespace brix;
@@ -14,6 +21,21 @@ namespace {
 QString cancelButtonText() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Brix"), QStringLiteral("?"), QMessageBox::Cancel);
     return box.button(QMessageBox::Cancel)->text();
+}
+
+// What the test's copy of itself is started with: it speaks German and says what it found.
+constexpr const char* kSpeakGerman = "--speak-german";
+
+int speakGermanAndSay() {
+    const Spoken spoken = speak(languageFor(QStringLiteral("de")));
+    std::printf("own=%d\ntitle=%s\nguide=%s\n", spoken.own ? 1 : 0,
+                qPrintable(QCoreApplication::translate("brix::Help", "Brix Help")), qPrintable(HelpWindow::guideFile()));
+    return 0;
+}
+
+void put(const QString& from, const QString& to) {
+    QDir().mkpath(QFileInfo(to).absolutePath());
+    if (!QFile::copy(from, to)) qFatal("cannot copy %s to %s", qPrintable(from), qPrintable(to));
 }
 
 }  // namespace
@@ -73,7 +95,77 @@ private slots:
         for (const char* code : {"de", "fr", "es", "it", "nl", "pt_BR", "pl", "ru", "ja", "zh_CN"})
             QVERIFY2(built.contains(QLatin1String(code)), code);
     }
+
+    // A partial catalogue is spoken but not offered as a translated language, so that nothing
+    // expects it complete.
+    void aPartialLanguageIsSpokenButNotCountedAsTranslated() {
+        QVERIFY(partialLanguages().contains(QStringLiteral("he")));
+        QVERIFY(!translatedLanguages().contains(QStringLiteral("he")));
+        QVERIFY(!partialLanguages().contains(QStringLiteral("de")));
+        QVERIFY(speak(languageFor(QStringLiteral("he"))).own);
+    }
+
+    // A copy of this test, laid out as an installed program (games/ beside share/brix/), speaks
+    // German from the catalogue beside it when there is one, else from the installed data
+    // folder's, else from the one built into it; the guide of the language comes from the same
+    // places.
+    void theCatalogueBesideTheProgramWinsThenTheInstalledOneThenTheBuiltInOne_data() {
+        QTest::addColumn<bool>("beside");
+        QTest::addColumn<bool>("installed");
+        QTest::addColumn<QString>("title");
+        QTest::addColumn<QString>("guide");  // where the guide was taken from
+        QTest::newRow("beside the program and installed") << true << true << "Hilfe von nebenan" << "games/translations/";
+        QTest::newRow("installed only") << false << true << "Hilfe aus dem Datenordner" << "share/brix/translations/";
+        QTest::newRow("built in only") << false << false << QString() << ":/help/";
+    }
+    void theCatalogueBesideTheProgramWinsThenTheInstalledOneThenTheBuiltInOne() {
+        QFETCH(bool, beside);
+        QFETCH(bool, installed);
+        QFETCH(QString, title);
+        QFETCH(QString, guide);
+        bool own = true;
+        if (title.isEmpty()) {  // whatever the program's own German catalogue says, as this test finds it
+            own = speak(languageFor(QStringLiteral("de"))).own;
+            title = QCoreApplication::translate("brix::Help", "Brix Help");
+            speak(QLocale::c());
+        }
+        QTemporaryDir root;
+        QVERIFY(root.isValid());
+        const QString games = root.filePath(QStringLiteral("games"));
+        const QString program = games + QStringLiteral("/language_test");
+        put(QCoreApplication::applicationFilePath(), program);
+        const QString besideFolder = games + QStringLiteral("/translations");
+        const QString installedFolder = QDir::cleanPath(games + QStringLiteral("/" BRIX_DATA_FROM_EXE "/translations"));
+        QVERIFY(installedFolder.startsWith(root.path()));
+        const QString guideText = QStringLiteral("<html><body><p>Anleitung</p></body></html>");
+        const auto placeInto = [&](const QString& folder, const char* catalogue) {
+            put(QStringLiteral(BRIX_TEST_CATALOGUES "/") + QLatin1String(catalogue), folder + QStringLiteral("/brix_de.qm"));
+            QFile g(folder + QStringLiteral("/brix_help_de.html"));
+            QVERIFY(g.open(QIODevice::WriteOnly));
+            g.write(guideText.toUtf8());
+        };
+        if (beside) placeInto(besideFolder, "beside_de.qm");
+        if (installed) placeInto(installedFolder, "installed_de.qm");
+
+        QProcess copy;
+        copy.start(program, {QLatin1String(kSpeakGerman)});
+        QVERIFY(copy.waitForFinished(60000));
+        const QString said = QString::fromUtf8(copy.readAllStandardOutput());
+        QVERIFY2(copy.exitStatus() == QProcess::NormalExit && copy.exitCode() == 0,
+                 qPrintable(said + QString::fromUtf8(copy.readAllStandardError())));
+        QVERIFY2(said.contains(QStringLiteral("own=%1\n").arg(own ? 1 : 0)), qPrintable(said));
+        QVERIFY2(said.contains(QStringLiteral("title=") + title + QLatin1Char('\n')), qPrintable(said));
+        const QString guideFile = said.section(QStringLiteral("guide="), 1).trimmed();
+        QVERIFY2(guide.startsWith(QLatin1Char(':')) ? guideFile.startsWith(guide)
+                                                     : guideFile == root.filePath(guide + QStringLiteral("brix_help_de.html")),
+                 qPrintable(guideFile));
+    }
 };
 
-QTEST_MAIN(LanguageTest)
+int main(int argc, char** argv) {
+    QApplication app(argc, argv);
+    if (argc == 2 && qstrcmp(argv[1], kSpeakGerman) == 0) return speakGermanAndSay();
+    LanguageTest test;
+    return QTest::qExec(&test, argc, argv);
+}
 #include "language_test.moc"
