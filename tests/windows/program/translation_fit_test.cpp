@@ -2,6 +2,7 @@
 // Every window and box in every language Brix speaks: each caption fits its control, and no text is left in English.
 #include <QAbstractItemView>
 #include <QApplication>
+#include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
 #include <QGroupBox>
@@ -21,6 +22,7 @@
 #include <QStyleOptionComboBox>
 #include <QStyleOptionFrame>
 #include <QTabBar>
+#include <QTableWidget>
 #include <QTextEdit>
 #include <QTranslator>
 #include <QTreeWidget>
@@ -57,17 +59,20 @@ QStringList completeLanguages() { return translatedLanguages(); }
 
 // --- Texts kept as they are in every language --------------------------------------------------
 
-// A player-visible text that may equal its English source, and why. Kept short on purpose:
-// every entry here is a text a translator may never be asked about.
-const std::map<QString, const char*>& keptTexts() {
-    static const std::map<QString, const char*> kept{
-        {QStringLiteral("Brix"), "the program's name"},
-        {QStringLiteral("Wood"), "the test skin's name: a folder of the player's, shown as it is named"},
-        {QStringLiteral("Walnut"), "a skin's name in the test journal, as the player's folder is named"},
-        {QStringLiteral("OK"), "Qt's own button: most of the languages say OK too"},
-    };
-    return kept;
-}
+// A player-visible text that may equal its English source, in every language (none named) or in
+// the languages named, and why. Kept short on purpose: every entry is a text no translator is
+// asked about, or a word that one language spells as English does.
+struct KeptText {
+    const char* text;
+    const char* languages;  // codes separated by spaces; empty: every language
+    const char* why;
+};
+const KeptText kKeptTexts[] = {
+    {"Brix", "", "the program's name"},
+    {"Wood", "", "the test skin's name: a folder of the player's, shown as it is named"},
+    {"Walnut", "", "a skin's name in the test journal, as the player's folder is named"},
+    {"OK", "", "Qt's own button: most of the languages say OK too"},
+};
 
 // Controls whose text is the player's or a file's, never a translation: whether it fits is
 // still checked, whether it is English is not.
@@ -82,8 +87,11 @@ const QStringList& playersOwnControls() {
     return own;
 }
 
-bool keptAsItIs(const QString& text) {
-    if (keptTexts().count(text)) return true;
+bool keptAsItIs(const QString& text, const QString& language) {
+    for (const KeptText& kept : kKeptTexts) {
+        const QStringList only = QString::fromLatin1(kept.languages).split(QLatin1Char(' '), Qt::SkipEmptyParts);
+        if (text == QString::fromUtf8(kept.text) && (only.isEmpty() || only.contains(language))) return true;
+    }
     // Numbers, hole names, web addresses and signs read the same in every language.
     static const QRegularExpression holes(QStringLiteral("\\b[A-G][1-7]\\b"));
     QString rest = text;
@@ -349,13 +357,15 @@ private:
 
     void lookAtHeader(const QString& window, QHeaderView& header) {
         if (!header.model()) return;
+        // Said as the list's heading: the header itself bears no name.
+        const QWidget& list = header.parentWidget() ? *header.parentWidget() : header;
         for (int i = 0; i < header.count(); ++i) {
             if (header.isSectionHidden(i)) continue;
             const QString text = header.model()->headerData(i, header.orientation(), Qt::DisplayRole).toString();
-            see(window, QStringLiteral("heading of ") + who(header.parentWidget() ? *header.parentWidget() : header), text);
+            see(window, QStringLiteral("heading of ") + who(list), text);
             if (header.orientation() != Qt::Horizontal) continue;
             const int need = header.sectionSizeHint(i), have = header.sectionSize(i);
-            if (need > have) misfit(window, header, text, need - have, QStringLiteral("width"));
+            if (need > have) misfit(window, list, text, need - have, QStringLiteral("width (its heading)"));
         }
     }
 
@@ -724,14 +734,14 @@ Findings findingsIn(const QString& code) {
 }
 
 // The texts left in English: in the language, equal to a text of the same window in English.
-QStringList untranslated(const Findings& english, const Findings& language) {
+QStringList untranslated(const Findings& english, const Findings& language, const QString& code) {
     QStringList faults;
     for (const auto& [window, texts] : language.texts) {
         const auto inEnglish = english.texts.find(window);
         if (inEnglish == english.texts.end()) continue;
         const QStringList& where = language.textWhere.at(window);
         for (qsizetype i = 0; i < texts.size(); ++i) {
-            if (keptAsItIs(texts[i]) || !inEnglish->second.contains(texts[i])) continue;
+            if (keptAsItIs(texts[i], code) || !inEnglish->second.contains(texts[i])) continue;
             faults << window + QStringLiteral(": ") + where[i].left(160);
         }
     }
@@ -739,8 +749,11 @@ QStringList untranslated(const Findings& english, const Findings& language) {
     return faults;
 }
 
+// The first 40 faults in full, then how many more: enough to act on without drowning the log.
 QString report(const QString& language, const QString& what, const QStringList& faults) {
-    return QStringLiteral("%1 in %2 (%3):\n  ").arg(what, language).arg(faults.size()) + faults.join(QStringLiteral("\n  "));
+    QString text = QStringLiteral("%1 in %2 (%3):\n  ").arg(what, language).arg(faults.size()) + faults.mid(0, 40).join(QStringLiteral("\n  "));
+    if (faults.size() > 40) text += QStringLiteral("\n  ... and %1 more").arg(faults.size() - 40);
+    return text;
 }
 
 QStringList aboutWindows(const QStringList& faults, bool designedOnly) {
@@ -748,6 +761,49 @@ QStringList aboutWindows(const QStringList& faults, bool designedOnly) {
     for (const QString& f : faults)
         if (!designedOnly || designed(f.section(QLatin1Char(':'), 0, 0))) picked << f;
     return picked;
+}
+
+// One control of a kind with a caption, alone in a window: the fixture of the measure's own test.
+QWidget* controlOfKind(const QString& kind, QWidget& window) {
+    const QString caption = QStringLiteral("A caption much longer than its control");
+    if (kind == QLatin1String("label")) return new QLabel(caption, &window);
+    if (kind == QLatin1String("word-wrapped label")) {
+        auto* label = new QLabel(caption, &window);
+        label->setWordWrap(true);
+        return label;
+    }
+    if (kind == QLatin1String("push button")) return new QPushButton(caption, &window);
+    if (kind == QLatin1String("wrapping button")) return new WrapButton(caption, &window);
+    if (kind == QLatin1String("check box")) return new QCheckBox(caption, &window);
+    if (kind == QLatin1String("group box")) return new QGroupBox(caption, &window);
+    if (kind == QLatin1String("tab")) {
+        auto* tabs = new QTabBar(&window);
+        tabs->addTab(caption);
+        tabs->setUsesScrollButtons(false);  // clipped, not elided: what a cut-off tab looks like
+        tabs->setElideMode(Qt::ElideNone);
+        return tabs;
+    }
+    if (kind == QLatin1String("combo box item")) {
+        auto* combo = new QComboBox(&window);
+        combo->addItems({QStringLiteral("Short"), caption});
+        return combo;
+    }
+    if (kind == QLatin1String("heading")) {
+        auto* table = new QTableWidget(1, 1, &window);
+        table->setHorizontalHeaderLabels({caption});
+        return table;
+    }
+    if (kind == QLatin1String("placeholder")) {
+        auto* edit = new QLineEdit(&window);
+        edit->setPlaceholderText(caption);
+        return edit;
+    }
+    if (kind == QLatin1String("read-only box")) {
+        auto* edit = new QLineEdit(caption, &window);
+        edit->setReadOnly(true);
+        return edit;
+    }
+    qFatal("no control of kind %s", qPrintable(kind));
 }
 
 }  // namespace
@@ -789,7 +845,7 @@ private slots:
         QFETCH(QString, code);
         QVERIFY2(findingsIn(code).ownTranslation, qPrintable(QStringLiteral("Brix has no translation for %1 built into the program, "
                                                                              "or an empty one").arg(code)));
-        const QStringList faults = untranslated(findingsIn(QStringLiteral("C")), findingsIn(code));
+        const QStringList faults = untranslated(findingsIn(QStringLiteral("C")), findingsIn(code), code);
         QVERIFY2(faults.isEmpty(), qPrintable(report(code, QStringLiteral("Texts still in English"), faults)));
     }
 
@@ -808,10 +864,44 @@ private slots:
             if (xml.name() == QLatin1String("source")) source = xml.readElementText();
             if (xml.name() == QLatin1String("translation") &&
                 xml.attributes().value(QLatin1String("type")) == QLatin1String("unfinished"))
-                unfinished << source.left(80);
+                unfinished << source.section(QLatin1Char('\n'), 0, 0).left(80);
         }
         QVERIFY2(!xml.hasError(), qPrintable(xml.errorString()));
         QVERIFY2(unfinished.isEmpty(), qPrintable(report(code, QStringLiteral("Messages left unfinished in ") + ts.fileName(), unfinished)));
+    }
+
+    // The measure itself, on one control of each kind: a caption cut short is found and said
+    // with the control's name and the pixels it lacks; the same caption with room to spare is not.
+    void theMeasureFindsACaptionCutShort_data() {
+        QTest::addColumn<QString>("kind");
+        for (const char* kind : {"label", "word-wrapped label", "push button", "wrapping button", "check box", "group box",
+                                 "tab", "combo box item", "heading", "placeholder", "read-only box"})
+            QTest::newRow(kind) << QString::fromLatin1(kind);
+    }
+    void theMeasureFindsACaptionCutShort() {
+        QFETCH(QString, kind);
+        for (const bool roomy : {false, true}) {
+            QWidget window;
+            window.setObjectName(QStringLiteral("fixture"));
+            window.resize(900, 400);
+            QWidget* control = controlOfKind(kind, window);
+            control->setObjectName(QStringLiteral("control"));
+            control->setGeometry(roomy ? QRect(10, 10, 800, 300) : QRect(10, 10, 90, 24));
+            if (auto* table = qobject_cast<QTableWidget*>(control)) table->setColumnWidth(0, roomy ? 600 : 40);
+            window.show();
+            QVERIFY(QTest::qWaitForWindowExposed(&window));
+            Findings found;
+            Looker(found).look(window, QStringLiteral("fixture"));
+            const QStringList misfits = found.misfits.filter(QStringLiteral("control ("));
+            if (roomy) {
+                QVERIFY2(misfits.isEmpty(), qPrintable(misfits.join(QLatin1Char('\n'))));
+            } else {
+                QVERIFY2(!misfits.isEmpty(), qPrintable(kind + QStringLiteral(" cut short passes")));
+                QVERIFY2(misfits.first().contains(QStringLiteral("A caption much longer")) &&
+                             misfits.first().contains(QRegularExpression(QStringLiteral("lacks \\d+ px"))),
+                         qPrintable(misfits.first()));
+            }
+        }
     }
 
     // The checks themselves: a wordy language must overflow the designed windows, and a language
@@ -825,10 +915,10 @@ private slots:
                                 longer.misfits.join(QStringLiteral("\n  "))));
         qInfo("%s", qPrintable(report(QStringLiteral("the longer language"), QStringLiteral("Designed captions that overflow"), designedMisfits)));
         // And it counts as translated: every text differs from the English.
-        const QStringList stillEnglish = aboutWindows(untranslated(findingsIn(QStringLiteral("C")), longer), true);
+        const QStringList stillEnglish = aboutWindows(untranslated(findingsIn(QStringLiteral("C")), longer, QStringLiteral("longer")), true);
         qInfo("%s", qPrintable(report(QStringLiteral("the longer language"), QStringLiteral("Texts still in English"), stillEnglish)));
 
-        const QStringList english = untranslated(findingsIn(QStringLiteral("C")), findingsIn(QStringLiteral("english")));
+        const QStringList english = untranslated(findingsIn(QStringLiteral("C")), findingsIn(QStringLiteral("english")), QStringLiteral("english"));
         for (const char* window : {"frmMenu:", "box: best score help:", "box: your name?:", "Brix Statistics:"})
             QVERIFY2(english.filter(QLatin1String(window)).size() > 0,
                      qPrintable(QStringLiteral("a language left in English passes in %1").arg(QLatin1String(window))));
