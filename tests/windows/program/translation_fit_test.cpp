@@ -556,8 +556,17 @@ void boardToItsEnd(Looker& looker, BoardKind kind, const QByteArray& bestScore, 
     lookAtContextMenu(looker, *played.window, *played.control(QStringLiteral("D4")), QStringLiteral("boardMenu"),
                       board + QStringLiteral(": right-click menu"));
     played.key(Qt::Key_C);
-    CoachWindow* coach = played.folder.forms().coachIfMade();
+    QPointer<CoachWindow> coach = played.folder.forms().coachIfMade();
     QVERIFY(coach && QTest::qWaitForWindowExposed(coach));
+    // The figures fill in once worked out: their words are what the player reads.
+    const auto figuresIn = [&] {
+        return QTest::qWaitFor([&] {
+            for (QLabel* figure : coach->findChildren<QLabel*>())
+                if (figure->text().contains(QChar(0x2026))) return false;
+            return true;
+        }, 20000);
+    };
+    if (!figuresIn()) qWarning("the coach's figures never came");
     looker.look(*coach, QStringLiteral("coach"));
     looker.look(*played.window, board + QStringLiteral(" with the coach"));
     played.window->activateWindow();
@@ -576,6 +585,10 @@ void boardToItsEnd(Looker& looker, BoardKind kind, const QByteArray& bestScore, 
     clickHoles(*played.window, kShortGame);
     waitForBoxes(boxes, beaten && writesFail ? 2 : 1, QStringLiteral("the game's end"));
     failing.reset();
+    if (coach && coach->isVisible()) {
+        if (!figuresIn()) qWarning("the coach's figures never came");
+        looker.look(*coach, QStringLiteral("coach after the game"));
+    }
     frmMenu& menu = played.folder.forms().menu();
     if (QTest::qWaitFor([&] { return menu.isVisible(); })) looker.look(menu, QStringLiteral("frmMenu after a game"));
 }
@@ -822,7 +835,7 @@ private slots:
         QVERIFY2(english.misfits.isEmpty(), qPrintable(report(QStringLiteral("English"), QStringLiteral("Captions that do not fit"), english.misfits)));
         // Every window and box was reached.
         for (const char* window : {"frmMenu", "frmBoard1", "frmBoardTemplate", "coach", "Brix Statistics", "Brix Problems",
-                                   "Brix Help", "box: your name?", "box: not beaten", "box: score not saved", "box: solved",
+                                   "coach after the game", "Brix Help", "box: your name?", "box: not beaten", "box: score not saved", "box: solved",
                                    "box: stuck", "box: no skin listing", "box: no skins", "box: the skin cannot be read",
                                    "box: a folder for this run", "box: the journal cannot be kept"})
             QVERIFY2(english.windows.contains(QLatin1String(window)), window);
