@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QFile>
+#include <QFileDialog>
 #include <QGroupBox>
 #include <QHeaderView>
 #include <QInputDialog>
@@ -28,6 +29,7 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <fstream>
 #include <functional>
 #include <map>
 
@@ -35,6 +37,7 @@
 #include "analysis/solver.h"
 #include "journal/journal.h"
 #include "places/places.h"
+#include "tests/support/temp_folder.h"
 #include "tests/support/window_test_support.h"
 #include "windows/board/skin_loader.h"
 #include "windows/coach/coach_window.h"
@@ -617,6 +620,21 @@ void statisticsAndItsBoxes(Looker& looker) {
     folder.forms().replayGame(pastGame(1'700'000'100'000, journal::skinBoard("Walnut"), 29, journal::Outcome::Finished));
     waitForBoxes(boxes, 1, QStringLiteral("a replay without its skin"));
 
+    // Export to a folder that is not there: the file dialog answered, the box that says so.
+    boxes.then([](QWidget* box) {
+        auto* dialog = qobject_cast<QFileDialog*>(box);
+        if (!dialog) {
+            box->close();
+            return;
+        }
+        dialog->selectFile(QStringLiteral("/nonexistent-brix-folder/games.csv"));
+        static_cast<QDialog*>(dialog)->accept();  // as its Save button does
+    });
+    boxes.then(lookThen(looker, QStringLiteral("box: the games cannot be exported"), BoxAnswerer::press(QMessageBox::Ok)));
+    statistics.activateWindow();
+    QTest::mouseClick(statistics.findChild<QPushButton*>(QStringLiteral("exportGames")), Qt::LeftButton);
+    waitForBoxes(boxes, 3, QStringLiteral("a failed export"));
+
     journal::FaultReport fault;
     fault.fault = journal::Fault::Other;
     fault.file = file;
@@ -624,6 +642,14 @@ void statisticsAndItsBoxes(Looker& looker) {
     QMessageBox* notice = showJournalProblem(fault);
     looker.look(*notice, QStringLiteral("box: the journal cannot be kept"));
     notice->close();
+
+    // A journal that is not one: the window says so where its figures would be.
+    brix::testing::TempFolder elsewhere("brix-fit-");
+    const std::filesystem::path garbage = elsewhere.path() / "journal.sqlite";
+    std::ofstream(garbage, std::ios::binary) << std::string(8192, 'z');
+    StatisticsWindow unreadable(garbage);
+    unreadable.show();
+    looker.look(unreadable, QStringLiteral("Brix Statistics, a journal it cannot read"));
 }
 
 // Brix Problems, a problem on the clean board played to its goal, and one played into a corner.
@@ -837,7 +863,8 @@ private slots:
         for (const char* window : {"frmMenu", "frmBoard1", "frmBoardTemplate", "coach", "Brix Statistics", "Brix Problems",
                                    "coach after the game", "Brix Help", "box: your name?", "box: not beaten", "box: score not saved", "box: solved",
                                    "box: stuck", "box: no skin listing", "box: no skins", "box: the skin cannot be read",
-                                   "box: a folder for this run", "box: the journal cannot be kept"})
+                                   "box: a folder for this run", "box: the journal cannot be kept", "box: the games cannot be exported",
+                                   "Brix Statistics, a journal it cannot read"})
             QVERIFY2(english.windows.contains(QLatin1String(window)), window);
     }
 
