@@ -698,7 +698,6 @@ void problemsAndTheirBoxes(Looker& looker) {
         if (!any) break;
         board->pressHole(any->from);
         board->pressHole(any->to);
-        QTest::qWait(0);
     }
     waitForBoxes(boxes, 2, QStringLiteral("a problem played into a corner"));
 }
@@ -878,6 +877,12 @@ private slots:
         QVERIFY2(found.ownTranslation, qPrintable(QStringLiteral("Brix has no translation for %1 built into the program, or an empty one: "
                                                                  "every text is still the English one").arg(code)));
         QVERIFY2(found.misfits.isEmpty(), qPrintable(report(code, QStringLiteral("Captions that do not fit"), found.misfits)));
+        // Every window and box the English run reached came up in this language too.
+        QStringList missing;
+        for (const QString& window : findingsIn(QStringLiteral("C")).windows)
+            if (!found.windows.contains(window)) missing << window;
+        missing.removeDuplicates();
+        QVERIFY2(missing.isEmpty(), qPrintable(report(code, QStringLiteral("Windows that never came up"), missing)));
     }
 
     void noTextIsLeftInEnglish_data() { everyCaptionFitsInEveryLanguage_data(); }
