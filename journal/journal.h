@@ -33,7 +33,8 @@ struct FaultReport {
     std::optional<std::filesystem::path> keptAs;  // where a damaged file was put aside
 };
 
-// The player's words for a problem: what is wrong, where the file is, what still works.
+// The player's words for a problem: what is wrong, where the file is, what still works. In
+// English, as a log keeps them; the box that tells the player says the same in their language.
 std::string faultText(const FaultReport& p);
 
 // A damaged file's new name beside it: "journal-damaged-20261213-063000.sqlite", with a

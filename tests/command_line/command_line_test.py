@@ -31,6 +31,9 @@ CASES = [
     (["--lang", "../../etc/x"], NO_DISPLAY, 2, "", "Brix takes a language code such as de or pt_BR, not '../../etc/x'."),
     (["--lang=de_DE.UTF-8"], OFFSCREEN, 2, "", "not 'de_DE.UTF-8'"),
     (["--lang"], NO_DISPLAY, 2, "", "Missing value after '--lang'."),
+    # The answers speak the language asked for, Qt's own words in it as well.
+    (["--lang", "de", "--help"], NO_DISPLAY, 0, "Optionen:", ""),
+    (["--lang=de", "--bogus"], OFFSCREEN, 2, "", "Unbekannte Option 'bogus'."),
 ]
 
 

@@ -5,6 +5,7 @@
 #include <QAccessible>
 #include <QAccessibleActionInterface>
 #include <QAccessibleWidget>
+#include <QCoreApplication>
 
 namespace brix {
 namespace {
@@ -64,15 +65,27 @@ QString holeText(Hole hole) {
 
 QString holeSpokenName(Hole hole, CellState state) {
     switch (state) {
-        case CellState::Empty: return holeText(hole) + QStringLiteral(", empty");
-        case CellState::Peg: return holeText(hole) + QStringLiteral(", peg");
+        //: Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.
+        case CellState::Empty: return QCoreApplication::translate("brix::BoardWindow", "%1, empty").arg(holeText(hole));
+        //: Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.
+        case CellState::Peg: return QCoreApplication::translate("brix::BoardWindow", "%1, peg").arg(holeText(hole));
         case CellState::Selected: break;
     }
-    return holeText(hole) + QStringLiteral(", picked up");
+    //: Spoken by a screen reader for the hole whose peg the player has picked up to jump with.
+    return QCoreApplication::translate("brix::BoardWindow", "%1, picked up").arg(holeText(hole));
 }
 
 QString pegsLeftSpokenName(const QString& count) {
-    return count + (count == QLatin1String("1") ? QStringLiteral(" peg left") : QStringLiteral(" pegs left"));
+    bool isNumber = false;
+    const int pegs = count.toInt(&isNumber);
+    // Whatever is not the plain count (the box can be typed into) is spoken as it stands.
+    if (!isNumber || QString::number(pegs) != count)
+        return QCoreApplication::translate("brix::BoardWindow", "%1 pegs left").arg(count);
+    // English has no plural forms without a translation loaded, so its one form for one peg
+    // is a text of its own; each text still carries every plural form a language needs.
+    //: Spoken by a screen reader for the count of pegs left on the board.
+    return pegs == 1 ? QCoreApplication::translate("brix::BoardWindow", "%n peg left", nullptr, pegs)
+                     : QCoreApplication::translate("brix::BoardWindow", "%n pegs left", nullptr, pegs);
 }
 
 void makeAccessibleHole(QWidget& control, Hole hole, std::function<void()> press) {
@@ -99,8 +112,9 @@ void setUnderKeyboardCursor(QWidget& control, bool under) {
 }
 
 void setHintToggleState(QWidget& control, bool hintsShown) {
-    const QString description = hintsShown ? QStringLiteral("Showing every possible jump as an arrow")
-                                           : QStringLiteral("Jump arrows hidden");
+    //: Spoken by a screen reader for the "Show All Moves" button or picture, which toggles the arrows.
+    const QString description = hintsShown ? QCoreApplication::translate("brix::BoardWindow", "Showing every possible jump as an arrow")
+                                           : QCoreApplication::translate("brix::BoardWindow", "Jump arrows hidden");
     if (control.accessibleDescription() != description) control.setAccessibleDescription(description);
 }
 

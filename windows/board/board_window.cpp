@@ -19,6 +19,7 @@
 #include "windows/board/play_marks.h"
 #include "windows/controls/boxes.h"
 #include "windows/controls/pictures.h"
+#include "windows/problems/problem_words.h"
 
 namespace brix {
 namespace {
@@ -206,10 +207,8 @@ void BoardWindow::requestProblems() { emit problemsRequested(); }
 
 QString problemWindowTitle(const analysis::Problem& problem) {
     const int pegs = analysis::pegCount(problem.start);
-    return QStringLiteral("Brix Problem: %1, %2 pegs to %3")
-        .arg(QString::fromStdString(problem.name))
-        .arg(pegs)
-        .arg(QString::fromStdString(analysis::goalText(problem.goal)));
+    //: A board's title while it holds a problem: the problem's name, its pegs at the start and its goal.
+    return BoardWindow::tr("Brix Problem: %1, %n pegs to %2", nullptr, pegs).arg(problemName(problem), goalWords(problem.goal));
 }
 
 bool hadHelp(const analysis::HelpUsed& help) { return help.hints > 0 || help.solutionShown; }
@@ -248,8 +247,7 @@ void BoardWindow::showProblemGoal() {
         problemLabel_->setPalette(palette);
         problemLabel_->setContentsMargins(3, 0, 3, 0);
     }
-    problemLabel_->setText(tr("%1 · Goal: %2")
-                               .arg(QString::fromStdString(shown->name), QString::fromStdString(analysis::goalText(shown->goal))));
+    problemLabel_->setText(tr("%1 · Goal: %2").arg(problemName(*shown), goalWords(shown->goal)));
     problemLabel_->setGeometry(problemLabelPlace());
     problemLabel_->show();
     problemLabel_->raise();
@@ -274,19 +272,21 @@ void BoardWindow::endProblemGame(analysis::GameEnd end) {
         nextProblem_.reset();
         emit problemSolved(problem, line, hadHelp(session_.help()));
         if (!self) return;
-        const QString said = QStringLiteral("Solved: %1, %2 in %3 jumps.")
-                                 .arg(QString::fromStdString(problem.name), QString::fromStdString(analysis::goalText(problem.goal)))
-                                 .arg(line.size());
+        //: The box that ends a problem reached: the problem's name, its goal and the count of jumps it took.
+        const QString said = tr("Solved: %1, %2 in %n jumps.", nullptr, static_cast<int>(line.size()))
+                                 .arg(problemName(problem), goalWords(problem.goal));
+        //: The title of the box that ends a problem reached.
+        const QString title = tr("Solved");
         if (!nextProblem_) {
-            tell(this, QMessageBox::Information, kProblemSolvedTitle, said);
+            tell(this, QMessageBox::Information, title, said);
             return;
         }
         // The next problem of the level the player has not solved yet, one click away.
         const analysis::Problem next = *nextProblem_;
-        QMessageBox box(QMessageBox::Information, kProblemSolvedTitle,
-                        said + QLatin1Char(' ') + tr("Next unsolved problem: %1.").arg(QString::fromStdString(next.name)),
+        QMessageBox box(QMessageBox::Information, title,
+                        said + QLatin1Char(' ') + tr("Next unsolved problem: %1.").arg(problemName(next)),
                         QMessageBox::NoButton, this);
-        QPushButton* play = box.addButton(tr("Play %1").arg(QString::fromStdString(next.name)), QMessageBox::AcceptRole);
+        QPushButton* play = box.addButton(tr("Play %1").arg(problemName(next)), QMessageBox::AcceptRole);
         play->setObjectName(QStringLiteral("playNextProblem"));
         box.addButton(QMessageBox::Close);
         box.setDefaultButton(play);
@@ -296,12 +296,17 @@ void BoardWindow::endProblemGame(analysis::GameEnd end) {
         return;
     }
     const int left = analysis::pegCount(pegs);
-    tell(this, QMessageBox::Information, kProblemStuckTitle,
-         QStringLiteral("No jump is left, with %1 %2 on the board: the goal, %3, was not reached. Undo (Ctrl+Z) or "
-                        "restart (Ctrl+R) to try again.")
-             .arg(left)
-             .arg(left == 1 ? QStringLiteral("peg") : QStringLiteral("pegs"))
-             .arg(QString::fromStdString(analysis::goalText(problem.goal))));
+    // English has no plural forms without a translation loaded, so its one form for one peg
+    // is a text of its own; each text still carries every plural form a language needs.
+    //: The box that ends a problem whose goal was missed: the pegs left and the goal.
+    const QString said = left == 1 ? tr("No jump is left, with %n peg on the board: the goal, %1, was not reached. "
+                                        "Undo (Ctrl+Z) or restart (Ctrl+R) to try again.",
+                                        nullptr, left)
+                                   : tr("No jump is left, with %n pegs on the board: the goal, %1, was not reached. "
+                                        "Undo (Ctrl+Z) or restart (Ctrl+R) to try again.",
+                                        nullptr, left);
+    //: The title of the box that ends a problem whose goal was missed.
+    tell(this, QMessageBox::Information, tr("No Jump Left"), said.arg(goalWords(problem.goal)));
 }
 
 // --- The designed game ----------------------------------------------------------------
@@ -372,13 +377,13 @@ void BoardWindow::endGame() {
             // The file holds another record; whoever shows it must not claim otherwise.
             emit recordNotWritten();
             if (recorded == score::Recorded::NotBeaten)
-                tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
+                tell(this, QMessageBox::Critical, shownText(kNotBeatenTitle), shownText(kNotBeatenText));
             else
-                tell(this, QMessageBox::Warning, kAppTitle, kScoreNotSavedText);
+                tell(this, QMessageBox::Warning, kAppTitle, shownText(kScoreNotSavedText));
         }
     } else {
         session_.finish(false);
-        tell(this, QMessageBox::Critical, kNotBeatenTitle, kNotBeatenText);
+        tell(this, QMessageBox::Critical, shownText(kNotBeatenTitle), shownText(kNotBeatenText));
     }
 
     if (!self) return;

@@ -29,12 +29,9 @@ class PegDrag;
 class PlayMarks;
 enum class SeeWhat;
 
-// The boxes that end a problem's game, ours and not the designed game-end boxes.
-inline const QString kProblemSolvedTitle = QStringLiteral("Solved");
-inline const QString kProblemStuckTitle = QStringLiteral("No Jump Left");
-
 // A board's title while it holds a problem: "Brix Problem: Cross, 9 pegs to one peg in D4".
 QString problemWindowTitle(const analysis::Problem& problem);
+
 
 // Whether a game had help toward its goal: a hint shown, or the coach's solution (which the
 // player then replays with redo). Undos are the player's own work.

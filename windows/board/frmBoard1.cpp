@@ -25,10 +25,11 @@ PictureBox* referenceControl(QWidget* parent, const char* name, Picture picture,
 
 frmBoard1::frmBoard1(const std::filesystem::path& programFolder) : BoardWindowOf(programFolder, 10, 5) {
     setObjectName(QStringLiteral("frmBoard1"));
-    setWindowTitle(QStringLiteral("Brix Play"));
+    setWindowTitle(gameTitle());
     makeFixedWindow(*this, layout::clean::kWindow);
 
-    Command1 = new WrapButton(QStringLiteral("Show All Moves"), this);  // the caption takes two lines
+    //: The clean board's button that shows or hides an arrow for every jump; it wraps on two lines.
+    Command1 = new WrapButton(BoardWindow::tr("Show All Moves"), this);  // the caption takes two lines
     Command1->setObjectName(QStringLiteral("Command1"));
     placeTwips(*Command1, {3840, 480, 1095, 495});
     Command1->setAutoDefault(true);  // Enter presses the focused button
@@ -42,7 +43,8 @@ frmBoard1::frmBoard1(const std::filesystem::path& programFolder) : BoardWindowOf
     Count_text->setEnabled(false);
     Count_text->setTextMargins(0, 0, 0, 0);
 
-    Label2 = new QLabel(QStringLiteral("Pegs  Left"), this);
+    //: The clean board's label beside the count of pegs left; it wraps on two lines in a narrow room.
+    Label2 = new QLabel(BoardWindow::tr("Pegs  Left"), this);
     Label2->setObjectName(QStringLiteral("Label2"));
     placeTwips(*Label2, {240, 480, 615, 495});
     Label2->setFont(namedFont(kMsSansSerif, 9.75, true));
@@ -86,6 +88,9 @@ frmBoard1::frmBoard1(const std::filesystem::path& programFolder) : BoardWindowOf
 }
 
 frmBoard1::~frmBoard1() = default;
+
+//: The clean board's title.
+QString frmBoard1::gameTitle() { return BoardWindow::tr("Brix Play"); }
 
 // The board's lower left corner, which the designed board leaves empty.
 QRect frmBoard1::problemLabelPlace() const { return toQRect({240, 3900, 1380, 1140}); }

@@ -21,6 +21,9 @@ public:
     explicit frmBoard1(const std::filesystem::path& programFolder);
     ~frmBoard1() override;
 
+    // The board's title outside a problem, "Brix Play", in the player's language.
+    static QString gameTitle();
+
     void Hole_Click(Hole hole);
     void Command1_Click();  // "Show All Moves"
 
@@ -32,7 +35,7 @@ public:
 
 protected:
     // Outside a problem: the title it is made with.
-    QString standardTitle() const override { return QStringLiteral("Brix Play"); }
+    QString standardTitle() const override { return gameTitle(); }
     QRect problemLabelPlace() const override;
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return Count_text; }

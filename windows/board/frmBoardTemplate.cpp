@@ -84,8 +84,9 @@ frmBoardTemplate::frmBoardTemplate(const std::filesystem::path& programFolder)
     connect(TransPicBox5, &TransPicBox::gotFocus, this, &frmBoardTemplate::TransPicBox5_GotFocus);
     TransPicBox6 = picture(QStringLiteral("TransPicBox6"), skin::kTitle);
     // The skin's pictures carry no words, so screen readers get them here.
-    TransPicBox3->setAccessibleName(QStringLiteral("Exit"));
-    TransPicBox5->setAccessibleName(QStringLiteral("Show All Moves"));
+    //: Spoken by a screen reader for the skin board's exit picture.
+    TransPicBox3->setAccessibleName(BoardWindow::tr("Exit"));
+    TransPicBox5->setAccessibleName(BoardWindow::tr("Show All Moves"));
     NBR[0] = picture(QStringLiteral("NBR_0"), skin::digitBitmap(0));
 
     Count_text = new QLineEdit(QStringLiteral("32"), this);
@@ -108,6 +109,9 @@ frmBoardTemplate::frmBoardTemplate(const std::filesystem::path& programFolder)
 }
 
 frmBoardTemplate::~frmBoardTemplate() = default;
+
+//: The skin board's title, which the window system shows in its task list (the skin has no title bar).
+QString frmBoardTemplate::gameTitle() { return BoardWindow::tr("Brix: The Game"); }
 
 void frmBoardTemplate::loadWindow() { TransPicBox2->setIsFormMovable(true); }
 

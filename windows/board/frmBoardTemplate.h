@@ -25,6 +25,10 @@ public:
     explicit frmBoardTemplate(const std::filesystem::path& programFolder);
     ~frmBoardTemplate() override;
 
+    // The board's title outside a problem, "Brix: The Game", in the player's language; the
+    // skin game gives it to the window (which is made as "Form1") before its first layout.
+    static QString gameTitle();
+
     void Hole_GotFocus(Hole hole);
     // A press from the keyboard or an assistive tool acts as the hole getting the focus does.
     void pressHole(Hole hole) override { Hole_GotFocus(hole); }
@@ -50,7 +54,7 @@ protected:
     // The border drags the window.
     void loadWindow() override;
     // Outside a problem: the title every skin game gives it.
-    QString standardTitle() const override { return QStringLiteral("Brix: The Game"); }
+    QString standardTitle() const override { return gameTitle(); }
     QRect problemLabelPlace() const override;
     QLineEdit* countBox() const override { return Count_text; }
     QWidget* countControl() const override { return TransPicBox4; }

@@ -10,13 +10,15 @@ namespace brix {
 QString askName(QWidget& parent) {
     QInputDialog box(&parent);
     box.setInputMode(QInputDialog::TextInput);
-    box.setWindowTitle(kNameTitle);
-    box.setLabelText(kNamePrompt);
+    box.setWindowTitle(shownText(kNameTitle));
+    box.setLabelText(shownText(kNamePrompt));
     box.setTextValue(QString());
     // A long prompt wraps like a classic input box's instead of widening the box.
     for (QLabel* label : box.findChildren<QLabel*>()) label->setWordWrap(true);
     if (box.exec() != QDialog::Accepted) return QString();
     return box.textValue();
 }
+
+QString shownText(const QString& text) { return QCoreApplication::translate("brix::BoardWindow", text.toUtf8().constData()); }
 
 }  // namespace brix

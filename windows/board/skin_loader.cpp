@@ -3,6 +3,7 @@
 #include "windows/board/skin_loader.h"
 
 #include <QBuffer>
+#include <QCoreApplication>
 #include <QImageReader>
 #include <QPixmap>
 #include <cstdint>
@@ -46,20 +47,23 @@ private:
     int warnings_ = 0;
 };
 
-QString checkProblem(const skins::BitmapCheck& check, std::uint64_t length) {
+void describeCheck(SkinProblem& problem, const skins::BitmapCheck& check, std::uint64_t length) {
     switch (check.verdict) {
-    case skins::BitmapVerdict::Good: return {};
-    case skins::BitmapVerdict::NotABitmap: return QStringLiteral("is not a picture that can be read");
+    case skins::BitmapVerdict::Good:
+    case skins::BitmapVerdict::NotABitmap: break;
     case skins::BitmapVerdict::TooLarge:
-        return QStringLiteral("is too large (%1 x %2 pixels; a skin bitmap may have at most %3 x %3)")
-            .arg(check.width)
-            .arg(check.height)
-            .arg(skins::kMaxBitmapSide);
+        problem.kind = SkinProblem::Kind::TooLarge;
+        problem.figures = {check.width, check.height, skins::kMaxBitmapSide};
+        return;
     case skins::BitmapVerdict::CutShort:
-        return QStringLiteral("is cut short (%1 bytes where its header needs %2)").arg(length).arg(check.needed);
+        problem.kind = SkinProblem::Kind::CutShort;
+        problem.figures = {static_cast<std::int64_t>(length), static_cast<std::int64_t>(check.needed), 0};
+        return;
     }
-    return QStringLiteral("is not a picture that can be read");
+    problem.kind = SkinProblem::Kind::NotAPicture;
 }
+
+QString figure(std::int64_t n) { return QString::number(n); }
 
 }  // namespace
 
@@ -74,19 +78,18 @@ std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, Skin
         // so the checked bytes are the decoded ones and no name is turned into text and back.
         const auto start = files::readFileStart(skinFolder / std::string(names[i]), skins::kMaxBitmapFileBytes);
         if (!start) {
-            problem.reason = QStringLiteral("is missing or cannot be read");
+            problem.kind = SkinProblem::Kind::Missing;
             return std::nullopt;
         }
         const skins::BitmapCheck check = skins::checkBitmap(start->bytes, start->length);
         if (check.verdict != skins::BitmapVerdict::Good) {
-            problem.reason = checkProblem(check, start->length);
+            describeCheck(problem, check, start->length);
             return std::nullopt;
         }
         skinPixels += std::int64_t{check.width} * check.height;
         if (skinPixels > skins::kMaxSkinPixels) {
-            problem.reason = QStringLiteral("makes the skin too large (%1 pixels in all; a skin may have at most %2)")
-                                 .arg(skinPixels)
-                                 .arg(skins::kMaxSkinPixels);
+            problem.kind = SkinProblem::Kind::SkinTooLarge;
+            problem.figures = {skinPixels, skins::kMaxSkinPixels, 0};
             return std::nullopt;
         }
         QByteArray bytes = QByteArray::fromStdString(start->bytes);
@@ -100,7 +103,7 @@ std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, Skin
             warned = warnings.any();
         }
         if (image.isNull() || warned || image.size() != QSize(check.width, check.height)) {
-            problem.reason = QStringLiteral("is not a picture that can be read");
+            problem.kind = SkinProblem::Kind::NotAPicture;
             return std::nullopt;
         }
         skin.images[i] = std::move(image);
@@ -110,22 +113,50 @@ std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, Skin
 }
 
 QString skinProblemText(const QString& skinName, const SkinProblem& problem) {
-    return QStringLiteral("The skin '%1' cannot be loaded: its file '%2' %3.").arg(skinName, problem.file, problem.reason);
+    // Every sentence is whole and its values go in at once, so a language can put them where
+    // it needs them and a name with a % in it stays as it is.
+    const auto said = [](const char* text) { return QCoreApplication::translate("brix::SkinLoader", text); };
+    const auto& f = problem.figures;
+    switch (problem.kind) {
+    case SkinProblem::Kind::None:
+    case SkinProblem::Kind::NotInSkins: break;
+    case SkinProblem::Kind::Missing:
+        //: A skin's name, then one of its bitmap files.
+        return said(QT_TRANSLATE_NOOP("brix::SkinLoader", "The skin '%1' cannot be loaded: its file '%2' is missing or cannot be read."))
+            .arg(skinName, problem.file);
+    case SkinProblem::Kind::NotAPicture:
+        return said(QT_TRANSLATE_NOOP("brix::SkinLoader",
+                                      "The skin '%1' cannot be loaded: its file '%2' is not a picture that can be read."))
+            .arg(skinName, problem.file);
+    case SkinProblem::Kind::TooLarge:
+        return said(QT_TRANSLATE_NOOP("brix::SkinLoader",
+                                      "The skin '%1' cannot be loaded: its file '%2' is too large (%3 x %4 pixels; a skin "
+                                      "bitmap may have at most %5 x %5)."))
+            .arg(skinName, problem.file, figure(f[0]), figure(f[1]), figure(f[2]));
+    case SkinProblem::Kind::CutShort:
+        return said(QT_TRANSLATE_NOOP("brix::SkinLoader",
+                                      "The skin '%1' cannot be loaded: its file '%2' is cut short (%3 bytes where its "
+                                      "header needs %4)."))
+            .arg(skinName, problem.file, figure(f[0]), figure(f[1]));
+    case SkinProblem::Kind::SkinTooLarge:
+        return said(QT_TRANSLATE_NOOP("brix::SkinLoader",
+                                      "The skin '%1' cannot be loaded: its file '%2' makes the skin too large (%3 pixels "
+                                      "in all; a skin may have at most %4)."))
+            .arg(skinName, problem.file, figure(f[0]), figure(f[1]));
+    }
+    return said(QT_TRANSLATE_NOOP("brix::SkinLoader", "The skin '%1' cannot be loaded: its name is not a folder inside 'Skins'."))
+        .arg(skinName);
 }
 
 std::optional<SkinImages> readNamedSkin(const std::filesystem::path& programFolder, const std::string& folderName,
                                         const QString& shownName, QString& whyNot) {
     SkinProblem problem;
     std::optional<SkinImages> skin;
-    if (skins::isSafeSkinName(folderName)) {
+    if (skins::isSafeSkinName(folderName))
         skin = readSkin(skins::skinFolder(programFolder, folderName), problem);
-    } else {
-        problem = {QString(), QStringLiteral("is not a folder inside 'Skins'")};
-    }
-    if (!skin)
-        whyNot = problem.file.isEmpty()
-                     ? QStringLiteral("The skin '%1' cannot be loaded: its name %2.").arg(shownName, problem.reason)
-                     : skinProblemText(shownName, problem);
+    else
+        problem.kind = SkinProblem::Kind::NotInSkins;
+    if (!skin) whyNot = skinProblemText(shownName, problem);
     return skin;
 }
 

@@ -6,6 +6,7 @@
 #include <QString>
 #include <array>
 #include <filesystem>
+#include <cstdint>
 #include <optional>
 #include <string>
 
@@ -21,10 +22,21 @@ struct SkinImages {
     std::string name;  // the skin's folder name, by which a game played on it is remembered
 };
 
-// What keeps a skin from loading: the file and a sentence saying what is wrong with it.
+// What keeps a skin from loading: the file, what is wrong with it and the figures that say how,
+// from which skinProblemText makes the player's sentence.
 struct SkinProblem {
+    enum class Kind {
+        None,
+        NotInSkins,      // the name leads anywhere but a folder directly inside Skins
+        Missing,         // the file is missing or cannot be read
+        NotAPicture,     // no picture can be read from it
+        TooLarge,        // one bitmap larger than a side allows: width, height, the largest side
+        CutShort,        // fewer bytes than its header needs: the bytes, the bytes needed
+        SkinTooLarge,    // the bitmaps so far hold too many pixels: the pixels, the most allowed
+    };
     QString file;
-    QString reason;  // e.g. "is missing or cannot be read"
+    Kind kind = Kind::None;
+    std::array<std::int64_t, 3> figures{};
 };
 
 // Reads and checks every file of the skin folder: each must exist, be a whole bitmap that
@@ -33,7 +45,7 @@ struct SkinProblem {
 // which and why.
 std::optional<SkinImages> readSkin(const std::filesystem::path& skinFolder, SkinProblem& problem);
 
-// The message for a skin that cannot be loaded.
+// The message for a skin that cannot be loaded, in the player's language.
 QString skinProblemText(const QString& skinName, const SkinProblem& problem);
 
 // The skin of that folder name inside the program folder's Skins, read whole; none, with the

@@ -283,7 +283,7 @@ void Forms::startCleanGame() {
 
 void Forms::startSkinGame(const SkinImages& skin) {
     frmBoardTemplate& board = skinBoard();
-    board.setWindowTitle(QCoreApplication::translate("brix::Forms", "Brix: The Game"));
+    board.setWindowTitle(frmBoardTemplate::gameTitle());
     giveSkinToBoard(board, skin);
     board.writeStartingLayout();
     keeper_.beginGame(board, journal::skinBoard(skin.name));
@@ -355,7 +355,7 @@ BoardWindow* Forms::freshBoard(const journal::BoardKind& kind, QWidget* askedFro
     }
     if (!skin) return &cleanBoard();
     frmBoardTemplate& board = skinBoard();
-    board.setWindowTitle(QCoreApplication::translate("brix::Forms", "Brix: The Game"));
+    board.setWindowTitle(frmBoardTemplate::gameTitle());
     giveSkinToBoard(board, *skin);
     return &board;
 }

@@ -12,6 +12,7 @@
 #include <QIcon>
 #include <cstdio>
 #include <cstdlib>
+#include <optional>
 
 #include "analysis/solved_table.h"
 #include "places/places.h"
@@ -37,7 +38,9 @@ namespace {
 constexpr int kUsageError = 2;
 
 void describe(QCommandLineParser& parser) {
-    parser.setApplicationDescription(QStringLiteral(
+    //: brix --help: what the program is. Keep the lines within 80 characters, as a terminal shows them.
+    parser.setApplicationDescription(QCoreApplication::translate(
+        "brix",
         "Brix: peg solitaire on the 33-hole cross board.\n\n"
         "Brix keeps its best score and skin listing beside the program when that folder can be\n"
         "written; an installed Brix keeps them in $XDG_DATA_HOME/brix (~/.local/share/brix),\n"
@@ -45,10 +48,15 @@ void describe(QCommandLineParser& parser) {
         "Licence: GPL-3.0-or-later."));
     parser.addHelpOption();
     parser.addVersionOption();
+    // The option's name is the same in every language; its value's name is what the text calls it.
+    //: brix --help: the --lang option's value, as the option's text below names it.
+    const QString code = QCoreApplication::translate("brix", "CODE");
+    //: brix --help: what --lang does; %1 is the value's name, translated above.
     parser.addOption(QCommandLineOption(QStringLiteral("lang"),
-                                        QStringLiteral("Speak the language CODE (de, fr, pt_BR, ...) for this run "
-                                                       "instead of the system's."),
-                                        QStringLiteral("CODE")));
+                                        QCoreApplication::translate("brix", "Speak the language %1 (de, fr, pt_BR, ...) for this run "
+                                                                            "instead of the system's.")
+                                            .arg(code),
+                                        code));
 }
 
 // Qt's own options, which QGuiApplication and QApplication take out of the arguments: those
@@ -93,36 +101,55 @@ std::optional<int> answerCommandLine(int argc, char** argv, QString* language) {
     QStringList arguments;
     for (int i = 0; i < argc; ++i) arguments << QString::fromLocal8Bit(argv[i]);
     if (arguments.isEmpty()) arguments << QStringLiteral("brix");
+    arguments = withoutQtOptions(arguments);
+    // A first reading says whether there is anything to answer, and in which language: most
+    // starts answer nothing and go on without loading any translation here.
+    QCommandLineParser first;
+    describe(first);
+    const bool parsed = first.parse(arguments);
+    const QString asked = first.value(QStringLiteral("lang"));
+    const bool goodLanguage = !first.isSet(QStringLiteral("lang")) || isLanguageCode(asked);
+    if (parsed && first.positionalArguments().isEmpty() && goodLanguage && !first.isSet(QStringLiteral("version")) &&
+        !first.isSet(QStringLiteral("help")) && !first.isSet(QStringLiteral("help-all"))) {
+        if (language) *language = asked;
+        return std::nullopt;
+    }
+
+    // The answer is in the language of the run (the system's, where the code asked for is no
+    // code), Qt's words in it included; a core application needs no display.
+    std::optional<QCoreApplication> app;
+    if (!QCoreApplication::instance()) {
+        app.emplace(argc, argv);
+        QCoreApplication::setApplicationName(QStringLiteral("brix"));
+        QCoreApplication::setApplicationVersion(programVersion());
+    }
+    speak(languageFor(goodLanguage ? asked : QString()));
     QCommandLineParser parser;
     describe(parser);
     QString refusal;
-    if (!parser.parse(withoutQtOptions(arguments)))
+    if (!parser.parse(arguments))
         refusal = parser.errorText();
     else if (!parser.positionalArguments().isEmpty())
-        refusal = QStringLiteral("Brix takes no arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
-    else if (parser.isSet(QStringLiteral("lang")) && !isLanguageCode(parser.value(QStringLiteral("lang"))))
-        refusal = QStringLiteral("Brix takes a language code such as de or pt_BR, not '%1'.").arg(parser.value(QStringLiteral("lang")));
+        refusal = QCoreApplication::translate("brix", "Brix takes no arguments: %1").arg(parser.positionalArguments().join(QLatin1Char(' ')));
+    else if (!goodLanguage)
+        refusal = QCoreApplication::translate("brix", "Brix takes a language code such as de or pt_BR, not '%1'.").arg(asked);
     if (!refusal.isEmpty()) {
-        std::fprintf(stderr, "%s\nTry 'brix --help'.\n", qPrintable(refusal));
+        //: After a command line brix does not take; the command itself stays as it is.
+        const QString tryHelp = QCoreApplication::translate("brix", "Try '%1'.").arg(QStringLiteral("brix --help"));
+        std::fprintf(stderr, "%s\n%s\n", qPrintable(refusal), qPrintable(tryHelp));
         return kUsageError;
     }
     if (parser.isSet(QStringLiteral("version"))) {
         std::fputs(qPrintable(versionText()), stdout);
         return EXIT_SUCCESS;
     }
-    if (parser.isSet(QStringLiteral("help")) || parser.isSet(QStringLiteral("help-all"))) {
-        // A core application needs no display; process() prints the help (with Qt's own
-        // options for --help-all) and ends the program.
-        QCoreApplication app(argc, argv);
-        QCoreApplication::setApplicationName(QStringLiteral("brix"));
-        QCoreApplication::setApplicationVersion(programVersion());
-        QCommandLineParser help;
-        describe(help);
-        help.process(withoutQtOptions(QCoreApplication::arguments()));
+    if (parser.isSet(QStringLiteral("help-all"))) {
+        // Qt's own options are listed only by process(), which prints the help and ends the program.
+        parser.process(arguments);
         return EXIT_SUCCESS;
     }
-    if (language) *language = parser.value(QStringLiteral("lang"));
-    return std::nullopt;
+    std::fputs(qPrintable(parser.helpText()), stdout);
+    return EXIT_SUCCESS;
 }
 
 void nameDesktopEntry() {

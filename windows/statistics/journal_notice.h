@@ -12,6 +12,9 @@ namespace brix {
 // every window and active. It does not block: the game goes on behind it. Object name "journalProblem".
 QMessageBox* showJournalProblem(const journal::FaultReport& problem);
 
+// The box's text in the player's language: in English, journal::faultText word for word.
+QString journalProblemText(const journal::FaultReport& problem);
+
 // A problem handler for the journal: the writer thread reports, and the box comes up on the
 // windows' thread.
 journal::Journal::FaultHandler journalProblemBox();

@@ -1,5 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
-// The language a run speaks: nothing loaded for English or C, Qt's own buttons in the language asked for, codes checked, and which catalogue wins.
+// The language a run speaks: nothing loaded for English or C, Qt's own buttons in the language asked for, codes checked, which catalogue wins, the command line's answers in it.
 #include <QApplication>
 #include <QCoreApplication>
 #include <QDir>
@@ -8,15 +8,62 @@
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
+#include <QTemporaryFile>
 #include <QtTest>
 #include <cstdio>
+#include <functional>
+#include <optional>
+#include <vector>
+#include <unistd.h>
 
+#include "tests/support/marked_translation.h"
 #include "windows/help/help_window.h"
 #include "windows/program/language.h"
+#include "windows/program/startup.h"
 
 using namespace brix;
+using namespace brix::test;
 
 namespace {
+
+// What answerCommandLine gives for the arguments after the program's name: its exit code (-1
+// when the program would go on) and what it wrote to standard output and standard error.
+struct Answered {
+    int code = -1;
+    QString out;
+    QString err;
+};
+
+// The standard streams go to a file while `run` runs, and come back after.
+QString capture(FILE* stream, const std::function<void()>& run) {
+    QTemporaryFile file;
+    if (!file.open()) qFatal("no temporary file");
+    std::fflush(stream);
+    const int saved = dup(fileno(stream));
+    dup2(file.handle(), fileno(stream));
+    run();
+    std::fflush(stream);
+    dup2(saved, fileno(stream));
+    close(saved);
+    file.seek(0);
+    return QString::fromLocal8Bit(file.readAll());
+}
+
+Answered answer(const QStringList& arguments) {
+    QList<QByteArray> bytes{QByteArrayLiteral("brix")};
+    for (const QString& a : arguments) bytes << a.toLocal8Bit();
+    std::vector<char*> argv;
+    for (QByteArray& b : bytes) argv.push_back(b.data());
+    argv.push_back(nullptr);
+    Answered a;
+    a.err = capture(stderr, [&] {
+        a.out = capture(stdout, [&] {
+            const std::optional<int> code = answerCommandLine(static_cast<int>(bytes.size()), argv.data());
+            a.code = code.value_or(-1);
+        });
+    });
+    return a;
+}
 
 QString cancelButtonText() {
     QMessageBox box(QMessageBox::Question, QStringLiteral("Brix"), QStringLiteral("?"), QMessageBox::Cancel);
@@ -159,6 +206,50 @@ private slots:
         QVERIFY2(guide.startsWith(QLatin1Char(':')) ? guideFile.startsWith(guide)
                                                      : guideFile == root.filePath(guide + QStringLiteral("brix_help_de.html")),
                  qPrintable(guideFile));
+    }
+
+    // What the command line answers is said in the player's language, each sentence whole; the
+    // option's name and the command to try stay as they are typed.
+    void theCommandLinesAnswersAreInThePlayersLanguage_data() {
+        QTest::addColumn<QStringList>("arguments");
+        QTest::addColumn<int>("code");
+        QTest::addColumn<QString>("out");
+        QTest::addColumn<QString>("err");
+        const QString tryHelp = QStringLiteral("Try 'brix --help'.\n");
+        QTest::newRow("stray") << QStringList{"stray", "words"} << 2 << ""
+                               << marked("Brix takes no arguments: stray words\n") + marked(tryHelp);
+        QTest::newRow("no code") << QStringList{"--lang", "../x"} << 2 << ""
+                                 << marked("Brix takes a language code such as de or pt_BR, not '../x'.\n") + marked(tryHelp);
+        QTest::newRow("help") << QStringList{"--help"} << 0
+                              << marked("Brix: peg solitaire on the 33-hole cross board.\n") << "";
+        QTest::newRow("help names the value") << QStringList{"-h"} << 0
+                                              << QString("--lang <%1>").arg(marked("CODE")) << "";
+        QTest::newRow("help says what it does")
+            << QStringList{"--help"} << 0 << marked("Speak the language %1 (de, fr, pt_BR, ...) for this run").arg(marked("CODE")) << "";
+    }
+    void theCommandLinesAnswersAreInThePlayersLanguage() {
+        QFETCH(QStringList, arguments);
+        QFETCH(int, code);
+        QFETCH(QString, out);
+        QFETCH(QString, err);
+        MarkedTranslation language;
+        const Answered a = answer(arguments);
+        QCOMPARE(a.code, code);
+        if (out.isEmpty()) QCOMPARE(a.out, QString());
+        else QVERIFY2(a.out.contains(out), qPrintable(a.out));
+        QCOMPARE(a.err, err);
+    }
+
+    // Without a translation the answers read as they always have.
+    void theCommandLinesAnswersInEnglish() {
+        const Answered stray = answer({QStringLiteral("stray")});
+        QCOMPARE(stray.code, 2);
+        QCOMPARE(stray.err, QStringLiteral("Brix takes no arguments: stray\nTry 'brix --help'.\n"));
+        const Answered help = answer({QStringLiteral("--help")});
+        QCOMPARE(help.code, 0);
+        QVERIFY(help.out.contains(QStringLiteral("  --lang <CODE>  ")));
+        QVERIFY(help.out.contains(QStringLiteral("Speak the language CODE (de, fr, pt_BR, ...) for this run")));
+        QCOMPARE(answer({}).code, -1);
     }
 };
 
