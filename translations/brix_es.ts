@@ -43,174 +43,179 @@ written; an installed Brix keeps them in $XDG_DATA_HOME/brix (~/.local/share/bri
 whose Skins folder takes the player&apos;s own skins. F1 in any window opens Brix Help.
 Licence: GPL-3.0-or-later.</source>
         <extracomment>brix --help: what the program is. Keep the lines within 80 characters, as a terminal shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix: el solitario en el tablero en cruz de 33 agujeros.
+
+Brix guarda su récord y su lista de temas junto al programa cuando puede escribir
+en esa carpeta; un Brix instalado los guarda en $XDG_DATA_HOME/brix (~/.local/share/brix),
+cuya carpeta Skins admite los temas propios del jugador. F1 en cualquier ventana abre la Ayuda de Brix.
+Licencia: GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>brix --help: the --lang option&apos;s value, as the option&apos;s text below names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Speak the language %1 (de, fr, pt_BR, ...) for this run instead of the system&apos;s.</source>
         <extracomment>brix --help: what --lang does; %1 is the value&apos;s name, translated above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usa el idioma %1 (de, fr, pt_BR, ...) en esta sesión en lugar del idioma del sistema.</translation>
     </message>
     <message>
         <source>Brix takes no arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no admite argumentos: %1</translation>
     </message>
     <message>
         <source>Brix takes a language code such as de or pt_BR, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix espera un código de idioma como de o pt_BR, no &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>After a command line brix does not take; the command itself stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Prueba &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>brix::BoardWindow</name>
     <message>
         <source>%1 · Goal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Objetivo: %2</translation>
     </message>
     <message>
         <source>Next unsolved problem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siguiente problema sin resolver: %1.</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar %1</translation>
     </message>
     <message>
         <source>%1, empty</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vacío</translation>
     </message>
     <message>
         <source>%1, peg</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, ficha</translation>
     </message>
     <message>
         <source>%1, picked up</source>
         <extracomment>Spoken by a screen reader for the hole whose peg the player has picked up to jump with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, levantada</translation>
     </message>
     <message>
         <source>%1 pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 fichas restantes</translation>
     </message>
     <message numerus="yes">
         <source>%n peg left</source>
         <extracomment>Spoken by a screen reader for the count of pegs left on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha restante</numerusform>
+            <numerusform>%n fichas restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pegs left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha restante</numerusform>
+            <numerusform>%n fichas restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>Showing every possible jump as an arrow</source>
         <extracomment>Spoken by a screen reader for the &quot;Show All Moves&quot; button or picture, which toggles the arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Se muestran todos los saltos posibles como flechas</translation>
     </message>
     <message>
         <source>Jump arrows hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Flechas de salto ocultas</translation>
     </message>
     <message numerus="yes">
         <source>Brix Problem: %1, %n pegs to %2</source>
         <extracomment>A board&apos;s title while it holds a problem: the problem&apos;s name, its pegs at the start and its goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problema de Brix: %1, de %n ficha a %2</numerusform>
+            <numerusform>Problema de Brix: %1, de %n fichas a %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: %1, %2 in %n jumps.</source>
         <extracomment>The box that ends a problem reached: the problem&apos;s name, its goal and the count of jumps it took.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resuelto: %1, %2 en %n salto.</numerusform>
+            <numerusform>Resuelto: %1, %2 en %n saltos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>The title of the box that ends a problem reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto</translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n peg on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
         <extracomment>The box that ends a problem whose goal was missed: the pegs left and the goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No quedan saltos y hay %n ficha en el tablero: no se alcanzó el objetivo, %1. Deshaz (Ctrl+Z) o reinicia (Ctrl+R) para volver a intentarlo.</numerusform>
+            <numerusform>No quedan saltos y hay %n fichas en el tablero: no se alcanzó el objetivo, %1. Deshaz (Ctrl+Z) o reinicia (Ctrl+R) para volver a intentarlo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n pegs on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>No quedan saltos y hay %n ficha en el tablero: no se alcanzó el objetivo, %1. Deshaz (Ctrl+Z) o reinicia (Ctrl+R) para volver a intentarlo.</numerusform>
+            <numerusform>No quedan saltos y hay %n fichas en el tablero: no se alcanzó el objetivo, %1. Deshaz (Ctrl+Z) o reinicia (Ctrl+R) para volver a intentarlo.</numerusform>
         </translation>
     </message>
     <message>
         <source>No Jump Left</source>
         <extracomment>The title of the box that ends a problem whose goal was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No quedan saltos</translation>
     </message>
     <message>
         <source>Show All Moves</source>
         <extracomment>The clean board&apos;s button that shows or hides an arrow for every jump; it wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ver jugadas</translation>
     </message>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Quedan</translation>
     </message>
     <message>
         <source>Brix Play</source>
         <extracomment>The clean board&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida de Brix</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Spoken by a screen reader for the skin board&apos;s exit picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Salir</translation>
     </message>
     <message>
         <source>Brix: The Game</source>
         <extracomment>The skin board&apos;s title, which the window system shows in its task list (the skin has no title bar).</extracomment>
-        <translation type="unfinished">Brix: el juego</translation>
+        <translation>Brix: el juego</translation>
     </message>
     <message>
         <source>No more moves! You beat or tied the Best Score What is your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay más jugadas! Has superado o igualado el récord. ¿Cómo te llamas?</translation>
     </message>
     <message>
         <source>No Moves Left!</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No quedan jugadas!</translation>
     </message>
     <message>
         <source>No more moves! Sorry you did not beat the High Score. Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>¡No hay más jugadas! Lo siento, no has superado el récord. Inténtalo de nuevo.</translation>
     </message>
     <message>
         <source>No More Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay más jugadas</translation>
     </message>
     <message>
         <source>Your score could not be saved to bestscore.ini in the program folder, which cannot be written. The best score stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se pudo guardar tu puntuación en bestscore.ini, en la carpeta del programa, porque no se puede escribir en ella. El récord sigue como estaba.</translation>
     </message>
 </context>
 <context>
@@ -241,141 +246,141 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>the goal was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se perdió el objetivo, y con él todo final con una ficha</translation>
     </message>
     <message>
         <source>the goal was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se perdió el objetivo</translation>
     </message>
     <message>
         <source>still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>aún posible</translation>
     </message>
     <message>
         <source>no longer possible</source>
-        <translation type="unfinished"></translation>
+        <translation>ya no es posible</translation>
     </message>
     <message>
         <source>1 peg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 ficha</translation>
     </message>
     <message numerus="yes">
         <source>%n pegs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n ficha</numerusform>
+            <numerusform>%n fichas</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal: %1 — %2</source>
         <extracomment>%1 is the problem&apos;s goal (&quot;one peg in E6&quot;), %2 whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1 — %2</translation>
     </message>
     <message>
         <source>One peg in the centre: %1</source>
         <extracomment>%1 says whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Una ficha en el centro: %1</translation>
     </message>
     <message>
         <source>Jumps that keep a one-peg finish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltos que mantienen un final con una ficha: %1</translation>
     </message>
     <message>
         <source>Brix Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Entrenador de Brix</translation>
     </message>
     <message>
         <source>The game so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida hasta ahora:</translation>
     </message>
     <message>
         <source>Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar partida</translation>
     </message>
     <message>
         <source>Show a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar una solución</translation>
     </message>
     <message>
         <source>One peg anywhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ficha en cualquier agujero: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>How many of the jumps possible now keep a one-peg finish: &quot;3 of 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Best finish from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Mejor final posible: %1</translation>
     </message>
     <message>
         <source>Jumps possible now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltos posibles: %1</translation>
     </message>
     <message>
         <source>No game is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>No hay ninguna partida abierta.</translation>
     </message>
     <message>
         <source>Pegs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichas restantes: %1</translation>
     </message>
     <message>
         <source>Hint: no jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pista: no quedan saltos.</translation>
     </message>
     <message>
         <source>Hint: no finish with one peg is left. The jump shown keeps the best finish from here, %1.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Pista: ya no queda ningún final con una ficha. El salto indicado mantiene el mejor final posible, %1.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The game list&apos;s first line: the position before the first jump.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Click to go back to just before this jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Haz clic para volver a justo antes de este salto</translation>
     </message>
     <message>
         <source>the last one-peg finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se perdió el último final con una ficha</translation>
     </message>
     <message>
         <source>the centre finish was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se perdió el final en el centro, y con él todo final con una ficha</translation>
     </message>
     <message>
         <source>the centre finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aquí se perdió el final en el centro</translation>
     </message>
     <message>
         <source>Looking for a solution…</source>
-        <translation type="unfinished"></translation>
+        <translation>Buscando una solución…</translation>
     </message>
     <message>
         <source>No jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>No quedan saltos.</translation>
     </message>
     <message>
         <source>A solution to one peg in the centre is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está lista una solución hasta una ficha en el centro: pulsa Rehacer (Ctrl+Y) para recorrerla paso a paso.</translation>
     </message>
     <message>
         <source>A solution to one peg in %1 is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is the hole of the last peg: &quot;E6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya está lista una solución hasta una ficha en %1: pulsa Rehacer (Ctrl+Y) para recorrerla paso a paso.</translation>
     </message>
     <message>
         <source>A solution to one peg is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ya está lista una solución hasta una ficha: pulsa Rehacer (Ctrl+Y) para recorrerla paso a paso.</translation>
     </message>
     <message>
         <source>No finish with one peg is left; the best line, to %1, is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ya no queda ningún final con una ficha; la mejor línea, hasta %1, está lista: pulsa Rehacer (Ctrl+Y) para recorrerla paso a paso.</translation>
     </message>
 </context>
 <context>
@@ -460,62 +465,62 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>Brix cannot keep its journal of games: a folder named &quot;%1&quot; stands where the file should be.</source>
         <extracomment>%1 is the journal&apos;s file name, journal.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede llevar su registro de partidas: hay una carpeta llamada «%1» donde debería estar el archivo.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file cannot be opened or made there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede llevar su registro de partidas: el archivo no se puede abrir ni crear ahí.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede llevar su registro de partidas: el archivo es de solo lectura.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read. It has been kept, renamed to &quot;%1&quot;, and a new journal has been started.</source>
         <extracomment>%1 is the damaged file&apos;s new name, such as journal-damaged-20261213-063000.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El registro de partidas de Brix estaba dañado: no es una base de datos que Brix pueda leer. Se ha conservado con el nombre «%1» y se ha empezado un registro nuevo.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>El registro de partidas de Brix estaba dañado: no es una base de datos que Brix pueda leer.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: the disk is full, or the file has reached the largest size the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede escribir su registro de partidas: el disco está lleno o el archivo ha alcanzado el tamaño máximo que permite el sistema.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: another program holds the file locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede escribir su registro de partidas: otro programa tiene el archivo bloqueado.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file was written by a newer Brix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede llevar su registro de partidas: el archivo lo escribió una versión más reciente de Brix.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file could not be read or written as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix no puede llevar su registro de partidas: el archivo no se pudo leer ni escribir como se esperaba.</translation>
     </message>
     <message>
         <source>What was reported: %1</source>
         <extracomment>%1 is what the database reported, in English, for whoever looks into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detalle del error: %1</translation>
     </message>
     <message>
         <source>The games from now on are kept in the new journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partir de ahora, las partidas se guardan en el registro nuevo.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are written as soon as the file can take them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes seguir jugando como siempre, y el récord se guarda como antes. Las partidas de esta sesión se escribirán en cuanto el archivo vuelva a admitirlas.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Puedes seguir jugando como siempre, y el récord se guarda como antes. Las partidas de esta sesión no se guardan.</translation>
     </message>
     <message>
         <source>The file: %1</source>
         <extracomment>%1 is the journal file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El archivo: %1</translation>
     </message>
 </context>
 <context>
@@ -542,206 +547,206 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Ver</translation>
     </message>
     <message>
         <source>100 %	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %	Ctrl+0</translation>
     </message>
     <message>
         <source>150 %</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>300 %</source>
-        <translation type="unfinished"></translation>
+        <translation>300 %</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar a la pantalla</translation>
     </message>
     <message>
         <source>Show the last jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar el último salto</translation>
     </message>
     <message>
         <source>Animate jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar saltos</translation>
     </message>
     <message>
         <source>Mark landing holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar agujeros de llegada</translation>
     </message>
     <message>
         <source>Large hint arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha de pista grande</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemNames</name>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Signo más</translation>
     </message>
     <message>
         <source>Fireplace</source>
-        <translation type="unfinished"></translation>
+        <translation>Chimenea</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirámide</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Octógono</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Flecha doble</translation>
     </message>
     <message>
         <source>Complement %1</source>
         <extracomment>A problem&apos;s name: one hole empty at the start (%1), and the last peg to end in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Complemento %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A problem&apos;s name: the hole empty at the start (%1), and the hole of the last peg (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 a %2</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemWords</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Medio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>one peg anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>una ficha en cualquier agujero</translation>
     </message>
     <message>
         <source>one peg in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>una ficha en %1</translation>
     </message>
     <message>
         <source>The classic %1 shape; finish with %2.</source>
         <extracomment>%1 is the shape&apos;s name, %2 the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La figura clásica «%1»; termina con %2.</translation>
     </message>
     <message>
         <source>The standard game, as the menu starts it: every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>La partida estándar, la que empieza el menú: todos los agujeros salvo %1 empiezan con una ficha; termina con %2.</translation>
     </message>
     <message>
         <source>Every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todos los agujeros salvo %1 empiezan con una ficha; termina con %2.</translation>
     </message>
     <message>
         <source>The board has no peg.</source>
-        <translation type="unfinished"></translation>
+        <translation>El tablero no tiene ninguna ficha.</translation>
     </message>
     <message>
         <source>The start is already the goal: there is nothing to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>La posición inicial ya es el objetivo: no hay nada que jugar.</translation>
     </message>
     <message>
         <source>No jump is possible, and the board is not %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No hay ningún salto posible y el tablero no está en el objetivo (%1).</translation>
     </message>
     <message>
         <source>At least two pegs always remain: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and no single peg has this start&apos;s class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Siempre quedan al menos dos fichas: ningún salto cambia la clase de la posición (cuáles de las diagonales del tablero, tomadas de tres en tres, tienen un número impar de fichas), y ninguna ficha sola tiene la clase de esta posición inicial.</translation>
     </message>
     <message>
         <source>One peg can never end in %1: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and a peg in %1 is of another class than this start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Una ficha nunca puede terminar en %1: ningún salto cambia la clase de la posición (cuáles de las diagonales del tablero, tomadas de tres en tres, tienen un número impar de fichas), y una ficha en %1 es de otra clase que esta posición inicial.</translation>
     </message>
     <message>
         <source>No peg stands an even number of steps from %1 both across and up, and no jump ever puts one there again, so no peg can land in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ninguna ficha está a un número par de pasos de %1 tanto en horizontal como en vertical, y ningún salto vuelve a poner una allí, así que ninguna ficha puede llegar a %1.</translation>
     </message>
     <message>
         <source>The pegs stand too far from %1: weighing each peg 0.618 to the power of its steps from %1, no jump makes the total grow, and this start weighs less than one peg in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Las fichas están demasiado lejos de %1: si cada ficha pesa 0.618 elevado a sus pasos hasta %1, ningún salto hace crecer el total, y esta posición inicial pesa menos que una ficha en %1.</translation>
     </message>
     <message>
         <source>The engine tried every way of playing this start: none ends with %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El motor probó todas las formas de jugar esta posición inicial: ninguna termina con %1.</translation>
     </message>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>un espacio</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>un tabulador</translation>
     </message>
     <message>
         <source>byte 0x%1</source>
         <extracomment>A character that cannot be shown, by its value: &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el byte 0x%1</translation>
     </message>
     <message>
         <source>the position is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición está vacía</translation>
     </message>
     <message>
         <source>the position has no peg</source>
-        <translation type="unfinished"></translation>
+        <translation>la posición no tiene ninguna ficha</translation>
     </message>
     <message>
         <source>a position line has %1 characters, one per hole from A1 to G3, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>una línea de posición tiene %1 caracteres, uno por agujero de A1 a G3, pero esta tiene %2</translation>
     </message>
     <message>
         <source>character %1 (hole %2) is %3; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>el carácter %1 (agujero %2) es %3; usa &apos;o&apos; para una ficha y &apos;.&apos; para un agujero vacío</translation>
     </message>
     <message>
         <source>a board picture has %1 rows, row 7 first, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>un dibujo del tablero tiene %1 filas, empezando por la fila 7, pero este tiene %2</translation>
     </message>
     <message>
         <source>row %1 of the picture is wider than the %2 columns A to G</source>
-        <translation type="unfinished"></translation>
+        <translation>la fila %1 del dibujo es más ancha que las %2 columnas de la A a la G</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 is off the board and must be a space, not %3</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 del dibujo, columna %2: está fuera del tablero y debe ser un espacio, no %3</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 (hole %3) is %4; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%4 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>fila %1 del dibujo, columna %2 (agujero %3): es %4; usa &apos;o&apos; para una ficha y &apos;.&apos; para un agujero vacío</translation>
     </message>
 </context>
 <context>
@@ -752,113 +757,113 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>✓ With help</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Con ayuda</translation>
     </message>
     <message>
         <source>Solved with a hint or the coach&apos;s solution shown: solve it without them for the full mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto con una pista o con la solución del entrenador a la vista: resuélvelo sin ellas para la marca completa</translation>
     </message>
     <message>
         <source>%1 of %2 solved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 resueltos</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A level of the problems list and how many problems it has: &quot;Easy (12)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Brix Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas de Brix</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Column: the picture of the problem&apos;s start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Inicio</translation>
     </message>
     <message>
         <source>Goal</source>
         <extracomment>Column: the picture of the hole the last peg must end in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>Column: the player&apos;s mark, and a level&apos;s &quot;3 of 12 solved&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resuelto</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Column: the fewest moves (a peg&apos;s run of jumps counting once) of the player&apos;s solution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jugadas</translation>
     </message>
     <message>
         <source>Play on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar en el tablero sencillo</translation>
     </message>
     <message>
         <source>Play on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugar en el tablero con tema</translation>
     </message>
     <message>
         <source>Your own problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu propio problema</translation>
     </message>
     <message>
         <source>The start as a picture of the board: 7 rows from the top, &apos;o&apos; for a peg, &apos;.&apos; for an empty hole, a space where the board has no hole. The goal: the hole of the last peg (A1 to G3), or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>La posición inicial como un dibujo del tablero: 7 filas desde arriba, &apos;o&apos; para una ficha, &apos;.&apos; para un agujero vacío y un espacio donde el tablero no tiene agujero. El objetivo: el agujero de la última ficha (de A1 a G3), o «anywhere».</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobar</translation>
     </message>
     <message>
         <source>Play it on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugarlo en el tablero sencillo</translation>
     </message>
     <message>
         <source>Play it on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jugarlo en el tablero con tema</translation>
     </message>
     <message>
         <source>anywhere</source>
         <extracomment>The goal column of a problem whose last peg may end in any hole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>cualquiera</translation>
     </message>
     <message>
         <source>✓ Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Resuelto</translation>
     </message>
     <message>
         <source>The goal is a hole&apos;s name, A1 to G3, or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>El objetivo es el nombre de un agujero, de A1 a G3, o «anywhere».</translation>
     </message>
     <message>
         <source>Your problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Tu problema</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechazado: %1</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Comprobando…</translation>
     </message>
     <message numerus="yes">
         <source>Soluble: the engine found a way in %n jumps.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resoluble: el motor encontró una solución en %n salto.</numerusform>
+            <numerusform>Resoluble: el motor encontró una solución en %n saltos.</numerusform>
         </translation>
     </message>
 </context>
@@ -894,27 +899,27 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is missing or cannot be read.</source>
         <extracomment>A skin&apos;s name, then one of its bitmap files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su archivo &apos;%2&apos; falta o no se puede leer.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is not a picture that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su archivo &apos;%2&apos; no es una imagen legible.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is too large (%3 x %4 pixels; a skin bitmap may have at most %5 x %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su archivo &apos;%2&apos; es demasiado grande (%3 x %4 píxeles; una imagen de tema puede medir como máximo %5 x %5).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is cut short (%3 bytes where its header needs %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su archivo &apos;%2&apos; está incompleto (%3 bytes, cuando su cabecera necesita %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; makes the skin too large (%3 pixels in all; a skin may have at most %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su archivo &apos;%2&apos; hace el tema demasiado grande (%3 píxeles en total; un tema puede tener como máximo %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its name is not a folder inside &apos;Skins&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>No se puede cargar el tema &apos;%1&apos;: su nombre no es una carpeta dentro de &apos;Skins&apos;.</translation>
     </message>
 </context>
 <context>

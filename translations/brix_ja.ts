@@ -43,168 +43,173 @@ written; an installed Brix keeps them in $XDG_DATA_HOME/brix (~/.local/share/bri
 whose Skins folder takes the player&apos;s own skins. F1 in any window opens Brix Help.
 Licence: GPL-3.0-or-later.</source>
         <extracomment>brix --help: what the program is. Keep the lines within 80 characters, as a terminal shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix：33穴の十字盤で遊ぶペグ・ソリテア。
+
+Brix は、プログラムのフォルダーに書き込めるときは、最高記録とスキン一覧をプログラムと同じ場所に
+保存します。インストールされた Brix は $XDG_DATA_HOME/brix（~/.local/share/brix）に保存し、
+その中の Skins フォルダーに自作スキンを置けます。どのウィンドウでも F1 で Brix ヘルプが開きます。
+ライセンス：GPL-3.0-or-later。</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>brix --help: the --lang option&apos;s value, as the option&apos;s text below names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Speak the language %1 (de, fr, pt_BR, ...) for this run instead of the system&apos;s.</source>
         <extracomment>brix --help: what --lang does; %1 is the value&apos;s name, translated above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>今回の実行では、システムの言語ではなく言語 %1（de, fr, pt_BR, ...）を使います。</translation>
     </message>
     <message>
         <source>Brix takes no arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix は引数を取りません：%1</translation>
     </message>
     <message>
         <source>Brix takes a language code such as de or pt_BR, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix に指定できるのは de や pt_BR のような言語コードです。&apos;%1&apos; は使えません。</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>After a command line brix does not take; the command itself stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>&apos;%1&apos; を参照してください。</translation>
     </message>
 </context>
 <context>
     <name>brix::BoardWindow</name>
     <message>
         <source>%1 · Goal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · 目標：%2</translation>
     </message>
     <message>
         <source>Next unsolved problem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>次の未解決の問題：%1。</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 を遊ぶ</translation>
     </message>
     <message>
         <source>%1, empty</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、空き</translation>
     </message>
     <message>
         <source>%1, peg</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、ペグ</translation>
     </message>
     <message>
         <source>%1, picked up</source>
         <extracomment>Spoken by a screen reader for the hole whose peg the player has picked up to jump with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1、持ち上げ中</translation>
     </message>
     <message>
         <source>%1 pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>残り %1本</translation>
     </message>
     <message numerus="yes">
         <source>%n peg left</source>
         <extracomment>Spoken by a screen reader for the count of pegs left on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n本</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pegs left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>残り %n本</numerusform>
         </translation>
     </message>
     <message>
         <source>Showing every possible jump as an arrow</source>
         <extracomment>Spoken by a screen reader for the &quot;Show All Moves&quot; button or picture, which toggles the arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>できるジャンプをすべて矢印で表示中</translation>
     </message>
     <message>
         <source>Jump arrows hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプの矢印は非表示</translation>
     </message>
     <message numerus="yes">
         <source>Brix Problem: %1, %n pegs to %2</source>
         <extracomment>A board&apos;s title while it holds a problem: the problem&apos;s name, its pegs at the start and its goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Brix 問題：%1、%n本 → %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: %1, %2 in %n jumps.</source>
         <extracomment>The box that ends a problem reached: the problem&apos;s name, its goal and the count of jumps it took.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>解決：%1、%n 回のジャンプで %2。</numerusform>
         </translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>The title of the box that ends a problem reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解決</translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n peg on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
         <extracomment>The box that ends a problem whose goal was missed: the pegs left and the goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>跳べるペグがもうありません（盤上に残り %n本）。目標「%1」は達成できませんでした。元に戻す（Ctrl+Z）か最初から（Ctrl+R）で、もう一度挑戦してください。</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n pegs on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>跳べるペグがもうありません（盤上に残り %n本）。目標「%1」は達成できませんでした。元に戻す（Ctrl+Z）か最初から（Ctrl+R）で、もう一度挑戦してください。</numerusform>
         </translation>
     </message>
     <message>
         <source>No Jump Left</source>
         <extracomment>The title of the box that ends a problem whose goal was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>跳べるペグなし</translation>
     </message>
     <message>
         <source>Show All Moves</source>
         <extracomment>The clean board&apos;s button that shows or hides an arrow for every jump; it wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>全手表示</translation>
     </message>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>残り ペグ</translation>
     </message>
     <message>
         <source>Brix Play</source>
         <extracomment>The clean board&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix プレイ</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Spoken by a screen reader for the skin board&apos;s exit picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>終了</translation>
     </message>
     <message>
         <source>Brix: The Game</source>
         <extracomment>The skin board&apos;s title, which the window system shows in its task list (the skin has no title bar).</extracomment>
-        <translation type="unfinished">Brix：ザ・ゲーム</translation>
+        <translation>Brix：ザ・ゲーム</translation>
     </message>
     <message>
         <source>No more moves! You beat or tied the Best Score What is your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>手詰まりです！最高記録を更新したか、並びました。お名前は？</translation>
     </message>
     <message>
         <source>No Moves Left!</source>
-        <translation type="unfinished"></translation>
+        <translation>手詰まり！</translation>
     </message>
     <message>
         <source>No more moves! Sorry you did not beat the High Score. Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>手詰まりです！残念ながら最高記録には届きませんでした。もう一度どうぞ</translation>
     </message>
     <message>
         <source>No More Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>手詰まり</translation>
     </message>
     <message>
         <source>Your score could not be saved to bestscore.ini in the program folder, which cannot be written. The best score stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>プログラムのフォルダーに書き込めないため、記録を bestscore.ini に保存できませんでした。最高記録は元のままです。</translation>
     </message>
 </context>
 <context>
@@ -235,140 +240,140 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>the goal was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで目標も1本残しもすべて不可能に</translation>
     </message>
     <message>
         <source>the goal was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで目標が不可能に</translation>
     </message>
     <message>
         <source>still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>まだ可能</translation>
     </message>
     <message>
         <source>no longer possible</source>
-        <translation type="unfinished"></translation>
+        <translation>もう不可能</translation>
     </message>
     <message>
         <source>1 peg</source>
-        <translation type="unfinished"></translation>
+        <translation>1本</translation>
     </message>
     <message numerus="yes">
         <source>%n pegs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n本</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal: %1 — %2</source>
         <extracomment>%1 is the problem&apos;s goal (&quot;one peg in E6&quot;), %2 whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目標：%1 — %2</translation>
     </message>
     <message>
         <source>One peg in the centre: %1</source>
         <extracomment>%1 says whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>中央に1本：%1</translation>
     </message>
     <message>
         <source>Jumps that keep a one-peg finish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>1本残しを保つジャンプ：%1</translation>
     </message>
     <message>
         <source>Brix Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix コーチ</translation>
     </message>
     <message>
         <source>The game so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>ここまでのゲーム：</translation>
     </message>
     <message>
         <source>Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>ゲームをコピー</translation>
     </message>
     <message>
         <source>Show a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>解答を表示</translation>
     </message>
     <message>
         <source>One peg anywhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>どこかに1本：%1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>How many of the jumps possible now keep a one-peg finish: &quot;3 of 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 / %2</translation>
     </message>
     <message>
         <source>Best finish from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>ここからの最善：%1</translation>
     </message>
     <message>
         <source>Jumps possible now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>今できるジャンプ：%1</translation>
     </message>
     <message>
         <source>No game is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>開いているゲームはありません。</translation>
     </message>
     <message>
         <source>Pegs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>残りペグ：%1</translation>
     </message>
     <message>
         <source>Hint: no jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：跳べるペグがもうありません。</translation>
     </message>
     <message>
         <source>Hint: no finish with one peg is left. The jump shown keeps the best finish from here, %1.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ヒント：1本残しはもう不可能です。表示したジャンプは、ここからの最善（%1）を保ちます。</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The game list&apos;s first line: the position before the first jump.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始</translation>
     </message>
     <message>
         <source>Click to go back to just before this jump</source>
-        <translation type="unfinished"></translation>
+        <translation>クリックすると、このジャンプの直前に戻ります</translation>
     </message>
     <message>
         <source>the last one-peg finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで1本残しが不可能に</translation>
     </message>
     <message>
         <source>the centre finish was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで中央1本残しも、すべての1本残しも不可能に</translation>
     </message>
     <message>
         <source>the centre finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>ここで中央1本残しが不可能に</translation>
     </message>
     <message>
         <source>Looking for a solution…</source>
-        <translation type="unfinished"></translation>
+        <translation>解答を探しています…</translation>
     </message>
     <message>
         <source>No jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>跳べるペグがもうありません。</translation>
     </message>
     <message>
         <source>A solution to one peg in the centre is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>中央に1本残す解答を用意しました。「やり直し」（Ctrl+Y）で1手ずつ進めてください。</translation>
     </message>
     <message>
         <source>A solution to one peg in %1 is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is the hole of the last peg: &quot;E6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 に1本残す解答を用意しました。「やり直し」（Ctrl+Y）で1手ずつ進めてください。</translation>
     </message>
     <message>
         <source>A solution to one peg is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>1本残しの解答を用意しました。「やり直し」（Ctrl+Y）で1手ずつ進めてください。</translation>
     </message>
     <message>
         <source>No finish with one peg is left; the best line, to %1, is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>1本残しはもう不可能です。残り %1 になる最善の手順を用意しました。「やり直し」（Ctrl+Y）で1手ずつ進めてください。</translation>
     </message>
 </context>
 <context>
@@ -453,62 +458,62 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>Brix cannot keep its journal of games: a folder named &quot;%1&quot; stands where the file should be.</source>
         <extracomment>%1 is the journal&apos;s file name, journal.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を保存できません：ファイルがあるべき場所に「%1」という名前のフォルダーがあります。</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file cannot be opened or made there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を保存できません：その場所でファイルを開くことも作ることもできません。</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を保存できません：ファイルが読み取り専用です。</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read. It has been kept, renamed to &quot;%1&quot;, and a new journal has been started.</source>
         <extracomment>%1 is the damaged file&apos;s new name, such as journal-damaged-20261213-063000.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix のプレイ履歴が壊れていました：Brix が読めるデータベースではありません。ファイルは「%1」に名前を変えて残し、新しいプレイ履歴を始めました。</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix のプレイ履歴が壊れていました：Brix が読めるデータベースではありません。</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: the disk is full, or the file has reached the largest size the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を書き込めません：ディスクがいっぱいか、ファイルがシステムで許される最大サイズに達しています。</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: another program holds the file locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を書き込めません：別のプログラムがファイルをロックしています。</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file was written by a newer Brix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を保存できません：ファイルが新しいバージョンの Brix で書かれています。</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file could not be read or written as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix はプレイ履歴を保存できません：ファイルを正常に読み書きできませんでした。</translation>
     </message>
     <message>
         <source>What was reported: %1</source>
         <extracomment>%1 is what the database reported, in English, for whoever looks into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>報告された内容：%1</translation>
     </message>
     <message>
         <source>The games from now on are kept in the new journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>これからのゲームは新しいプレイ履歴に記録されます。</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are written as soon as the file can take them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>これまでどおり遊べます。最高記録も今までどおり保存されます。今回のゲームは、ファイルに書き込めるようになりしだい書き込まれます。</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>これまでどおり遊べます。最高記録も今までどおり保存されます。今回のゲームは保存されません。</translation>
     </message>
     <message>
         <source>The file: %1</source>
         <extracomment>%1 is the journal file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ファイル：%1</translation>
     </message>
 </context>
 <context>
@@ -535,206 +540,206 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>表示</translation>
     </message>
     <message>
         <source>100 %	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %	Ctrl+0</translation>
     </message>
     <message>
         <source>150 %</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>300 %</source>
-        <translation type="unfinished"></translation>
+        <translation>300 %</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>画面に合わせる</translation>
     </message>
     <message>
         <source>Show the last jump</source>
-        <translation type="unfinished"></translation>
+        <translation>最後のジャンプを表示</translation>
     </message>
     <message>
         <source>Animate jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプをアニメーション</translation>
     </message>
     <message>
         <source>Mark landing holes</source>
-        <translation type="unfinished"></translation>
+        <translation>着地する穴に印を付ける</translation>
     </message>
     <message>
         <source>Large hint arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>大きなヒント矢印</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemNames</name>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>十字</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>プラス</translation>
     </message>
     <message>
         <source>Fireplace</source>
-        <translation type="unfinished"></translation>
+        <translation>暖炉</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>矢印</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>ピラミッド</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>八角形</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>ダイヤモンド</translation>
     </message>
     <message>
         <source>Double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>二重矢印</translation>
     </message>
     <message>
         <source>Complement %1</source>
         <extracomment>A problem&apos;s name: one hole empty at the start (%1), and the last peg to end in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 抜き</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A problem&apos;s name: the hole empty at the start (%1), and the hole of the last peg (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 から %2</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemWords</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>初級</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>中級</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>上級</translation>
     </message>
     <message>
         <source>one peg anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>どこかに1本</translation>
     </message>
     <message>
         <source>one peg in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 に1本</translation>
     </message>
     <message>
         <source>The classic %1 shape; finish with %2.</source>
         <extracomment>%1 is the shape&apos;s name, %2 the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>昔ながらの「%1」の形です。%2 で終えてください。</translation>
     </message>
     <message>
         <source>The standard game, as the menu starts it: every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>標準のゲーム（メニューから始めるもの）です。%1 以外のすべての穴にペグがある状態から始め、%2 で終えてください。</translation>
     </message>
     <message>
         <source>Every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 以外のすべての穴にペグがある状態から始め、%2 で終えてください。</translation>
     </message>
     <message>
         <source>The board has no peg.</source>
-        <translation type="unfinished"></translation>
+        <translation>盤にペグがありません。</translation>
     </message>
     <message>
         <source>The start is already the goal: there is nothing to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>開始配置がすでに目標です。遊ぶ手がありません。</translation>
     </message>
     <message>
         <source>No jump is possible, and the board is not %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>ジャンプできるペグがなく、盤は「%1」になっていません。</translation>
     </message>
     <message>
         <source>At least two pegs always remain: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and no single peg has this start&apos;s class.</source>
-        <translation type="unfinished"></translation>
+        <translation>必ず2本以上残ります：どのジャンプも局面のクラス（盤の斜めの線を3本ごとにまとめたとき、どの組にペグが奇数本あるか）を変えず、この開始配置と同じクラスになる1本だけの局面はありません。</translation>
     </message>
     <message>
         <source>One peg can never end in %1: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and a peg in %1 is of another class than this start.</source>
-        <translation type="unfinished"></translation>
+        <translation>最後の1本が %1 に残ることはありません：どのジャンプも局面のクラス（盤の斜めの線を3本ごとにまとめたとき、どの組にペグが奇数本あるか）を変えず、%1 にある1本はこの開始配置とは別のクラスです。</translation>
     </message>
     <message>
         <source>No peg stands an even number of steps from %1 both across and up, and no jump ever puts one there again, so no peg can land in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 から横にも縦にも偶数歩の位置にあるペグが1本もなく、ジャンプでそこにペグが来ることもないため、%1 に着地できるペグはありません。</translation>
     </message>
     <message>
         <source>The pegs stand too far from %1: weighing each peg 0.618 to the power of its steps from %1, no jump makes the total grow, and this start weighs less than one peg in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>ペグが %1 から遠すぎます：各ペグの重みを 0.618 の（%1 からの歩数）乗とすると、どのジャンプでも合計は増えず、この開始配置の重みは %1 にある1本のペグより小さくなります。</translation>
     </message>
     <message>
         <source>The engine tried every way of playing this start: none ends with %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>エンジンがこの開始配置のあらゆる遊び方を試しましたが、%1 で終わるものはありませんでした。</translation>
     </message>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>空白</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>タブ</translation>
     </message>
     <message>
         <source>byte 0x%1</source>
         <extracomment>A character that cannot be shown, by its value: &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>バイト 0x%1</translation>
     </message>
     <message>
         <source>the position is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>局面が空です</translation>
     </message>
     <message>
         <source>the position has no peg</source>
-        <translation type="unfinished"></translation>
+        <translation>局面にペグがありません</translation>
     </message>
     <message>
         <source>a position line has %1 characters, one per hole from A1 to G3, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>局面の行は A1 から G3 まで1穴につき1文字で %1 文字ですが、この行は %2 文字です</translation>
     </message>
     <message>
         <source>character %1 (hole %2) is %3; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 文字目（穴 %2）が %3 です。ペグは &apos;o&apos;、空いた穴は &apos;.&apos; を使ってください</translation>
     </message>
     <message>
         <source>a board picture has %1 rows, row 7 first, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>盤の絵は %1 行（7行目が先頭）ですが、この絵は %2 行です</translation>
     </message>
     <message>
         <source>row %1 of the picture is wider than the %2 columns A to G</source>
-        <translation type="unfinished"></translation>
+        <translation>絵の %1 行目が A〜G の %2 列より長くなっています</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 is off the board and must be a space, not %3</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>絵の %1 行目 %2 列目は盤の外なので、%3 ではなく空白にしてください</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 (hole %3) is %4; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%4 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>絵の %1 行目 %2 列目（穴 %3）が %4 です。ペグは &apos;o&apos;、空いた穴は &apos;.&apos; を使ってください</translation>
     </message>
 </context>
 <context>
@@ -745,112 +750,112 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>✓ With help</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 補助あり</translation>
     </message>
     <message>
         <source>Solved with a hint or the coach&apos;s solution shown: solve it without them for the full mark</source>
-        <translation type="unfinished"></translation>
+        <translation>ヒントかコーチの解答を使って解決しました。使わずに解くと完全な印が付きます</translation>
     </message>
     <message>
         <source>%1 of %2 solved</source>
-        <translation type="unfinished"></translation>
+        <translation>解決済み %1 / %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A level of the problems list and how many problems it has: &quot;Easy (12)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1（%2）</translation>
     </message>
     <message>
         <source>Brix Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix 問題集</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>問題</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Column: the picture of the problem&apos;s start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始配置</translation>
     </message>
     <message>
         <source>Goal</source>
         <extracomment>Column: the picture of the hole the last peg must end in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目標</translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>Column: the player&apos;s mark, and a level&apos;s &quot;3 of 12 solved&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>解決</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Column: the fewest moves (a peg&apos;s run of jumps counting once) of the player&apos;s solution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>手数</translation>
     </message>
     <message>
         <source>Play on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーン盤で遊ぶ</translation>
     </message>
     <message>
         <source>Play on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>スキンの盤で遊ぶ</translation>
     </message>
     <message>
         <source>Your own problem</source>
-        <translation type="unfinished"></translation>
+        <translation>自作問題</translation>
     </message>
     <message>
         <source>The start as a picture of the board: 7 rows from the top, &apos;o&apos; for a peg, &apos;.&apos; for an empty hole, a space where the board has no hole. The goal: the hole of the last peg (A1 to G3), or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>開始配置を盤の絵で入力：上から7行、ペグは &apos;o&apos;、空いた穴は &apos;.&apos;、盤に穴がない所は空白。目標：最後のペグの穴（A1〜G3）、または「anywhere」。</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>目標：</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック</translation>
     </message>
     <message>
         <source>Play it on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>クリーン盤で遊ぶ</translation>
     </message>
     <message>
         <source>Play it on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>スキンの盤で遊ぶ</translation>
     </message>
     <message>
         <source>anywhere</source>
         <extracomment>The goal column of a problem whose last peg may end in any hole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>anywhere</translation>
     </message>
     <message>
         <source>✓ Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ 解決済み</translation>
     </message>
     <message>
         <source>The goal is a hole&apos;s name, A1 to G3, or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>目標は穴の名前（A1〜G3）か「anywhere」です。</translation>
     </message>
     <message>
         <source>Your problem</source>
-        <translation type="unfinished"></translation>
+        <translation>自作問題</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>却下：%1</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>チェック中…</translation>
     </message>
     <message numerus="yes">
         <source>Soluble: the engine found a way in %n jumps.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>解けます：エンジンが %n 回のジャンプで解きました。</numerusform>
         </translation>
     </message>
 </context>
@@ -886,27 +891,27 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is missing or cannot be read.</source>
         <extracomment>A skin&apos;s name, then one of its bitmap files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：ファイル &apos;%2&apos; がないか、読み込めません。</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is not a picture that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：ファイル &apos;%2&apos; は読み込める画像ではありません。</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is too large (%3 x %4 pixels; a skin bitmap may have at most %5 x %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：ファイル &apos;%2&apos; が大きすぎます（%3 x %4 ピクセル。スキンのビットマップは最大 %5 x %5 です）。</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is cut short (%3 bytes where its header needs %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：ファイル &apos;%2&apos; が途中で切れています（ヘッダーに %4 バイト必要なところ、%3 バイトしかありません）。</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; makes the skin too large (%3 pixels in all; a skin may have at most %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：ファイル &apos;%2&apos; のためにスキンが大きくなりすぎます（合計 %3 ピクセル。スキンは最大 %4 ピクセルです）。</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its name is not a folder inside &apos;Skins&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>スキン &apos;%1&apos; を読み込めません：その名前は &apos;Skins&apos; 内のフォルダーではありません。</translation>
     </message>
 </context>
 <context>

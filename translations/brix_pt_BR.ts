@@ -43,174 +43,179 @@ written; an installed Brix keeps them in $XDG_DATA_HOME/brix (~/.local/share/bri
 whose Skins folder takes the player&apos;s own skins. F1 in any window opens Brix Help.
 Licence: GPL-3.0-or-later.</source>
         <extracomment>brix --help: what the program is. Keep the lines within 80 characters, as a terminal shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix: Resta Um no tabuleiro em cruz de 33 casas.
+
+O Brix guarda o recorde e a lista de skins ao lado do programa quando pode gravar
+nessa pasta; um Brix instalado os guarda em $XDG_DATA_HOME/brix (~/.local/share/brix),
+cuja pasta Skins recebe as skins do próprio jogador. F1 em qualquer janela abre a Ajuda do Brix.
+Licença: GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>brix --help: the --lang option&apos;s value, as the option&apos;s text below names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Speak the language %1 (de, fr, pt_BR, ...) for this run instead of the system&apos;s.</source>
         <extracomment>brix --help: what --lang does; %1 is the value&apos;s name, translated above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Usa o idioma %1 (de, fr, pt_BR, ...) nesta sessão em vez do idioma do sistema.</translation>
     </message>
     <message>
         <source>Brix takes no arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não aceita argumentos: %1</translation>
     </message>
     <message>
         <source>Brix takes a language code such as de or pt_BR, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix espera um código de idioma como de ou pt_BR, não &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>After a command line brix does not take; the command itself stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Tente &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>brix::BoardWindow</name>
     <message>
         <source>%1 · Goal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Objetivo: %2</translation>
     </message>
     <message>
         <source>Next unsolved problem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Próximo problema não resolvido: %1.</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar %1</translation>
     </message>
     <message>
         <source>%1, empty</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, vazia</translation>
     </message>
     <message>
         <source>%1, peg</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, pino</translation>
     </message>
     <message>
         <source>%1, picked up</source>
         <extracomment>Spoken by a screen reader for the hole whose peg the player has picked up to jump with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, selecionado</translation>
     </message>
     <message>
         <source>%1 pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 pinos restantes</translation>
     </message>
     <message numerus="yes">
         <source>%n peg left</source>
         <extracomment>Spoken by a screen reader for the count of pegs left on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pino restante</numerusform>
+            <numerusform>%n pinos restantes</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pegs left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pino restante</numerusform>
+            <numerusform>%n pinos restantes</numerusform>
         </translation>
     </message>
     <message>
         <source>Showing every possible jump as an arrow</source>
         <extracomment>Spoken by a screen reader for the &quot;Show All Moves&quot; button or picture, which toggles the arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrando cada salto possível como uma seta</translation>
     </message>
     <message>
         <source>Jump arrows hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Setas de salto ocultas</translation>
     </message>
     <message numerus="yes">
         <source>Brix Problem: %1, %n pegs to %2</source>
         <extracomment>A board&apos;s title while it holds a problem: the problem&apos;s name, its pegs at the start and its goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Problema do Brix: %1, de %n pino a %2</numerusform>
+            <numerusform>Problema do Brix: %1, de %n pinos a %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: %1, %2 in %n jumps.</source>
         <extracomment>The box that ends a problem reached: the problem&apos;s name, its goal and the count of jumps it took.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Resolvido: %1, %2 em %n salto.</numerusform>
+            <numerusform>Resolvido: %1, %2 em %n saltos.</numerusform>
         </translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>The title of the box that ends a problem reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido</translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n peg on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
         <extracomment>The box that ends a problem whose goal was missed: the pegs left and the goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não há mais saltos, com %n pino no tabuleiro: o objetivo, %1, não foi alcançado. Desfaça (Ctrl+Z) ou reinicie (Ctrl+R) para tentar de novo.</numerusform>
+            <numerusform>Não há mais saltos, com %n pinos no tabuleiro: o objetivo, %1, não foi alcançado. Desfaça (Ctrl+Z) ou reinicie (Ctrl+R) para tentar de novo.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n pegs on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Não há mais saltos, com %n pino no tabuleiro: o objetivo, %1, não foi alcançado. Desfaça (Ctrl+Z) ou reinicie (Ctrl+R) para tentar de novo.</numerusform>
+            <numerusform>Não há mais saltos, com %n pinos no tabuleiro: o objetivo, %1, não foi alcançado. Desfaça (Ctrl+Z) ou reinicie (Ctrl+R) para tentar de novo.</numerusform>
         </translation>
     </message>
     <message>
         <source>No Jump Left</source>
         <extracomment>The title of the box that ends a problem whose goal was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais saltos</translation>
     </message>
     <message>
         <source>Show All Moves</source>
         <extracomment>The clean board&apos;s button that shows or hides an arrow for every jump; it wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar jogadas</translation>
     </message>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Restam</translation>
     </message>
     <message>
         <source>Brix Play</source>
         <extracomment>The clean board&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Partida do Brix</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Spoken by a screen reader for the skin board&apos;s exit picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Sair</translation>
     </message>
     <message>
         <source>Brix: The Game</source>
         <extracomment>The skin board&apos;s title, which the window system shows in its task list (the skin has no title bar).</extracomment>
-        <translation type="unfinished">Brix: O Jogo</translation>
+        <translation>Brix: O Jogo</translation>
     </message>
     <message>
         <source>No more moves! You beat or tied the Best Score What is your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais jogadas! Você bateu ou empatou o recorde. Qual é o seu nome?</translation>
     </message>
     <message>
         <source>No Moves Left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Acabaram as jogadas!</translation>
     </message>
     <message>
         <source>No more moves! Sorry you did not beat the High Score. Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais jogadas! Que pena, você não bateu o recorde. Tente de novo.</translation>
     </message>
     <message>
         <source>No More Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais jogadas</translation>
     </message>
     <message>
         <source>Your score could not be saved to bestscore.ini in the program folder, which cannot be written. The best score stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não foi possível salvar sua pontuação no bestscore.ini da pasta do programa, que não pode ser gravada. O recorde continua como estava.</translation>
     </message>
 </context>
 <context>
@@ -241,141 +246,141 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>the goal was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui se perdeu o objetivo, e com ele todo final com um pino</translation>
     </message>
     <message>
         <source>the goal was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui se perdeu o objetivo</translation>
     </message>
     <message>
         <source>still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>ainda possível</translation>
     </message>
     <message>
         <source>no longer possible</source>
-        <translation type="unfinished"></translation>
+        <translation>não é mais possível</translation>
     </message>
     <message>
         <source>1 peg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 pino</translation>
     </message>
     <message numerus="yes">
         <source>%n pegs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n pino</numerusform>
+            <numerusform>%n pinos</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal: %1 — %2</source>
         <extracomment>%1 is the problem&apos;s goal (&quot;one peg in E6&quot;), %2 whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo: %1 — %2</translation>
     </message>
     <message>
         <source>One peg in the centre: %1</source>
         <extracomment>%1 says whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Um pino no centro: %1</translation>
     </message>
     <message>
         <source>Jumps that keep a one-peg finish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltos que mantêm um final com um pino: %1</translation>
     </message>
     <message>
         <source>Brix Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Treinador do Brix</translation>
     </message>
     <message>
         <source>The game so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida até agora:</translation>
     </message>
     <message>
         <source>Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>Copiar partida</translation>
     </message>
     <message>
         <source>Show a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar uma solução</translation>
     </message>
     <message>
         <source>One peg anywhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pino em qualquer casa: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>How many of the jumps possible now keep a one-peg finish: &quot;3 of 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2</translation>
     </message>
     <message>
         <source>Best finish from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Melhor final daqui: %1</translation>
     </message>
     <message>
         <source>Jumps possible now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Saltos possíveis agora: %1</translation>
     </message>
     <message>
         <source>No game is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhuma partida está aberta.</translation>
     </message>
     <message>
         <source>Pegs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Pinos restantes: %1</translation>
     </message>
     <message>
         <source>Hint: no jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Dica: não há mais saltos.</translation>
     </message>
     <message>
         <source>Hint: no finish with one peg is left. The jump shown keeps the best finish from here, %1.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Dica: não há mais final com um pino. O salto mostrado mantém o melhor final daqui, %1.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The game list&apos;s first line: the position before the first jump.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Click to go back to just before this jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Clique para voltar para logo antes deste salto</translation>
     </message>
     <message>
         <source>the last one-peg finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui se perdeu o último final com um pino</translation>
     </message>
     <message>
         <source>the centre finish was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui se perdeu o final no centro, e com ele todo final com um pino</translation>
     </message>
     <message>
         <source>the centre finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>aqui se perdeu o final no centro</translation>
     </message>
     <message>
         <source>Looking for a solution…</source>
-        <translation type="unfinished"></translation>
+        <translation>Procurando uma solução…</translation>
     </message>
     <message>
         <source>No jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais saltos.</translation>
     </message>
     <message>
         <source>A solution to one peg in the centre is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma solução até um pino no centro está pronta: aperte Refazer (Ctrl+Y) para avançar por ela passo a passo.</translation>
     </message>
     <message>
         <source>A solution to one peg in %1 is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is the hole of the last peg: &quot;E6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Uma solução até um pino em %1 está pronta: aperte Refazer (Ctrl+Y) para avançar por ela passo a passo.</translation>
     </message>
     <message>
         <source>A solution to one peg is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Uma solução até um pino está pronta: aperte Refazer (Ctrl+Y) para avançar por ela passo a passo.</translation>
     </message>
     <message>
         <source>No finish with one peg is left; the best line, to %1, is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não há mais final com um pino; a melhor sequência, até %1, está pronta: aperte Refazer (Ctrl+Y) para avançar por ela passo a passo.</translation>
     </message>
 </context>
 <context>
@@ -460,62 +465,62 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>Brix cannot keep its journal of games: a folder named &quot;%1&quot; stands where the file should be.</source>
         <extracomment>%1 is the journal&apos;s file name, journal.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue manter seu diário de partidas: há uma pasta chamada &quot;%1&quot; onde deveria estar o arquivo.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file cannot be opened or made there.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue manter seu diário de partidas: o arquivo não pode ser aberto nem criado ali.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue manter seu diário de partidas: o arquivo é somente leitura.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read. It has been kept, renamed to &quot;%1&quot;, and a new journal has been started.</source>
         <extracomment>%1 is the damaged file&apos;s new name, such as journal-damaged-20261213-063000.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas do Brix estava danificado: não é um banco de dados que o Brix consiga ler. Ele foi mantido, renomeado para &quot;%1&quot;, e um novo diário foi iniciado.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>O diário de partidas do Brix estava danificado: não é um banco de dados que o Brix consiga ler.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: the disk is full, or the file has reached the largest size the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue gravar seu diário de partidas: o disco está cheio ou o arquivo chegou ao tamanho máximo que o sistema permite.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: another program holds the file locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue gravar seu diário de partidas: outro programa está com o arquivo bloqueado.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file was written by a newer Brix.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue manter seu diário de partidas: o arquivo foi gravado por uma versão mais nova do Brix.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file could not be read or written as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>O Brix não consegue manter seu diário de partidas: não foi possível ler ou gravar o arquivo como esperado.</translation>
     </message>
     <message>
         <source>What was reported: %1</source>
         <extracomment>%1 is what the database reported, in English, for whoever looks into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Detalhe do erro: %1</translation>
     </message>
     <message>
         <source>The games from now on are kept in the new journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>De agora em diante, as partidas ficam guardadas no novo diário.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are written as soon as the file can take them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode continuar jogando como sempre, e o recorde é guardado como antes. As partidas desta sessão serão gravadas assim que o arquivo puder recebê-las de novo.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Você pode continuar jogando como sempre, e o recorde é guardado como antes. As partidas desta sessão não serão guardadas.</translation>
     </message>
     <message>
         <source>The file: %1</source>
         <extracomment>%1 is the journal file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O arquivo: %1</translation>
     </message>
 </context>
 <context>
@@ -542,206 +547,206 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Exibir</translation>
     </message>
     <message>
         <source>100 %	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>100%	Ctrl+0</translation>
     </message>
     <message>
         <source>150 %</source>
-        <translation type="unfinished"></translation>
+        <translation>150%</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200%</translation>
     </message>
     <message>
         <source>300 %</source>
-        <translation type="unfinished"></translation>
+        <translation>300%</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>Ajustar à tela</translation>
     </message>
     <message>
         <source>Show the last jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Mostrar o último salto</translation>
     </message>
     <message>
         <source>Animate jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Animar os saltos</translation>
     </message>
     <message>
         <source>Mark landing holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Marcar casas de chegada</translation>
     </message>
     <message>
         <source>Large hint arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta de dica grande</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemNames</name>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Cruz</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Sinal de mais</translation>
     </message>
     <message>
         <source>Fireplace</source>
-        <translation type="unfinished"></translation>
+        <translation>Lareira</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Pirâmide</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Octógono</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Diamante</translation>
     </message>
     <message>
         <source>Double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Seta dupla</translation>
     </message>
     <message>
         <source>Complement %1</source>
         <extracomment>A problem&apos;s name: one hole empty at the start (%1), and the last peg to end in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Complemento %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A problem&apos;s name: the hole empty at the start (%1), and the hole of the last peg (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 para %2</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemWords</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Fácil</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Médio</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Difícil</translation>
     </message>
     <message>
         <source>one peg anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>um pino em qualquer casa</translation>
     </message>
     <message>
         <source>one peg in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>um pino em %1</translation>
     </message>
     <message>
         <source>The classic %1 shape; finish with %2.</source>
         <extracomment>%1 is the shape&apos;s name, %2 the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>A forma clássica &quot;%1&quot;; termine com %2.</translation>
     </message>
     <message>
         <source>The standard game, as the menu starts it: every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>A partida padrão, como o menu a inicia: todas as casas menos %1 começam com um pino; termine com %2.</translation>
     </message>
     <message>
         <source>Every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Todas as casas menos %1 começam com um pino; termine com %2.</translation>
     </message>
     <message>
         <source>The board has no peg.</source>
-        <translation type="unfinished"></translation>
+        <translation>O tabuleiro não tem nenhum pino.</translation>
     </message>
     <message>
         <source>The start is already the goal: there is nothing to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>O início já é o objetivo: não há nada para jogar.</translation>
     </message>
     <message>
         <source>No jump is possible, and the board is not %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum salto é possível, e o tabuleiro não está no objetivo (%1).</translation>
     </message>
     <message>
         <source>At least two pegs always remain: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and no single peg has this start&apos;s class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Sempre restam pelo menos dois pinos: nenhum salto muda a classe da posição (quais das linhas diagonais do tabuleiro, tomadas de três em três, têm um número ímpar de pinos), e nenhum pino sozinho tem a classe deste início.</translation>
     </message>
     <message>
         <source>One peg can never end in %1: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and a peg in %1 is of another class than this start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Um pino nunca pode terminar em %1: nenhum salto muda a classe da posição (quais das linhas diagonais do tabuleiro, tomadas de três em três, têm um número ímpar de pinos), e um pino em %1 é de outra classe que este início.</translation>
     </message>
     <message>
         <source>No peg stands an even number of steps from %1 both across and up, and no jump ever puts one there again, so no peg can land in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Nenhum pino está a um número par de passos de %1 tanto na horizontal quanto na vertical, e nenhum salto volta a pôr um pino ali, então nenhum pino pode chegar a %1.</translation>
     </message>
     <message>
         <source>The pegs stand too far from %1: weighing each peg 0.618 to the power of its steps from %1, no jump makes the total grow, and this start weighs less than one peg in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Os pinos estão longe demais de %1: se cada pino pesa 0.618 elevado aos seus passos até %1, nenhum salto faz o total crescer, e este início pesa menos que um pino em %1.</translation>
     </message>
     <message>
         <source>The engine tried every way of playing this start: none ends with %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O motor tentou todas as maneiras de jogar este início: nenhuma termina com %1.</translation>
     </message>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>um espaço</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>uma tabulação</translation>
     </message>
     <message>
         <source>byte 0x%1</source>
         <extracomment>A character that cannot be shown, by its value: &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o byte 0x%1</translation>
     </message>
     <message>
         <source>the position is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>a posição está vazia</translation>
     </message>
     <message>
         <source>the position has no peg</source>
-        <translation type="unfinished"></translation>
+        <translation>a posição não tem nenhum pino</translation>
     </message>
     <message>
         <source>a position line has %1 characters, one per hole from A1 to G3, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>uma linha de posição tem %1 caracteres, um por casa de A1 a G3, mas esta tem %2</translation>
     </message>
     <message>
         <source>character %1 (hole %2) is %3; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>o caractere %1 (casa %2) é %3; use &apos;o&apos; para um pino e &apos;.&apos; para uma casa vazia</translation>
     </message>
     <message>
         <source>a board picture has %1 rows, row 7 first, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>um desenho do tabuleiro tem %1 linhas, a linha 7 primeiro, mas este tem %2</translation>
     </message>
     <message>
         <source>row %1 of the picture is wider than the %2 columns A to G</source>
-        <translation type="unfinished"></translation>
+        <translation>a linha %1 do desenho é mais larga que as %2 colunas de A a G</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 is off the board and must be a space, not %3</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1 do desenho, coluna %2: fica fora do tabuleiro e deve ser um espaço, não %3</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 (hole %3) is %4; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%4 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>linha %1 do desenho, coluna %2 (casa %3): é %4; use &apos;o&apos; para um pino e &apos;.&apos; para uma casa vazia</translation>
     </message>
 </context>
 <context>
@@ -752,113 +757,113 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>✓ With help</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Com ajuda</translation>
     </message>
     <message>
         <source>Solved with a hint or the coach&apos;s solution shown: solve it without them for the full mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido com uma dica ou com a solução do Treinador à vista: resolva sem elas para ganhar a marca completa</translation>
     </message>
     <message>
         <source>%1 of %2 solved</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 de %2 resolvidos</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A level of the problems list and how many problems it has: &quot;Easy (12)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Brix Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Problemas do Brix</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Problema</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Column: the picture of the problem&apos;s start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Início</translation>
     </message>
     <message>
         <source>Goal</source>
         <extracomment>Column: the picture of the hole the last peg must end in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo</translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>Column: the player&apos;s mark, and a level&apos;s &quot;3 of 12 solved&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Resolvido</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Column: the fewest moves (a peg&apos;s run of jumps counting once) of the player&apos;s solution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Jogadas</translation>
     </message>
     <message>
         <source>Play on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar no tabuleiro simples</translation>
     </message>
     <message>
         <source>Play on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogar no tabuleiro com skin</translation>
     </message>
     <message>
         <source>Your own problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu próprio problema</translation>
     </message>
     <message>
         <source>The start as a picture of the board: 7 rows from the top, &apos;o&apos; for a peg, &apos;.&apos; for an empty hole, a space where the board has no hole. The goal: the hole of the last peg (A1 to G3), or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O início como um desenho do tabuleiro: 7 linhas de cima para baixo, &apos;o&apos; para um pino, &apos;.&apos; para uma casa vazia e um espaço onde o tabuleiro não tem casa. O objetivo: a casa do último pino (A1 a G3), ou &quot;anywhere&quot;.</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Objetivo:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificar</translation>
     </message>
     <message>
         <source>Play it on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogá-lo no tabuleiro simples</translation>
     </message>
     <message>
         <source>Play it on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Jogá-lo no tabuleiro com skin</translation>
     </message>
     <message>
         <source>anywhere</source>
         <extracomment>The goal column of a problem whose last peg may end in any hole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>qualquer casa</translation>
     </message>
     <message>
         <source>✓ Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Resolvido</translation>
     </message>
     <message>
         <source>The goal is a hole&apos;s name, A1 to G3, or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>O objetivo é o nome de uma casa, de A1 a G3, ou &quot;anywhere&quot;.</translation>
     </message>
     <message>
         <source>Your problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Seu problema</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Recusado: %1</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Verificando…</translation>
     </message>
     <message numerus="yes">
         <source>Soluble: the engine found a way in %n jumps.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Tem solução: o motor encontrou um caminho em %n salto.</numerusform>
+            <numerusform>Tem solução: o motor encontrou um caminho em %n saltos.</numerusform>
         </translation>
     </message>
 </context>
@@ -894,27 +899,27 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is missing or cannot be read.</source>
         <extracomment>A skin&apos;s name, then one of its bitmap files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o arquivo &apos;%2&apos; não existe ou não pode ser lido.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is not a picture that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o arquivo &apos;%2&apos; não é uma imagem que possa ser lida.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is too large (%3 x %4 pixels; a skin bitmap may have at most %5 x %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o arquivo &apos;%2&apos; é grande demais (%3 x %4 pixels; um bitmap de skin pode ter no máximo %5 x %5).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is cut short (%3 bytes where its header needs %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o arquivo &apos;%2&apos; está incompleto (%3 bytes, mas o cabeçalho precisa de %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; makes the skin too large (%3 pixels in all; a skin may have at most %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o arquivo &apos;%2&apos; deixa a skin grande demais (%3 pixels no total; uma skin pode ter no máximo %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its name is not a folder inside &apos;Skins&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Não é possível carregar a skin &apos;%1&apos;: o nome dela não é uma pasta dentro de &apos;Skins&apos;.</translation>
     </message>
 </context>
 <context>

@@ -43,180 +43,185 @@ written; an installed Brix keeps them in $XDG_DATA_HOME/brix (~/.local/share/bri
 whose Skins folder takes the player&apos;s own skins. F1 in any window opens Brix Help.
 Licence: GPL-3.0-or-later.</source>
         <extracomment>brix --help: what the program is. Keep the lines within 80 characters, as a terminal shows them.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix: солитер на крестообразной доске из 33 лунок.
+
+Brix хранит рекорд и список скинов рядом с программой, если в эту папку можно
+записывать; установленный Brix хранит их в $XDG_DATA_HOME/brix (~/.local/share/brix),
+где в папку Skins игрок кладёт свои скины. F1 в любом окне открывает «Справку Brix».
+Лицензия: GPL-3.0-or-later.</translation>
     </message>
     <message>
         <source>CODE</source>
         <extracomment>brix --help: the --lang option&apos;s value, as the option&apos;s text below names it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>CODE</translation>
     </message>
     <message>
         <source>Speak the language %1 (de, fr, pt_BR, ...) for this run instead of the system&apos;s.</source>
         <extracomment>brix --help: what --lang does; %1 is the value&apos;s name, translated above.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Использовать в этом сеансе язык %1 (de, fr, pt_BR, ...) вместо системного.</translation>
     </message>
     <message>
         <source>Brix takes no arguments: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не принимает аргументов: %1</translation>
     </message>
     <message>
         <source>Brix takes a language code such as de or pt_BR, not &apos;%1&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix принимает код языка, например de или pt_BR, а не &apos;%1&apos;.</translation>
     </message>
     <message>
         <source>Try &apos;%1&apos;.</source>
         <extracomment>After a command line brix does not take; the command itself stays as it is.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Попробуйте &apos;%1&apos;.</translation>
     </message>
 </context>
 <context>
     <name>brix::BoardWindow</name>
     <message>
         <source>%1 · Goal: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 · Цель: %2</translation>
     </message>
     <message>
         <source>Next unsolved problem: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Следующая нерешённая задача: %1.</translation>
     </message>
     <message>
         <source>Play %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть: %1</translation>
     </message>
     <message>
         <source>%1, empty</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, пусто</translation>
     </message>
     <message>
         <source>%1, peg</source>
         <extracomment>Spoken by a screen reader for one hole of the board: its name (A1 to G3), then what it holds.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, фишка</translation>
     </message>
     <message>
         <source>%1, picked up</source>
         <extracomment>Spoken by a screen reader for the hole whose peg the player has picked up to jump with.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1, фишка взята</translation>
     </message>
     <message>
         <source>%1 pegs left</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось фишек: %1</translation>
     </message>
     <message numerus="yes">
         <source>%n peg left</source>
         <extracomment>Spoken by a screen reader for the count of pegs left on the board.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталась %n фишка</numerusform>
+            <numerusform>Осталось %n фишки</numerusform>
+            <numerusform>Осталось %n фишек</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>%n pegs left</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Осталась %n фишка</numerusform>
+            <numerusform>Осталось %n фишки</numerusform>
+            <numerusform>Осталось %n фишек</numerusform>
         </translation>
     </message>
     <message>
         <source>Showing every possible jump as an arrow</source>
         <extracomment>Spoken by a screen reader for the &quot;Show All Moves&quot; button or picture, which toggles the arrows.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Все возможные прыжки показаны стрелками</translation>
     </message>
     <message>
         <source>Jump arrows hidden</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрелки прыжков скрыты</translation>
     </message>
     <message numerus="yes">
         <source>Brix Problem: %1, %n pegs to %2</source>
         <extracomment>A board&apos;s title while it holds a problem: the problem&apos;s name, its pegs at the start and its goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задача Brix: %1, %n фишка, цель: %2</numerusform>
+            <numerusform>Задача Brix: %1, %n фишки, цель: %2</numerusform>
+            <numerusform>Задача Brix: %1, %n фишек, цель: %2</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>Solved: %1, %2 in %n jumps.</source>
         <extracomment>The box that ends a problem reached: the problem&apos;s name, its goal and the count of jumps it took.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Решено: %1, %2, за %n прыжок.</numerusform>
+            <numerusform>Решено: %1, %2, за %n прыжка.</numerusform>
+            <numerusform>Решено: %1, %2, за %n прыжков.</numerusform>
         </translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>The title of the box that ends a problem reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Решено</translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n peg on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
         <extracomment>The box that ends a problem whose goal was missed: the pegs left and the goal.</extracomment>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Прыжков больше нет, на доске осталась %n фишка: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
+            <numerusform>Прыжков больше нет, на доске осталось %n фишки: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
+            <numerusform>Прыжков больше нет, на доске осталось %n фишек: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
         </translation>
     </message>
     <message numerus="yes">
         <source>No jump is left, with %n pegs on the board: the goal, %1, was not reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Прыжков больше нет, на доске осталась %n фишка: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
+            <numerusform>Прыжков больше нет, на доске осталось %n фишки: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
+            <numerusform>Прыжков больше нет, на доске осталось %n фишек: цель (%1) не достигнута. Отмените прыжок (Ctrl+Z) или начните заново (Ctrl+R), чтобы попробовать ещё раз.</numerusform>
         </translation>
     </message>
     <message>
         <source>No Jump Left</source>
         <extracomment>The title of the box that ends a problem whose goal was missed.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Прыжков нет</translation>
     </message>
     <message>
         <source>Show All Moves</source>
         <extracomment>The clean board&apos;s button that shows or hides an arrow for every jump; it wraps on two lines.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Показать ходы</translation>
     </message>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Осталось  фишек</translation>
     </message>
     <message>
         <source>Brix Play</source>
         <extracomment>The clean board&apos;s title.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Игра Brix</translation>
     </message>
     <message>
         <source>Exit</source>
         <extracomment>Spoken by a screen reader for the skin board&apos;s exit picture.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Выход</translation>
     </message>
     <message>
         <source>Brix: The Game</source>
         <extracomment>The skin board&apos;s title, which the window system shows in its task list (the skin has no title bar).</extracomment>
-        <translation type="unfinished">Brix: Игра</translation>
+        <translation>Brix: Игра</translation>
     </message>
     <message>
         <source>No more moves! You beat or tied the Best Score What is your name?</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходов больше нет! Рекорд побит или повторён. Как вас зовут?</translation>
     </message>
     <message>
         <source>No Moves Left!</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходов больше нет!</translation>
     </message>
     <message>
         <source>No more moves! Sorry you did not beat the High Score. Try Again</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходов больше нет! Увы, рекорд не побит. Попробуйте ещё раз</translation>
     </message>
     <message>
         <source>No More Moves</source>
-        <translation type="unfinished"></translation>
+        <translation>Ходов больше нет</translation>
     </message>
     <message>
         <source>Your score could not be saved to bestscore.ini in the program folder, which cannot be written. The best score stays as it was.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удалось сохранить результат в bestscore.ini: в папку программы нельзя записывать. Рекорд остался прежним.</translation>
     </message>
 </context>
 <context>
@@ -247,142 +252,142 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>the goal was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь цель упущена, а с ней и любое окончание с одной фишкой</translation>
     </message>
     <message>
         <source>the goal was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь цель упущена</translation>
     </message>
     <message>
         <source>still possible</source>
-        <translation type="unfinished"></translation>
+        <translation>ещё возможно</translation>
     </message>
     <message>
         <source>no longer possible</source>
-        <translation type="unfinished"></translation>
+        <translation>уже невозможно</translation>
     </message>
     <message>
         <source>1 peg</source>
-        <translation type="unfinished"></translation>
+        <translation>1 фишка</translation>
     </message>
     <message numerus="yes">
         <source>%n pegs</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n фишка</numerusform>
+            <numerusform>%n фишки</numerusform>
+            <numerusform>%n фишек</numerusform>
         </translation>
     </message>
     <message>
         <source>Goal: %1 — %2</source>
         <extracomment>%1 is the problem&apos;s goal (&quot;one peg in E6&quot;), %2 whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цель: %1 — %2</translation>
     </message>
     <message>
         <source>One peg in the centre: %1</source>
         <extracomment>%1 says whether it can still be reached.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Одна фишка в центре: %1</translation>
     </message>
     <message>
         <source>Jumps that keep a one-peg finish: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Прыжки, сохраняющие окончание с одной фишкой: %1</translation>
     </message>
     <message>
         <source>Brix Coach</source>
-        <translation type="unfinished"></translation>
+        <translation>Тренер Brix</translation>
     </message>
     <message>
         <source>The game so far:</source>
-        <translation type="unfinished"></translation>
+        <translation>Партия до текущего момента:</translation>
     </message>
     <message>
         <source>Copy game</source>
-        <translation type="unfinished"></translation>
+        <translation>Копировать партию</translation>
     </message>
     <message>
         <source>Show a solution</source>
-        <translation type="unfinished"></translation>
+        <translation>Показать решение</translation>
     </message>
     <message>
         <source>One peg anywhere: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Одна фишка где угодно: %1</translation>
     </message>
     <message>
         <source>%1 of %2</source>
         <extracomment>How many of the jumps possible now keep a one-peg finish: &quot;3 of 4&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 из %2</translation>
     </message>
     <message>
         <source>Best finish from here: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Лучшее окончание отсюда: %1</translation>
     </message>
     <message>
         <source>Jumps possible now: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Возможных прыжков сейчас: %1</translation>
     </message>
     <message>
         <source>No game is open.</source>
-        <translation type="unfinished"></translation>
+        <translation>Нет открытой партии.</translation>
     </message>
     <message>
         <source>Pegs left: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Осталось фишек: %1</translation>
     </message>
     <message>
         <source>Hint: no jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: прыжков больше нет.</translation>
     </message>
     <message>
         <source>Hint: no finish with one peg is left. The jump shown keeps the best finish from here, %1.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Подсказка: окончание с одной фишкой уже невозможно. Показанный прыжок сохраняет лучшее окончание отсюда: %1.</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>The game list&apos;s first line: the position before the first jump.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Click to go back to just before this jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Щёлкните, чтобы вернуться к моменту перед этим прыжком</translation>
     </message>
     <message>
         <source>the last one-peg finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь упущено последнее окончание с одной фишкой</translation>
     </message>
     <message>
         <source>the centre finish was lost here, and every one-peg finish with it</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь упущено окончание в центре, а с ним и любое окончание с одной фишкой</translation>
     </message>
     <message>
         <source>the centre finish was lost here</source>
-        <translation type="unfinished"></translation>
+        <translation>здесь упущено окончание в центре</translation>
     </message>
     <message>
         <source>Looking for a solution…</source>
-        <translation type="unfinished"></translation>
+        <translation>Поиск решения…</translation>
     </message>
     <message>
         <source>No jump is left.</source>
-        <translation type="unfinished"></translation>
+        <translation>Прыжков больше нет.</translation>
     </message>
     <message>
         <source>A solution to one peg in the centre is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение с одной фишкой в центре готово: нажимайте «Повторить» (Ctrl+Y), чтобы пройти его шаг за шагом.</translation>
     </message>
     <message>
         <source>A solution to one peg in %1 is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is the hole of the last peg: &quot;E6&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Решение с одной фишкой в %1 готово: нажимайте «Повторить» (Ctrl+Y), чтобы пройти его шаг за шагом.</translation>
     </message>
     <message>
         <source>A solution to one peg is ready: press Redo (Ctrl+Y) to step through it.</source>
-        <translation type="unfinished"></translation>
+        <translation>Решение с одной фишкой готово: нажимайте «Повторить» (Ctrl+Y), чтобы пройти его шаг за шагом.</translation>
     </message>
     <message>
         <source>No finish with one peg is left; the best line, to %1, is ready: press Redo (Ctrl+Y) to step through it.</source>
         <extracomment>%1 is a number of pegs: &quot;2 pegs&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Окончание с одной фишкой уже невозможно; лучший вариант (итог: %1) готов: нажимайте «Повторить» (Ctrl+Y), чтобы пройти его шаг за шагом.</translation>
     </message>
 </context>
 <context>
@@ -467,62 +472,62 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>Brix cannot keep its journal of games: a folder named &quot;%1&quot; stands where the file should be.</source>
         <extracomment>%1 is the journal&apos;s file name, journal.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может вести журнал партий: на месте файла находится папка с именем «%1».</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file cannot be opened or made there.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может вести журнал партий: файл там не удаётся открыть или создать.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file is read-only.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может вести журнал партий: файл доступен только для чтения.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read. It has been kept, renamed to &quot;%1&quot;, and a new journal has been started.</source>
         <extracomment>%1 is the damaged file&apos;s new name, such as journal-damaged-20261213-063000.sqlite.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Журнал партий Brix повреждён: это не база данных, которую Brix может прочитать. Он сохранён под именем «%1», и начат новый журнал.</translation>
     </message>
     <message>
         <source>Brix&apos;s journal of games was damaged: it is not a database Brix can read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Журнал партий Brix повреждён: это не база данных, которую Brix может прочитать.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: the disk is full, or the file has reached the largest size the system allows.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может записывать журнал партий: диск заполнен или файл достиг наибольшего размера, допустимого в системе.</translation>
     </message>
     <message>
         <source>Brix cannot write its journal of games: another program holds the file locked.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может записывать журнал партий: файл заблокирован другой программой.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file was written by a newer Brix.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может вести журнал партий: файл записан более новой версией Brix.</translation>
     </message>
     <message>
         <source>Brix cannot keep its journal of games: the file could not be read or written as expected.</source>
-        <translation type="unfinished"></translation>
+        <translation>Brix не может вести журнал партий: файл не удалось прочитать или записать как положено.</translation>
     </message>
     <message>
         <source>What was reported: %1</source>
         <extracomment>%1 is what the database reported, in English, for whoever looks into it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Сообщение об ошибке: %1</translation>
     </message>
     <message>
         <source>The games from now on are kept in the new journal.</source>
-        <translation type="unfinished"></translation>
+        <translation>Дальнейшие партии сохраняются в новом журнале.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are written as soon as the file can take them again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете играть как обычно, а рекорд сохраняется как прежде. Партии этого сеанса будут записаны, как только файл снова станет доступен для записи.</translation>
     </message>
     <message>
         <source>You can play on as always, and the best score is kept as before. The games of this session are not kept.</source>
-        <translation type="unfinished"></translation>
+        <translation>Вы можете играть как обычно, а рекорд сохраняется как прежде. Партии этого сеанса не сохранятся.</translation>
     </message>
     <message>
         <source>The file: %1</source>
         <extracomment>%1 is the journal file&apos;s full path.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Файл: %1</translation>
     </message>
 </context>
 <context>
@@ -549,206 +554,206 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>View</source>
-        <translation type="unfinished"></translation>
+        <translation>Вид</translation>
     </message>
     <message>
         <source>100 %	Ctrl+0</source>
-        <translation type="unfinished"></translation>
+        <translation>100 %	Ctrl+0</translation>
     </message>
     <message>
         <source>150 %</source>
-        <translation type="unfinished"></translation>
+        <translation>150 %</translation>
     </message>
     <message>
         <source>200 %</source>
-        <translation type="unfinished"></translation>
+        <translation>200 %</translation>
     </message>
     <message>
         <source>300 %</source>
-        <translation type="unfinished"></translation>
+        <translation>300 %</translation>
     </message>
     <message>
         <source>Fit to screen</source>
-        <translation type="unfinished"></translation>
+        <translation>По размеру экрана</translation>
     </message>
     <message>
         <source>Show the last jump</source>
-        <translation type="unfinished"></translation>
+        <translation>Показывать последний прыжок</translation>
     </message>
     <message>
         <source>Animate jumps</source>
-        <translation type="unfinished"></translation>
+        <translation>Анимировать прыжки</translation>
     </message>
     <message>
         <source>Mark landing holes</source>
-        <translation type="unfinished"></translation>
+        <translation>Отмечать лунки приземления</translation>
     </message>
     <message>
         <source>Large hint arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Большая стрелка подсказки</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemNames</name>
     <message>
         <source>Cross</source>
-        <translation type="unfinished"></translation>
+        <translation>Крест</translation>
     </message>
     <message>
         <source>Plus</source>
-        <translation type="unfinished"></translation>
+        <translation>Плюс</translation>
     </message>
     <message>
         <source>Fireplace</source>
-        <translation type="unfinished"></translation>
+        <translation>Камин</translation>
     </message>
     <message>
         <source>Arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Стрела</translation>
     </message>
     <message>
         <source>Pyramid</source>
-        <translation type="unfinished"></translation>
+        <translation>Пирамида</translation>
     </message>
     <message>
         <source>Octagon</source>
-        <translation type="unfinished"></translation>
+        <translation>Восьмиугольник</translation>
     </message>
     <message>
         <source>Diamond</source>
-        <translation type="unfinished"></translation>
+        <translation>Ромб</translation>
     </message>
     <message>
         <source>Double arrow</source>
-        <translation type="unfinished"></translation>
+        <translation>Двойная стрела</translation>
     </message>
     <message>
         <source>Complement %1</source>
         <extracomment>A problem&apos;s name: one hole empty at the start (%1), and the last peg to end in it.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Дополнение %1</translation>
     </message>
     <message>
         <source>%1 to %2</source>
         <extracomment>A problem&apos;s name: the hole empty at the start (%1), and the hole of the last peg (%2).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Из %1 в %2</translation>
     </message>
 </context>
 <context>
     <name>brix::ProblemWords</name>
     <message>
         <source>Easy</source>
-        <translation type="unfinished"></translation>
+        <translation>Лёгкие</translation>
     </message>
     <message>
         <source>Medium</source>
-        <translation type="unfinished"></translation>
+        <translation>Средние</translation>
     </message>
     <message>
         <source>Hard</source>
-        <translation type="unfinished"></translation>
+        <translation>Сложные</translation>
     </message>
     <message>
         <source>one peg anywhere</source>
-        <translation type="unfinished"></translation>
+        <translation>одна фишка где угодно</translation>
     </message>
     <message>
         <source>one peg in %1</source>
-        <translation type="unfinished"></translation>
+        <translation>одна фишка в %1</translation>
     </message>
     <message>
         <source>The classic %1 shape; finish with %2.</source>
         <extracomment>%1 is the shape&apos;s name, %2 the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Классическая фигура «%1»; цель: %2.</translation>
     </message>
     <message>
         <source>The standard game, as the menu starts it: every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Стандартная партия, как её начинает меню: в начале фишки стоят во всех лунках, кроме %1; цель: %2.</translation>
     </message>
     <message>
         <source>Every hole but %1 starts with a peg; finish with %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>В начале фишки стоят во всех лунках, кроме %1; цель: %2.</translation>
     </message>
     <message>
         <source>The board has no peg.</source>
-        <translation type="unfinished"></translation>
+        <translation>На доске нет ни одной фишки.</translation>
     </message>
     <message>
         <source>The start is already the goal: there is nothing to play.</source>
-        <translation type="unfinished"></translation>
+        <translation>Начальная расстановка уже совпадает с целью: играть нечего.</translation>
     </message>
     <message>
         <source>No jump is possible, and the board is not %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ни один прыжок невозможен, а цель (%1) не достигнута.</translation>
     </message>
     <message>
         <source>At least two pegs always remain: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and no single peg has this start&apos;s class.</source>
-        <translation type="unfinished"></translation>
+        <translation>Всегда останутся минимум две фишки: ни один прыжок не меняет класс позиции (то, в каких диагоналях доски, взятых через три, нечётное число фишек), а ни у одной одиночной фишки нет класса этой расстановки.</translation>
     </message>
     <message>
         <source>One peg can never end in %1: no jump changes the position class (which of the board&apos;s diagonal lines, taken three apart, hold an odd number of pegs), and a peg in %1 is of another class than this start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Последняя фишка никогда не окажется в %1: ни один прыжок не меняет класс позиции (то, в каких диагоналях доски, взятых через три, нечётное число фишек), а у фишки в %1 другой класс, чем у этой расстановки.</translation>
     </message>
     <message>
         <source>No peg stands an even number of steps from %1 both across and up, and no jump ever puts one there again, so no peg can land in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ни одна фишка не стоит на чётном числе шагов от %1 и по горизонтали, и по вертикали, и никакой прыжок её туда не поставит, поэтому ни одна фишка не может попасть в %1.</translation>
     </message>
     <message>
         <source>The pegs stand too far from %1: weighing each peg 0.618 to the power of its steps from %1, no jump makes the total grow, and this start weighs less than one peg in %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Фишки стоят слишком далеко от %1: если дать каждой фишке вес 0.618 в степени числа её шагов до %1, ни один прыжок не увеличивает сумму, а эта расстановка весит меньше, чем одна фишка в %1.</translation>
     </message>
     <message>
         <source>The engine tried every way of playing this start: none ends with %1.</source>
         <extracomment>%1 is the goal (&quot;one peg in D4&quot;).</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Движок перебрал все способы сыграть эту расстановку: ни один не приводит к цели (%1).</translation>
     </message>
     <message>
         <source>a space</source>
-        <translation type="unfinished"></translation>
+        <translation>пробел</translation>
     </message>
     <message>
         <source>a tab</source>
-        <translation type="unfinished"></translation>
+        <translation>табуляция</translation>
     </message>
     <message>
         <source>byte 0x%1</source>
         <extracomment>A character that cannot be shown, by its value: &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>байт 0x%1</translation>
     </message>
     <message>
         <source>the position is empty</source>
-        <translation type="unfinished"></translation>
+        <translation>позиция пуста</translation>
     </message>
     <message>
         <source>the position has no peg</source>
-        <translation type="unfinished"></translation>
+        <translation>в позиции нет ни одной фишки</translation>
     </message>
     <message>
         <source>a position line has %1 characters, one per hole from A1 to G3, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в строке позиции должно быть столько символов, сколько лунок от A1 до G3 (%1), а в этой их %2</translation>
     </message>
     <message>
         <source>character %1 (hole %2) is %3; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>символ %1 (лунка %2) — %3; используйте &apos;o&apos; для фишки и &apos;.&apos; для пустой лунки</translation>
     </message>
     <message>
         <source>a board picture has %1 rows, row 7 first, but this one has %2</source>
-        <translation type="unfinished"></translation>
+        <translation>в рисунке доски должно быть %1 строк (первая — строка 7), а в этом их %2</translation>
     </message>
     <message>
         <source>row %1 of the picture is wider than the %2 columns A to G</source>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 рисунка шире %2 столбцов от A до G</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 is off the board and must be a space, not %3</source>
         <extracomment>%3 is the character found: &quot;&apos;x&apos;&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 рисунка, столбец %2: это место вне доски, там должен быть пробел, а не %3</translation>
     </message>
     <message>
         <source>row %1 of the picture, column %2 (hole %3) is %4; use &apos;o&apos; for a peg and &apos;.&apos; for an empty hole</source>
         <extracomment>%4 is the character found: &quot;&apos;x&apos;&quot;, &quot;a space&quot;, &quot;a tab&quot; or &quot;byte 0x0d&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>строка %1 рисунка, столбец %2 (лунка %3) — %4; используйте &apos;o&apos; для фишки и &apos;.&apos; для пустой лунки</translation>
     </message>
 </context>
 <context>
@@ -759,114 +764,114 @@ Licence: GPL-3.0-or-later.</source>
     </message>
     <message>
         <source>✓ With help</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ С помощью</translation>
     </message>
     <message>
         <source>Solved with a hint or the coach&apos;s solution shown: solve it without them for the full mark</source>
-        <translation type="unfinished"></translation>
+        <translation>Решено с подсказкой или с показанным решением Тренера: решите задачу без них, чтобы она засчиталась полностью</translation>
     </message>
     <message>
         <source>%1 of %2 solved</source>
-        <translation type="unfinished"></translation>
+        <translation>Решено: %1 из %2</translation>
     </message>
     <message>
         <source>%1 (%2)</source>
         <extracomment>A level of the problems list and how many problems it has: &quot;Easy (12)&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2)</translation>
     </message>
     <message>
         <source>Brix Problems</source>
-        <translation type="unfinished"></translation>
+        <translation>Задачи Brix</translation>
     </message>
     <message>
         <source>Problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Задача</translation>
     </message>
     <message>
         <source>Start</source>
         <extracomment>Column: the picture of the problem&apos;s start.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начало</translation>
     </message>
     <message>
         <source>Goal</source>
         <extracomment>Column: the picture of the hole the last peg must end in.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цель</translation>
     </message>
     <message>
         <source>Solved</source>
         <extracomment>Column: the player&apos;s mark, and a level&apos;s &quot;3 of 12 solved&quot;.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Решено</translation>
     </message>
     <message>
         <source>Moves</source>
         <extracomment>Column: the fewest moves (a peg&apos;s run of jumps counting once) of the player&apos;s solution.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Ходы</translation>
     </message>
     <message>
         <source>Play on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть на простой доске</translation>
     </message>
     <message>
         <source>Play on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Играть на доске со скином</translation>
     </message>
     <message>
         <source>Your own problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Своя задача</translation>
     </message>
     <message>
         <source>The start as a picture of the board: 7 rows from the top, &apos;o&apos; for a peg, &apos;.&apos; for an empty hole, a space where the board has no hole. The goal: the hole of the last peg (A1 to G3), or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Начальная расстановка в виде рисунка доски: 7 строк сверху вниз, &apos;o&apos; — фишка, &apos;.&apos; — пустая лунка, пробел — место, где на доске нет лунки. Цель: лунка последней фишки (от A1 до G3) или «anywhere».</translation>
     </message>
     <message>
         <source>Goal:</source>
-        <translation type="unfinished"></translation>
+        <translation>Цель:</translation>
     </message>
     <message>
         <source>Check</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверить</translation>
     </message>
     <message>
         <source>Play it on the clean board</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть на простой доске</translation>
     </message>
     <message>
         <source>Play it on the skin board</source>
-        <translation type="unfinished"></translation>
+        <translation>Сыграть на доске со скином</translation>
     </message>
     <message>
         <source>anywhere</source>
         <extracomment>The goal column of a problem whose last peg may end in any hole.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>где угодно</translation>
     </message>
     <message>
         <source>✓ Solved</source>
-        <translation type="unfinished"></translation>
+        <translation>✓ Решено</translation>
     </message>
     <message>
         <source>The goal is a hole&apos;s name, A1 to G3, or &quot;anywhere&quot;.</source>
         <extracomment>&quot;anywhere&quot; is what the player types: keep it in English, as the goal box reads only that.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Цель — это название лунки, от A1 до G3, или «anywhere».</translation>
     </message>
     <message>
         <source>Your problem</source>
-        <translation type="unfinished"></translation>
+        <translation>Ваша задача</translation>
     </message>
     <message>
         <source>Refused: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Отклонено: %1</translation>
     </message>
     <message>
         <source>Checking…</source>
-        <translation type="unfinished"></translation>
+        <translation>Проверка…</translation>
     </message>
     <message numerus="yes">
         <source>Soluble: the engine found a way in %n jumps.</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>Задача решаема: движок нашёл решение за %n прыжок.</numerusform>
+            <numerusform>Задача решаема: движок нашёл решение за %n прыжка.</numerusform>
+            <numerusform>Задача решаема: движок нашёл решение за %n прыжков.</numerusform>
         </translation>
     </message>
 </context>
@@ -902,27 +907,27 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is missing or cannot be read.</source>
         <extracomment>A skin&apos;s name, then one of its bitmap files.</extracomment>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: его файл &apos;%2&apos; отсутствует или не читается.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is not a picture that can be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: его файл &apos;%2&apos; — не изображение, которое можно прочитать.</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is too large (%3 x %4 pixels; a skin bitmap may have at most %5 x %5).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: его файл &apos;%2&apos; слишком велик (%3 x %4 пикселей; изображение скина может быть не больше %5 x %5).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; is cut short (%3 bytes where its header needs %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: его файл &apos;%2&apos; обрезан (байт: %3, а заголовку нужно %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its file &apos;%2&apos; makes the skin too large (%3 pixels in all; a skin may have at most %4).</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: из-за файла &apos;%2&apos; скин слишком велик (всего пикселей: %3; допустимо не больше %4).</translation>
     </message>
     <message>
         <source>The skin &apos;%1&apos; cannot be loaded: its name is not a folder inside &apos;Skins&apos;.</source>
-        <translation type="unfinished"></translation>
+        <translation>Не удаётся загрузить скин &apos;%1&apos;: его имя не является папкой внутри &apos;Skins&apos;.</translation>
     </message>
 </context>
 <context>
