@@ -1125,7 +1125,7 @@ Die Datei: %2</translation>
     </message>
     <message>
         <source>Clear Score</source>
-        <translation>Rekord löschen</translation>
+        <translation>Löschen</translation>
     </message>
     <message>
         <source>Reset The Score</source>

@@ -174,7 +174,7 @@ Brix は、プログラムのフォルダーに書き込めるときは、最高
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation>残り ペグ</translation>
+        <translation>残り</translation>
     </message>
     <message>
         <source>Brix Play</source>

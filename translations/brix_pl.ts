@@ -186,7 +186,7 @@ Licencja: GPL-3.0-or-later.</translation>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation>Pozostałe  pionki</translation>
+        <translation>Pionki</translation>
     </message>
     <message>
         <source>Brix Play</source>

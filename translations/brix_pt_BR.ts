@@ -180,7 +180,7 @@ Licença: GPL-3.0-or-later.</translation>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation>Restam</translation>
+        <translation>Resto</translation>
     </message>
     <message>
         <source>Brix Play</source>

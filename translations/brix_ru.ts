@@ -186,7 +186,7 @@ Brix хранит рекорд и список скинов рядом с про
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation>Осталось  фишек</translation>
+        <translation>Ост.</translation>
     </message>
     <message>
         <source>Brix Play</source>

@@ -174,7 +174,7 @@ Licence: GPL-3.0-or-later.</source>
     <message>
         <source>Pegs  Left</source>
         <extracomment>The clean board&apos;s label beside the count of pegs left; it wraps on two lines in a narrow room.</extracomment>
-        <translation>剩余 棋子</translation>
+        <translation>剩余</translation>
     </message>
     <message>
         <source>Brix Play</source>

@@ -312,6 +312,9 @@ void StatisticsWindow::refill() {
     header->setResizeContentsPrecision(50);
     list_->resizeColumnToContents(0);
     header->setResizeContentsPrecision(precision);
+    // A heading longer than its column's default width (a language's longer words) widens it.
+    for (int c = 1; c + 1 < header->count(); ++c)
+        header->resizeSection(c, std::max(header->sectionSize(c), header->sectionSizeHint(c)));
     selectionChanged();
 }
 

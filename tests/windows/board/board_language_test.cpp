@@ -160,9 +160,10 @@ private slots:
             QCOMPARE(oneLeft.text, QStringLiteral("No jump is left, with 1 peg on the board: the goal, one peg in C7, was not "
                                                   "reached. Undo (Ctrl+Z) or restart (Ctrl+R) to try again."));
         }
-        // The shipped problems' names are translated too, where the problems are listed.
+        // A problem that is not a shipped one keeps the name it was given (the window that made it
+        // gave it in the player's language); the shipped names are translated where they are listed.
         MarkedTranslation language;
-        const QString name = marked(QStringLiteral("Two Pegs"));
+        const QString name = QStringLiteral("Two Pegs");
         const auto goal = [](const char* words) { return marked(QString::fromLatin1(words)); };
         PlayedBoard played(kind);
         played.window->playProblem(solvable);

@@ -44,6 +44,7 @@
 #include "windows/controls/wrap_button.h"
 #include "windows/help/about.h"
 #include "windows/help/help_window.h"
+#include "windows/problems/problem_words.h"
 #include "windows/problems/problems_window.h"
 #include "windows/program/language.h"
 #include "windows/program/program.h"
@@ -75,6 +76,13 @@ const KeptText kKeptTexts[] = {
     {"Wood", "", "the test skin's name: a folder of the player's, shown as it is named"},
     {"Walnut", "", "a skin's name in the test journal, as the player's folder is named"},
     {"OK", "", "Qt's own button: most of the languages say OK too"},
+    {"Plus", "de fr nl pl", "the shape's name is the same word in these languages"},
+    {"Start", "de", "German says Start too"},
+    {"No", "es it", "Spanish and Italian say No too"},
+    {"Date", "fr", "French writes Date too"},
+    {"Coach", "fr it nl", "the coach keeps its English name in French, Italian and Dutch, as their guides call it"},
+    {"Help", "nl", "Dutch says Help too"},
+    {"Complement", "nl", "Dutch says Complement too (the problem's hole follows the word)"},
 };
 
 // Controls whose text is the player's or a file's, never a translation: whether it fits is
@@ -91,13 +99,17 @@ const QStringList& playersOwnControls() {
 }
 
 bool keptAsItIs(const QString& text, const QString& language) {
+    // A menu entry's shortcut after its tab is a key's name, the same in every language.
+    static const QRegularExpression holes(QStringLiteral("\\b[A-G][1-7]\\b"));
+    const QString caption = text.section(QLatin1Char('\t'), 0, 0);
+    const QString withoutHoles = QString(caption).remove(holes).trimmed();
     for (const KeptText& kept : kKeptTexts) {
         const QStringList only = QString::fromLatin1(kept.languages).split(QLatin1Char(' '), Qt::SkipEmptyParts);
-        if (text == QString::fromUtf8(kept.text) && (only.isEmpty() || only.contains(language))) return true;
+        const QString keptText = QString::fromUtf8(kept.text);
+        if ((caption == keptText || withoutHoles == keptText) && (only.isEmpty() || only.contains(language))) return true;
     }
     // Numbers, hole names, web addresses and signs read the same in every language.
-    static const QRegularExpression holes(QStringLiteral("\\b[A-G][1-7]\\b"));
-    QString rest = text;
+    QString rest = caption;
     rest.remove(holes);
     if (rest.startsWith(QLatin1String("https://"))) return true;
     return !std::any_of(rest.begin(), rest.end(), [](QChar c) { return c.isLetter(); });
@@ -111,6 +123,14 @@ QString shownText(const QString& text) {
         shown += text[i];
     }
     return shown;
+}
+
+// The height a caption needs to be seen whole. A line of several lines needs its lines' boxes; one
+// line needs only its glyphs: a fallback font's line box (Japanese and Chinese are drawn from one
+// with a generous ascent and descent) may be taller than the room while every glyph is inside it.
+int drawnHeight(const QFontMetrics& fm, const QString& text, int boxHeight) {
+    if (text.contains(QLatin1Char('\n')) || boxHeight >= 2 * fm.lineSpacing()) return boxHeight;
+    return std::min(boxHeight, fm.tightBoundingRect(shownText(text)).height());
 }
 
 // --- Painted words ------------------------------------------------------------------------------
@@ -296,7 +316,15 @@ private:
         if (label.wordWrap()) flags |= Qt::TextWordWrap;
         const QRect need =
             label.fontMetrics().boundingRect(QRect(0, 0, label.wordWrap() ? room.width() : 100000, 100000), flags, text);
-        compare(window, label, text, need.size(), room.size());
+        if (label.wordWrap()) {
+            // Wrapped text breaks where the label's own layout breaks it (Japanese and Chinese break
+            // between any two characters): the label's height for its width is the measure.
+            const int frame = label.height() - room.height();
+            const int tall = drawnHeight(label.fontMetrics(), text, label.heightForWidth(label.width()) - frame);
+            compare(window, label, text, QSize(need.width(), tall), room.size());
+            return;
+        }
+        compare(window, label, text, QSize(need.width(), drawnHeight(label.fontMetrics(), text, need.height())), room.size());
     }
 
     void lookAtButton(const QString& window, QAbstractButton& button) {
@@ -327,6 +355,7 @@ private:
                        .size();
         } else {
             need = fm.size(Qt::TextShowMnemonic, push->text());
+            need.setHeight(drawnHeight(fm, push->text(), need.height()));
         }
         compare(window, button, button.text(), QSize(need.width() + iconWidth, need.height()), room.size());
     }
@@ -663,7 +692,7 @@ void problemsAndTheirBoxes(Looker& looker) {
     auto* list = window.findChild<QTreeWidget*>(QStringLiteral("problemList"));
     const analysis::Problem* plus = analysis::findProblem("shape-plus");
     QVERIFY(plus);
-    const auto found = list->findItems(QString::fromStdString(plus->name), Qt::MatchExactly | Qt::MatchRecursive, 0);
+    const auto found = list->findItems(problemName(*plus), Qt::MatchExactly | Qt::MatchRecursive, 0);
     QVERIFY(!found.isEmpty());
     list->setCurrentItem(found.first());
     looker.look(window, QStringLiteral("Brix Problems"));
