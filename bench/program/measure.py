@@ -239,7 +239,7 @@ def click_to_repaint(probe, point, colours, clicks=CLICKS, gap=0.45):
     return times, stalled
 
 
-def measure(build, runs):
+def measure(build, runs, lang=None):
     brix_exe = os.path.join(build, "program", "brix")
     minimal_exe = os.path.join(build, "bench", "program", "minimal_qt_window")
     for path in (brix_exe, minimal_exe):
@@ -258,7 +258,8 @@ def measure(build, runs):
         # Start-up, alternating the two programs; the first run of each only warms the file cache.
         starts = {"brix": [], "minimal": []}
         for run in range(runs + 1):
-            for key, argv, title in (("brix", [program.exe], MENU_TITLE), ("minimal", [minimal_exe], MINIMAL_TITLE)):
+            brix_argv = [program.exe] + (["--lang", lang] if lang else [])
+            for key, argv, title in (("brix", brix_argv, MENU_TITLE), ("minimal", [minimal_exe], MINIMAL_TITLE)):
                 process, mapped, painted = start_to_window(probe, argv, env, title, menu_point)
                 settle(1.0)
                 if run == runs:
@@ -429,10 +430,11 @@ def main():
     parser.add_argument("--build", default=os.path.join(HERE, "..", "..", "build"),
                         help="the build folder holding program/brix and bench/program/minimal_qt_window")
     parser.add_argument("--runs", type=int, default=RUNS, help="start-up and skin-load runs (median taken)")
+    parser.add_argument("--lang", help="start Brix with --lang CODE, to measure the start-up with a translation loaded")
     args = parser.parse_args()
     try:
         load_before = open("/proc/loadavg").read().split()[0]
-        results = measure(os.path.abspath(args.build), args.runs)
+        results = measure(os.path.abspath(args.build), args.runs, args.lang)
         results["load_before"], results["load_after"] = load_before, open("/proc/loadavg").read().split()[0]
     except Failure as failure:
         print(f"measure.py: {failure}", file=sys.stderr)
