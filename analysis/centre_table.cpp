@@ -6,12 +6,12 @@
 #include <atomic>
 #include <exception>
 #include <memory>
-#include <mutex>
 #include <stdexcept>
 #include <thread>
 
 #include "analysis/dense_levels.h"
 #include "analysis/level_engine.h"
+#include "analysis/on_threads.h"
 
 namespace brix::analysis {
 namespace {
@@ -88,31 +88,6 @@ namespace {
 
 // Thrown from deep inside the build's loops when a stop is asked for, and caught at its top.
 struct BuildStopped {};
-
-// Runs job(thread) on `threads` threads, this one among them, and returns once all have ended.
-// What one thread throws is thrown here, after the others have been told to give up (`abandon`)
-// and have ended: no thread outlives the call.
-template <class Job>
-void onThreads(unsigned threads, std::atomic<bool>& abandon, Job&& job) {
-    std::mutex failing;
-    std::exception_ptr failed;
-    auto run = [&](unsigned thread) {
-        try {
-            job(thread);
-        } catch (...) {
-            abandon.store(true, std::memory_order_relaxed);
-            std::lock_guard lock(failing);
-            if (!failed) failed = std::current_exception();
-        }
-    };
-    {
-        std::vector<std::jthread> others;
-        others.reserve(threads - 1);
-        for (unsigned t = 1; t < threads; ++t) others.emplace_back(run, t);
-        run(0);
-    }
-    if (failed) std::rethrow_exception(failed);
-}
 
 // Hands out the pieces of one pass, one at a time, to whichever thread asks first: pieces cost
 // unequal time, so threads that take them in turn end together.
@@ -200,7 +175,7 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
         const std::vector<detail::DenseLevelSet::Piece> pieces =
             level.pieces(std::clamp<std::uint64_t>(level.words() / 256, kLeastPieceWords, kPieceWords));
         Pieces dealer(pieces.size(), abandon);
-        onThreads(threads, abandon, [&](unsigned thread) {
+        detail::onThreads(threads, abandon, [&](unsigned thread) {
             Scratch& s = scratch[thread];
             std::size_t piece = 0;
             while (dealer.next(piece)) {
@@ -312,7 +287,7 @@ BRIX_BMI2_CLONES std::optional<CentreTable> CentreTable::buildFor(Pegs start, st
         seenBy.clear();
         for (unsigned t = 0; t < threads; ++t) seenBy.emplace_back(above.size() / threads);
         Pieces dealer((above.size() + kPieceParents - 1) / kPieceParents, abandon);
-        onThreads(threads, abandon, [&](unsigned thread) {
+        detail::onThreads(threads, abandon, [&](unsigned thread) {
             Scratch& s = scratch[thread];
             detail::KeyTable& seen = seenBy[thread];
             std::size_t piece = 0;

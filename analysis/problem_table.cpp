@@ -7,9 +7,9 @@
 #include <atomic>
 #include <exception>
 #include <fstream>
-#include <thread>
 
 #include "analysis/dense_levels.h"
+#include "analysis/on_threads.h"
 #include "analysis/solver.h"
 #include "files/files.h"
 
@@ -32,14 +32,6 @@ constexpr std::size_t kBlockWords = 8;
 constexpr std::uint64_t kChunk = 4096;
 
 std::uint64_t valueWords(std::uint64_t count) { return (count + 15) / 16; }
-
-// Runs work(thread) on `threads` threads, this one among them.
-template <class F>
-void onThreads(int threads, F&& work) {
-    std::vector<std::jthread> others;
-    for (int t = 1; t < threads; ++t) others.emplace_back([&work, t] { work(t); });
-    work(0);
-}
 
 }  // namespace
 
@@ -129,7 +121,7 @@ std::optional<ProblemTable> ProblemTable::build(Pegs start, Goal goal, int threa
     for (int n = top; n > 1; --n) {
         auto next = std::make_unique<detail::DenseLevel>(n - 1, table.class_);
         const detail::DenseLevel& here = *levelAt(n).dense;
-        onThreads(threads, [&](int t) {
+        detail::onThreads(static_cast<unsigned>(threads), givenUp, [&](unsigned t) {
             // A batch of children's words is fetched before any is written, so the trips to
             // memory overlap.
             std::vector<std::pair<std::uint64_t*, std::uint64_t>> places;
@@ -177,7 +169,7 @@ std::optional<ProblemTable> ProblemTable::build(Pegs start, Goal goal, int threa
         l.valueAt = l.values.data();
         const Level* lower = n > 1 ? &levelAt(n - 1) : nullptr;
         const detail::DenseLevel& here = *l.dense;
-        onThreads(threads, [&](int t) {
+        detail::onThreads(static_cast<unsigned>(threads), givenUp, [&](unsigned t) {
             std::uint64_t e = 0;
             here.forEach([&](Pegs p) {
                 const std::uint64_t at = e++;

@@ -41,7 +41,8 @@ public:
 
     // Asked between pieces of work; when it returns false the build gives up and answers nothing.
     using StillWanted = std::function<bool()>;
-    // Nothing when given up, or for a start without a peg.
+    // Nothing when given up, or for a start without a peg. What a thread of the build throws
+    // (std::bad_alloc, or what stillWanted throws) is thrown here once every thread has ended.
     static std::optional<ProblemTable> build(Pegs start, Goal goal, int threads = 2, const StillWanted& stillWanted = {});
 
     // A table read back from its file, or nothing with the reason in `error` when the file is

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <atomic>
 #include <chrono>
+#include <functional>
 #include <future>
 #include <limits>
 #include <system_error>
@@ -92,6 +93,18 @@ QVariant lastPegValue(const GameRecord& game) {
     return QString::fromLatin1(holeName(*hole).data(), static_cast<qsizetype>(holeName(*hole).size()));
 }
 
+// Binds, in this order, what a game's row says of how it went: ended, outcome, record, undos,
+// hints, solution_shown, pegs_left and last_peg. A new row and an updated one take them alike.
+void bindHowItEnded(QSqlQuery& q, const GameRecord& game) {
+    q.addBindValue(static_cast<qlonglong>(game.ended));
+    q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
+    q.addBindValue(game.record ? 1 : 0);
+    q.addBindValue(game.undos);
+    q.addBindValue(game.hints);
+    q.addBindValue(game.solutionShown ? 1 : 0);
+    q.addBindValue(game.pegsLeft());
+    q.addBindValue(lastPegValue(game));
+}
 
 // A skin's name is its folder's name, byte for byte: kept as text when it is UTF-8 (as every
 // name was kept before), and as its bytes when it is not, which text would change.
@@ -388,60 +401,44 @@ std::optional<Failure> Store::migrate() {
     q.finish();
     if (version > kSchemaVersion) return rollback(Failure{Fault::NewerVersion, "its form is version " + std::to_string(version)});
     const int from = version;
+    auto runAll = [this](const auto& statements) -> std::optional<Failure> {
+        for (const char* sql : statements)
+            if (auto f = exec(QString::fromLatin1(sql))) return f;
+        return std::nullopt;
+    };
     if (version < 1) {
-        for (const char* sql : kVersion1)
-            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        if (auto f = runAll(kVersion1)) return rollback(*f);
         version = 1;
     }
     if (version < 2) {
-        for (const char* sql : kVersion2)
-            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        if (auto f = runAll(kVersion2)) return rollback(*f);
         // The games that ended with one peg learn its hole from their jumps. A game whose jumps
         // cannot be read keeps no hole (and is passed over when read), but stays in the file.
-        QSqlQuery lines(db_);
-        lines.setForwardOnly(true);
-        if (!lines.exec(QStringLiteral("SELECT id, %1 FROM games WHERE pegs_left = 1").arg(kLineText)))
-            return rollback(*failed(lines));
-        std::vector<std::pair<std::int64_t, QVariant>> holes;
-        while (lines.next()) {
-            const auto line = lineFromText(lines.value(1));
-            if (!line) continue;
+        auto lastPeg = [](const QSqlQuery& row) -> std::optional<ColumnValue> {
+            const auto line = lineFromText(row.value(1));
+            if (!line) return std::nullopt;
             GameRecord g;
             g.line = *line;
-            if (g.pegsLeft() == 1) holes.emplace_back(lines.value(0).toLongLong(), lastPegValue(g));
-        }
-        if (lines.lastError().isValid()) return rollback(*failed(lines));
-        lines.finish();
-        QSqlQuery update(db_);
-        update.prepare(QStringLiteral("UPDATE games SET last_peg = ? WHERE id = ?"));
-        for (const auto& [id, hole] : holes) {
-            update.bindValue(0, hole);
-            update.bindValue(1, static_cast<qlonglong>(id));
-            if (!update.exec()) return rollback(*failed(update));
-        }
+            if (g.pegsLeft() != 1) return std::nullopt;
+            return ColumnValue{lastPegValue(g), row.value(0).toLongLong()};
+        };
+        if (auto f = fillColumn(QStringLiteral("SELECT id, %1 FROM games WHERE pegs_left = 1").arg(kLineText),
+                                QStringLiteral("UPDATE games SET last_peg = ? WHERE id = ?"), lastPeg))
+            return rollback(*f);
         version = 2;
     }
     if (version < 3) {
-        for (const char* sql : kVersion3)
-            if (auto f = exec(QString::fromLatin1(sql))) return rollback(*f);
+        if (auto f = runAll(kVersion3)) return rollback(*f);
         // The marks kept so far learn their moves from their lines; whether help was had was
         // never kept, so they count as solved without it.
-        QSqlQuery lines(db_);
-        lines.setForwardOnly(true);
-        if (!lines.exec(QStringLiteral("SELECT problem, line FROM solved"))) return rollback(*failed(lines));
-        std::vector<std::pair<QString, int>> moves;
-        while (lines.next())
-            if (const auto line = jumpsFromText(lines.value(1).toString().toStdString()))
-                moves.emplace_back(lines.value(0).toString(), analysis::moveCount(*line));
-        if (lines.lastError().isValid()) return rollback(*failed(lines));
-        lines.finish();
-        QSqlQuery update(db_);
-        update.prepare(QStringLiteral("UPDATE solved SET moves = ? WHERE problem = ?"));
-        for (const auto& [problem, count] : moves) {
-            update.bindValue(0, count);
-            update.bindValue(1, problem);
-            if (!update.exec()) return rollback(*failed(update));
-        }
+        auto moves = [](const QSqlQuery& row) -> std::optional<ColumnValue> {
+            const auto line = jumpsFromText(row.value(1).toString().toStdString());
+            if (!line) return std::nullopt;
+            return ColumnValue{analysis::moveCount(*line), row.value(0).toString()};
+        };
+        if (auto f = fillColumn(QStringLiteral("SELECT problem, line FROM solved"),
+                                QStringLiteral("UPDATE solved SET moves = ? WHERE problem = ?"), moves))
+            return rollback(*f);
         version = 3;
     }
     if (version != from) {
@@ -449,6 +446,27 @@ std::optional<Failure> Store::migrate() {
     }
     if (auto f = exec(QStringLiteral("COMMIT"))) return rollback(*f);
     version_ = version;
+    return std::nullopt;
+}
+
+std::optional<Failure> Store::fillColumn(const QString& select, const QString& update,
+                                         const std::function<std::optional<ColumnValue>(const QSqlQuery&)>& valueOf) {
+    QSqlQuery rows(db_);
+    rows.setForwardOnly(true);
+    if (!rows.exec(select)) return failed(rows);
+    // Read to the end before the first change, so no row is changed under the reading.
+    std::vector<ColumnValue> values;
+    while (rows.next())
+        if (auto v = valueOf(rows)) values.push_back(std::move(*v));
+    if (rows.lastError().isValid()) return failed(rows);
+    rows.finish();
+    QSqlQuery change(db_);
+    change.prepare(update);
+    for (const ColumnValue& v : values) {
+        change.bindValue(0, v.value);
+        change.bindValue(1, v.key);
+        if (!change.exec()) return failed(change);
+    }
     return std::nullopt;
 }
 
@@ -488,14 +506,7 @@ std::optional<Failure> Store::insertGame(std::int64_t& id, const GameRecord& gam
     q.addBindValue(game.board.skin ? QStringLiteral("skin") : QStringLiteral("clean"));
     q.addBindValue(skinNameValue(game.board.skinName));
     q.addBindValue(static_cast<qlonglong>(game.started));
-    q.addBindValue(static_cast<qlonglong>(game.ended));
-    q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
-    q.addBindValue(game.record ? 1 : 0);
-    q.addBindValue(game.undos);
-    q.addBindValue(game.hints);
-    q.addBindValue(game.solutionShown ? 1 : 0);
-    q.addBindValue(game.pegsLeft());
-    q.addBindValue(lastPegValue(game));
+    bindHowItEnded(q, game);
     if (!q.exec()) return failed(q);
     QSqlQuery add(db_);
     add.prepare(QStringLiteral("INSERT INTO jumps(game, seq, move) VALUES(?, ?, ?)"));
@@ -547,14 +558,7 @@ std::optional<Failure> Store::writeGameOnce(WrittenGame& written, const GameReco
         q.prepare(QStringLiteral(
             "UPDATE games SET ended = ?, outcome = ?, record = ?, undos = ?, hints = ?, solution_shown = ?,"
             " pegs_left = ?, last_peg = ? WHERE id = ?"));
-        q.addBindValue(static_cast<qlonglong>(game.ended));
-        q.addBindValue(QString::fromLatin1(outcomeKey(game.outcome).data()));
-        q.addBindValue(game.record ? 1 : 0);
-        q.addBindValue(game.undos);
-        q.addBindValue(game.hints);
-        q.addBindValue(game.solutionShown ? 1 : 0);
-        q.addBindValue(game.pegsLeft());
-        q.addBindValue(lastPegValue(game));
+        bindHowItEnded(q, game);
         q.addBindValue(static_cast<qlonglong>(id));
         if (!q.exec()) return rollback(*failed(q));
 

@@ -5,9 +5,11 @@
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QString>
+#include <QVariant>
 #include <chrono>
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <optional>
 #include <string>
@@ -135,6 +137,16 @@ public:
 
 private:
     std::optional<Failure> migrate();
+    // A row's value for a column a new version adds, and the key of the row.
+    struct ColumnValue {
+        QVariant value;
+        QVariant key;
+    };
+    // Fills the column from what the rows already hold: `select` reads the rows, valueOf gives a
+    // row's value and key (nothing leaves the row as it is), and `update` sets the value (its
+    // first ?) in the row with the key (its second ?).
+    std::optional<Failure> fillColumn(const QString& select, const QString& update,
+                                      const std::function<std::optional<ColumnValue>(const QSqlQuery&)>& valueOf);
     // What open() does once the connection stands: the version, the pragmas, the migration.
     std::optional<Failure> settle();
     std::optional<Failure> writeGameOnce(WrittenGame& written, const GameRecord& game, bool asNewGame);

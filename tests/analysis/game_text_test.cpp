@@ -8,9 +8,12 @@
 #include "analysis/game_text.h"
 #include "analysis/position_text.h"
 #include "analysis/solver.h"
+#include "tests/support/game_examples.h"
 
 using namespace brix;
 using namespace brix::analysis;
+using brix::testing::kPlusGame;
+using brix::testing::plusStart;
 
 TEST(GameText, AWrittenGameReadsBackToTheSameJumpsAndPosition) {
     Solver solver;
@@ -43,7 +46,7 @@ TEST(GameText, BadGamesAreRefusedWithTheLineAndTheReason) {
         {"1. D2 D4", "line 1: a jump is written as its two holes"},
         {"1. A7-A5", "line 1: 'A7-A5' names no hole"},
         {"1. D1-D4", "line 1: D1-D4 is no jump"},
-        {"1. D2-D4\n2. D2-D4", "line 2: D2-D4 is not possible after the jumps before it"},
+        {brix::testing::kJumpTakenTwice.text, brix::testing::kJumpTakenTwice.error},
     };
     for (const auto& c : cases) {
         const ParsedGame game = parseGame(c.text);
@@ -51,22 +54,6 @@ TEST(GameText, BadGamesAreRefusedWithTheLineAndTheReason) {
         EXPECT_EQ(game.error.rfind(c.error, 0), 0u) << c.text << " -> " << game.error;
     }
 }
-
-// The Plus, played two jumps: its first jump is no jump of the standard start.
-const char* const kPlusGame =
-    "Start:\n"
-    "  ...\n"
-    "  .o.\n"
-    "...o...\n"
-    ".ooooo.\n"
-    "...o...\n"
-    "  .o.\n"
-    "  ...\n"
-    "Goal: one peg in D4\n"
-    "   1. C4-A2\n"
-    "   2. E4-C4\n";
-
-Pegs plusStart() { return parsePosition("  .../  .o./...o.../.ooooo./...o.../  .o./  ...").position; }
 
 TEST(GameText, AGameOfItsOwnStartAndGoalIsWrittenAndReadBack) {
     const ParsedGame plus = parseGame(kPlusGame);

@@ -2,9 +2,12 @@
 // A problem's table against the solvers on sampled positions, and its file read back, or refused when it is not the table asked for.
 #include <gtest/gtest.h>
 
+#include <atomic>
 #include <filesystem>
 #include <fstream>
+#include <new>
 #include <random>
+#include <thread>
 
 #include "analysis/goal.h"
 #include "analysis/position_text.h"
@@ -112,5 +115,25 @@ TEST(ProblemTable, ItsFileReadsBackAndAnyOtherFileIsRefused) {
         std::string flipped = bytes;
         flipped[at] = static_cast<char>(flipped[at] ^ 4);
         refused(flipped, "one bit changed");
+    }
+}
+
+// Memory running out on any of the build's threads reaches the caller as std::bad_alloc, once the
+// threads have ended, instead of ending the program. The standard start's levels are large enough
+// for both threads to ask whether the table is still wanted within the first few.
+TEST(ProblemTable, AnExceptionOnAnyOfTheBuildsThreadsReachesTheCaller) {
+    const Pegs start = brix::startingPegs();
+    const Goal goal = Goal::in(brix::kCentreHole);
+    for (const bool onThisThread : {true, false}) {
+        SCOPED_TRACE(onThisThread ? "thrown on the caller's thread" : "thrown on another thread");
+        const std::thread::id caller = std::this_thread::get_id();
+        std::atomic<int> asked{0};
+        const auto stillWanted = [&] {
+            ++asked;
+            if ((std::this_thread::get_id() == caller) == onThisThread) throw std::bad_alloc();
+            return true;
+        };
+        EXPECT_THROW(ProblemTable::build(start, goal, 2, stillWanted), std::bad_alloc);
+        EXPECT_GT(asked.load(), 0);
     }
 }

@@ -7,10 +7,12 @@
 
 #include "analysis/game_text.h"
 #include "analysis/position_text.h"
+#include "tests/support/game_examples.h"
 #include "tools/analyze/cli.h"
 
 using namespace brix;
 using namespace brix::analysis;
+using brix::testing::kPlusGame;
 
 TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
     const std::string game = "   1. D2-D4\n   2. D5-D3\n";
@@ -25,29 +27,11 @@ TEST(GameText, BrixAnalyzeTakesAGameForThePositionItLeadsTo) {
     EXPECT_EQ(runCommandLine({"moves", positionLine(p)}, noInput, fromPosition, err), 0);
     EXPECT_EQ(fromGame.str(), fromPosition.str());
 
-    std::istringstream bad("1. D2-D4\n2. D2-D4\n");
+    std::istringstream bad(brix::testing::kJumpTakenTwice.text);
     std::ostringstream out, badErr;
     EXPECT_EQ(runCommandLine({"solve", "-"}, bad, out, badErr), 1);
-    EXPECT_NE(badErr.str().find("bad game: line 2"), std::string::npos) << badErr.str();
+    EXPECT_NE(badErr.str().find(std::string("bad game: ") + brix::testing::kJumpTakenTwice.error), std::string::npos) << badErr.str();
 }
-
-namespace {
-
-// The Plus, played two jumps: its first jump is no jump of the standard start.
-const char* const kPlusGame =
-    "Start:\n"
-    "  ...\n"
-    "  .o.\n"
-    "...o...\n"
-    ".ooooo.\n"
-    "...o...\n"
-    "  .o.\n"
-    "  ...\n"
-    "Goal: one peg in D4\n"
-    "   1. C4-A2\n"
-    "   2. E4-C4\n";
-
-}  // namespace
 
 // brix-analyze reads a game with its start and goal from standard input: the position is the one
 // after its last jump, and the goal it names is the one asked about, as --finish would.
