@@ -239,7 +239,21 @@ def click_to_repaint(probe, point, colours, clicks=CLICKS, gap=0.45):
     return times, stalled
 
 
+def title_in(lang, source):
+    """A window title as the language's catalogue gives it (the English one when it has none)."""
+    if not lang:
+        return source
+    import xml.etree.ElementTree as ET
+    catalogue = os.path.join(HERE, "..", "..", "translations", f"brix_{lang}.ts")
+    for message in ET.parse(catalogue).getroot().iter("message"):
+        if message.findtext("source") == source and (message.findtext("translation") or ""):
+            return message.findtext("translation")
+    return source
+
+
 def measure(build, runs, lang=None):
+    # The start-up runs speak the language asked for; the rest of the measures run in English.
+    menu_title = title_in(lang, MENU_TITLE)
     brix_exe = os.path.join(build, "program", "brix")
     minimal_exe = os.path.join(build, "bench", "program", "minimal_qt_window")
     for path in (brix_exe, minimal_exe):
@@ -259,7 +273,7 @@ def measure(build, runs, lang=None):
         starts = {"brix": [], "minimal": []}
         for run in range(runs + 1):
             brix_argv = [program.exe] + (["--lang", lang] if lang else [])
-            for key, argv, title in (("brix", brix_argv, MENU_TITLE), ("minimal", [minimal_exe], MINIMAL_TITLE)):
+            for key, argv, title in (("brix", brix_argv, menu_title), ("minimal", [minimal_exe], MINIMAL_TITLE)):
                 process, mapped, painted = start_to_window(probe, argv, env, title, menu_point)
                 settle(1.0)
                 if run == runs:
