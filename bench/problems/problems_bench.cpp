@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <chrono>
 #include <iostream>
+#include <optional>
 #include <random>
 #include <thread>
 #include <atomic>
@@ -70,6 +71,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         Pegs worstPosition = 0;
         std::string worstProblem;
         int capped = 0, beforeTable = 0;
+        double overrun = 0;
         for (int g = 0; g < games; ++g) {
             const Problem& problem = problems[static_cast<std::size_t>(g) % problems.size()];
             coach.followGoal(problem.goal);
@@ -96,10 +98,16 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 }
                 beforeTable += withTable && !handed;
                 const auto start = std::chrono::steady_clock::now();
-                const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; },
-                                                     [&] { return msSince(start) < capMs; });
+                std::optional<std::chrono::steady_clock::time_point> letGo;  // when the coach was told
+                const CoachFigures f = coach.figures(p, [](const CoachFigures&) { return true; }, [&] {
+                    if (msSince(start) < capMs) return true;
+                    if (!letGo) letGo = std::chrono::steady_clock::now();
+                    return false;
+                });
                 if (!f.jumpsKeepingOne) ++capped;
                 const double took = msSince(start);
+                // How long the coach went on after it was told the answer was no longer wanted.
+                if (letGo) overrun = std::max(overrun, msSince(*letGo));
                 benchmark::DoNotOptimize(f);
                 ms.push_back(took);
                 if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
@@ -116,6 +124,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         }
         brix::bench::reportAnswerTimes(state, ms);
         state.counters["let_go"] = capped;
+        state.counters["overrun_max_ms"] = overrun;
         state.counters["before_table"] = beforeTable;
         std::sort(readyMs.begin(), readyMs.end());
         if (!readyMs.empty()) {
