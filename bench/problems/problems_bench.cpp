@@ -71,7 +71,7 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         Pegs worstPosition = 0;
         std::string worstProblem;
         int capped = 0, beforeTable = 0;
-        double overrun = 0;
+        double overrun = 0, afterTold = 0;
         for (int g = 0; g < games; ++g) {
             const Problem& problem = problems[static_cast<std::size_t>(g) % problems.size()];
             coach.followGoal(problem.goal);
@@ -106,8 +106,10 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
                 });
                 if (!f.jumpsKeepingOne) ++capped;
                 const double took = msSince(start);
-                // How long the coach went on after it was told the answer was no longer wanted.
-                if (letGo) overrun = std::max(overrun, msSince(*letGo));
+                // Past the cap: how late the answer came, and how much of that came after the coach
+                // was told (the rest is a step of the search between two looks at the question).
+                overrun = std::max(overrun, took - capMs);
+                if (letGo) afterTold = std::max(afterTold, msSince(*letGo));
                 benchmark::DoNotOptimize(f);
                 ms.push_back(took);
                 if (took > worst) worst = took, worstPosition = p, worstProblem = problem.id;
@@ -124,7 +126,8 @@ void BM_CoachFiguresOnProblemPositions(benchmark::State& state) {
         }
         brix::bench::reportAnswerTimes(state, ms);
         state.counters["let_go"] = capped;
-        state.counters["overrun_max_ms"] = overrun;
+        state.counters["past_cap_max_ms"] = std::max(0.0, overrun);
+        state.counters["after_told_max_ms"] = afterTold;
         state.counters["before_table"] = beforeTable;
         std::sort(readyMs.begin(), readyMs.end());
         if (!readyMs.empty()) {
