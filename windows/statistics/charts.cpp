@@ -40,14 +40,24 @@ void FinishesChart::setFinishes(const std::array<int, kHoleCount>& byPegs) {
     }
     setAccessibleName(tr("Finished games by pegs left"));
     setAccessibleDescription(spoken.isEmpty() ? tr("no finished games") : spoken.join(QStringLiteral(", ")));
+    updateGeometry();
     update();
 }
+
+// The room a chart's title needs, a character's width clear of each side.
+static int titleRoom(const QFontMetrics& fm, const QString& title) {
+    return fm.horizontalAdvance(title) + fm.averageCharWidth() * 2;
+}
+
+QString FinishesChart::title() { return tr("Finished games by pegs left"); }
 
 QSize FinishesChart::minimumSizeHint() const {
     const QFontMetrics fm(font());
     // Past ten bars the labels thin out and the counts go where they fit, so more bars ask for no more width.
     const int bars = std::min(10, static_cast<int>(bars_.size()));
-    return {fm.horizontalAdvance(QStringLiteral("00000")) + bars * fm.horizontalAdvance(QStringLiteral("000")),
+    // The title is drawn whole: a language with longer words widens the chart.
+    return {std::max(fm.horizontalAdvance(QStringLiteral("00000")) + bars * fm.horizontalAdvance(QStringLiteral("000")),
+                     titleRoom(fm, title())),
             fm.height() * 10};
 }
 
@@ -65,7 +75,7 @@ void FinishesChart::paintEvent(QPaintEvent*) {
     const int left = fm.horizontalAdvance(QString::number(top)) + fm.averageCharWidth() * 2;
     const QRect plot(left, fm.height() * 3, width() - left - fm.averageCharWidth() * 2, height() - fm.height() * 6);
     p.setPen(kAxis);
-    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, tr("Finished games by pegs left"));
+    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, title());
     for (int v = 0; v <= top; v += step) {
         const int y = plot.bottom() - plot.height() * v / top;
         p.setPen(kGrid);
@@ -116,12 +126,19 @@ void RecentChart::setPegsLeft(std::vector<int> pegs) {
     setAccessibleName(pegs_.size() == 1 ? tr("Pegs left in the last finished game")
                                         : tr("Pegs left in the last %1 finished games").arg(pegs_.size()));
     setAccessibleDescription(spoken.isEmpty() ? tr("no finished games") : spoken.join(QStringLiteral(", ")));
+    updateGeometry();
     update();
+}
+
+QString RecentChart::title() const {
+    return pegs_.empty()       ? tr("Pegs left over the last games: none finished yet")
+           : pegs_.size() == 1 ? tr("Pegs left in the last finished game")
+                               : tr("Pegs left over the last %1 finished games").arg(pegs_.size());
 }
 
 QSize RecentChart::minimumSizeHint() const {
     const QFontMetrics fm(font());
-    return {fm.horizontalAdvance(QStringLiteral("0")) * 40, fm.height() * 9};
+    return {std::max(fm.horizontalAdvance(QStringLiteral("0")) * 40, titleRoom(fm, title())), fm.height() * 9};
 }
 
 std::vector<int> RecentChart::axisTicks(int& axisTop) const {
@@ -178,10 +195,7 @@ void RecentChart::paintEvent(QPaintEvent*) {
     axisTicks(most);
     const QRect plot = plotArea(most);
     p.setPen(kAxis);
-    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter,
-               pegs_.empty()       ? tr("Pegs left over the last games: none finished yet")
-               : pegs_.size() == 1 ? tr("Pegs left in the last finished game")
-                                   : tr("Pegs left over the last %1 finished games").arg(pegs_.size()));
+    p.drawText(QRect(0, 0, width(), fm.height() * 3 / 2), Qt::AlignCenter, title());
     // One peg, the goal, at the top.
     auto yOf = [&](int pegs) { return plot.top() + plot.height() * (pegs - 1) / std::max(1, most - 1); };
     for (const AxisLabel& label : axisLabels()) {

@@ -20,6 +20,8 @@ public:
     // The bars drawn, one per count of pegs shown: how many pegs, and how many games.
     const std::vector<std::pair<int, int>>& bars() const { return bars_; }
     QSize minimumSizeHint() const override;
+    // The words over the chart.
+    static QString title();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -36,6 +38,8 @@ public:
     void setPegsLeft(std::vector<int> pegs);
     const std::vector<int>& pegsLeft() const { return pegs_; }
     QSize minimumSizeHint() const override;
+    // The words over the chart, which say how many games it shows.
+    QString title() const;
 
     // The labels of the pegs-left axis at the chart's present size: each value and the
     // rectangle its text is drawn in.

@@ -29,6 +29,8 @@
 #include <QTreeWidget>
 #include <QXmlStreamReader>
 #include <QtTest>
+#include <algorithm>
+#include <cmath>
 #include <fstream>
 #include <functional>
 #include <map>
@@ -139,9 +141,13 @@ int drawnHeight(const QFontMetrics& fm, const QString& text, int boxHeight) {
 // its own text (a chart) shows the player.
 class WordCatcher : public QPaintDevice {
 public:
-    explicit WordCatcher(const QWidget& widget) : size_(widget.size()), dpiX_(widget.logicalDpiX()), dpiY_(widget.logicalDpiY()) {}
+    explicit WordCatcher(const QWidget& widget) : size_(widget.size()), dpiX_(widget.logicalDpiX()), dpiY_(widget.logicalDpiY()) {
+        engine_.width = size_.width();
+    }
     QPaintEngine* paintEngine() const override { return &engine_; }
     QStringList words() const { return engine_.words; }
+    // Words drawn past the control's left or right edge, each with how many pixels are cut off.
+    std::vector<std::pair<QString, int>> cutOff() const { return engine_.cutOff; }
 
 protected:
     int metric(PaintDeviceMetric m) const override {
@@ -169,19 +175,32 @@ private:
         void drawPixmap(const QRectF&, const QPixmap&, const QRectF&) override {}
         void drawPolygon(const QPointF*, int, PolygonDrawMode) override {}
         void drawPath(const QPainterPath&) override {}
-        void drawTextItem(const QPointF&, const QTextItem& item) override { words << item.text(); }
+        void drawTextItem(const QPointF& at, const QTextItem& item) override {
+            words << item.text();
+            // Where the painter stands is the control's own coordinates (render() draws from 0, 0).
+            const double x = at.x() + painter()->transform().dx();
+            const int past = static_cast<int>(std::ceil(std::max(-x, x + item.width() - width)));
+            if (past > 0) cutOff.emplace_back(item.text(), past);
+        }
         Type type() const override { return QPaintEngine::User; }
         QStringList words;
+        std::vector<std::pair<QString, int>> cutOff;
+        int width = 0;
     };
     QSize size_;
     int dpiX_, dpiY_;
     mutable Engine engine_;
 };
 
-QStringList paintedWords(QWidget& widget) {
+struct PaintedWords {
+    QStringList words;
+    std::vector<std::pair<QString, int>> cutOff;
+};
+
+PaintedWords paintedWords(QWidget& widget) {
     WordCatcher catcher(widget);
     widget.render(&catcher, QPoint(), QRegion(), QWidget::DrawChildren);
-    return catcher.words();
+    return {catcher.words(), catcher.cutOff()};
 }
 
 // --- Looking at windows ------------------------------------------------------------------------
@@ -289,7 +308,9 @@ private:
                 misfit(window, w, QStringLiteral("(menu bar)"), bar->sizeHint().width() - bar->width(), QStringLiteral("width"));
         } else if (QByteArray(w.metaObject()->className()).startsWith("brix::") && !w.inherits("QAbstractScrollArea")) {
             // A control of ours that paints its own words: they must have the room it asks for.
-            for (const QString& word : paintedWords(w)) see(window, where, word);
+            const PaintedWords painted = paintedWords(w);
+            for (const QString& word : painted.words) see(window, where, word);
+            for (const auto& [word, past] : painted.cutOff) misfit(window, w, word, past, QStringLiteral("width"));
             const QSize need = w.minimumSizeHint();
             if (need.isValid()) compare(window, w, QStringLiteral("(its painted words)"), need, w.size());
         }
