@@ -167,8 +167,8 @@ save() {  # NAME WID...
 
 # ---------------------------------------------------------------- a journal with a few games
 
-# Five games on the clean board played to their end (one peg in D4, then 26, 3, 5 and 8 pegs left) and the Plus
-# problem solved, so that Statistics has figures, charts and a list, and Brix Problems a solved mark. They are played
+# Five games on the clean board played to their end (8, 26, 3, 1 and 5 pegs left), so that Statistics has figures,
+# charts and a list. They are played
 # once, in English, whose boxes the script knows; each language's run starts from a copy of this folder.
 SOLUTION="B2-D4 C2-C4 A1-C3 A3-A1 C4-C2 C1-C3 C5-A3 C7-C5 D3-B1 A1-C3 D1-D3 D3-B1 D5-D3 D7-D5 D5-B3 A3-C5 E3-C3
   B1-D3 E1-E3 E4-E2 F3-D5 E7-E5 G1-E3 D3-F1 G3-G1 G1-E3 E2-E4 E4-E6 C5-E5 E6-E4 F2-D4"
@@ -177,7 +177,6 @@ SHARED="B2-D4 C6-C4 E6-C6 D4-D6 C6-E6 A3-C5 D2-D4 A1-A3 F1-D3 F3-F1 C4-C6 D3-D5 
 TO_3="$SHARED E3-C3 E7-C7 C2-C4 C4-C6 E1-E3 C1-E1 C7-C5 E4-E2 E1-E3 E6-E4 E4-E2 D5-B3 A3-C5"
 TO_5="$SHARED C1-C3 D5-F3 D3-B1 E7-C7 E3-E5 E6-E4 E1-E3 E3-E5 F3-D5 D5-B3 A3-C5"
 TO_8="$SHARED C1-C3 D5-F3 D3-B1 E7-C7 E3-E5 E6-E4 E1-E3 E4-E2"
-PLUS="E4-G2 C4-E4 D2-D4 D4-F2 G2-E4 D6-D4 E4-C4 B2-D4"
 
 prepared=$work/prepared
 cp -r "$program" "$prepared"
@@ -201,31 +200,12 @@ for game in "$TO_8:8" "$TO_26:26" "$TO_3:3" "$SOLUTION:1" "$TO_5:5"; do
   until_true is_gone "$board"
   until_true is_shown "$menu"
 done
-menu_at "$menu" $PLAY_CLEAN
-new_window board
-keys "$board" p
-new_window problems
-read -r px py _ _ < <(geometry "$problems")
-click $(( px + 100 )) $(( py + 120 ))   # Plus, the level's second problem
-click $(( px + 110 )) $(( py + 467 ))   # "Play on the clean board"
-new_window board
-# The board takes clicks once the problem is set up, when it rings the goal hole, D4.
-read -r bx by _ _ < <(geometry "$board")
-ringed() {
-  [[ $(import -silent -window root -crop "1x1+$(( bx + 158 ))+$(( by + 172 ))" -depth 8 txt:- | tail -1) == *"(255,170,0)"* ]]
-}
-until_true ringed
-# shellcheck disable=SC2086
-play "$board" $PLUS
-new_window solved
-answer "$solved" Escape
 games_kept() {
   python3 - "$prepared/journal.sqlite" <<'EOF'
 import sqlite3, sys
 with sqlite3.connect(f"file:{sys.argv[1]}?mode=ro", uri=True) as db:
     games = db.execute("SELECT count(*) FROM games WHERE outcome = 'finished'").fetchone()[0]
-    solved = db.execute("SELECT count(*) FROM solved").fetchone()[0]
-sys.exit(0 if (games, solved) == (5, 1) else 1)
+sys.exit(0 if games == 5 else 1)
 EOF
 }
 until_true games_kept
@@ -264,7 +244,7 @@ for lang in de ja; do
   keys "$board" p
   new_window problems
   read -r px py _ _ < <(geometry "$problems")
-  click $(( px + 100 )) $(( py + 173 ))   # Fireplace, below the solved Plus
+  click $(( px + 100 )) $(( py + 120 ))   # Plus, the easy level's second problem
   save "$lang-problems" "$problems"
   stop
 done
