@@ -5,6 +5,7 @@
 # The program folder must be staged (cmake --build BUILD_FOLDER --target program): the menu lists its skins and the
 # coach reads its solved table. Needs Xvfb, xdotool, ImageMagick and python3. Every run plays in copies of the program
 # folder under a temporary HOME, so the build folder and the player's own files are left alone.
+# shellcheck disable=SC2154  # new_window sets the variable it is given
 set -euo pipefail
 
 build=${1:?usage: take.sh BUILD_FOLDER}
@@ -23,6 +24,7 @@ cleanup() {
   rm -rf "$work"
 }
 trap cleanup EXIT
+trap 'exit 1' INT TERM  # so that the clean-up runs when stopped as well
 
 # A display of our own: the first number from 93 that nobody holds. The root is white, so the gap between the board
 # and the coach reads as page, not as a black bar.
@@ -69,6 +71,7 @@ new_window() {  # VARIABLE
 }
 
 geometry() {  # WID -> "x y w h" of its client area
+  # shellcheck disable=SC2034  # --shell sets WINDOW and SCREEN too, which are not needed
   local X Y WIDTH HEIGHT WINDOW SCREEN
   eval "$(xdotool getwindowgeometry --shell "$1")"
   echo "$X $Y $WIDTH $HEIGHT"
@@ -90,7 +93,7 @@ start() {  # FOLDER LANGUAGE
 stop() {
   kill "$brix"; wait "$brix" 2>/dev/null || true
   brix=
-  rm -rf "$work/home"
+  rm -rf "${work:?}/home"
 }
 
 # The clean board's hole by its name (A1 to G3): its centre in the window.
@@ -151,7 +154,7 @@ save() {  # NAME WID...
   done
   left=$(( left - margin )) top=$(( top - margin )) right=$(( right + margin )) bottom=$(( bottom + margin ))
   park
-  local same=0 last= now shot=$work/shot.ppm
+  local same=0 last='' now shot=$work/shot.ppm
   steady() {
     sleep 0.3
     import -silent -window root -crop "$(( right - left ))x$(( bottom - top ))+$left+$top" +repage "$shot"
@@ -215,7 +218,7 @@ rm -f "$prepared/RunCheck.bat"
 # ---------------------------------------------------------------- the pictures
 
 for lang in de ja; do
-  rm -rf "$work/$lang"
+  rm -rf "${work:?}/$lang"
   cp -r "$prepared" "$work/$lang"
   start "$work/$lang" "$lang"
   new_window menu
